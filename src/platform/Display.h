@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/Bitmap.h"
+#include "platform/Event.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class DisplayContainer;
+
+// A node of the display tree. Positions are in stage pixels relative to the
+// parent; the host draws the tree into its stage bitmap once per frame.
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    virtual ~DisplayObject() = default;
+    double x = 0, y = 0;
+    double scaleX = 1, scaleY = 1;
+    bool visible = true;
+    DisplayContainer* parent() const { return _parent; }
+    // Draws this node (and children) into target through the parent's matrix.
+    virtual void render(Bitmap& target, const Matrix& parentMatrix) = 0;
+
+private:
+    friend class DisplayContainer;
+    DisplayContainer* _parent = nullptr;
+};
+
+class DisplayContainer : public DisplayObject {
+public:
+    ~DisplayContainer() override;
+    void addChild(std::shared_ptr<DisplayObject> child);
+    void addChildAt(std::shared_ptr<DisplayObject> child, size_t index);
+    void removeChild(const std::shared_ptr<DisplayObject>& child);
+    bool contains(const DisplayObject* child) const;
+    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return _children; }
+    void render(Bitmap& target, const Matrix& parentMatrix) override;
+
+private:
+    std::vector<std::shared_ptr<DisplayObject>> _children;
+};
+
+// Shows a bitmap at its position; nearest neighbour unless smoothing is set.
+class BitmapDisplay : public DisplayObject {
+public:
+    explicit BitmapDisplay(BitmapPtr bitmap = nullptr) : bitmap(std::move(bitmap)) {}
+    BitmapPtr bitmap;
+    bool smoothing = false;
+    void render(Bitmap& target, const Matrix& parentMatrix) override;
+};
+
+// The window's top-level container and the target of every input, frame and
+// lifecycle event. Size is the logical stage (480 x 320 for the game).
+class Stage : public DisplayContainer, public EventDispatcher {
+public:
+    Stage(int width, int height) : _width(width), _height(height) {}
+    int stageWidth() const { return _width; }
+    int stageHeight() const { return _height; }
+    int frameRate = 30;
+    // Background drawn before the tree each frame (opaque 0xAARRGGBB).
+    uint32_t color = 0xFF000000;
+    // The system pointer's look ("auto", "arrow", "button", "hand"...), and
+    // whether it is shown; the window host applies both.
+    std::string cursor = "auto";
+    bool cursorVisible = true;
+    // Set by the host from the window; true while fullscreen.
+    bool fullScreen = false;
+
+    // Renders background and tree into the stage bitmap and returns it.
+    Bitmap& renderFrame();
+    BitmapPtr frameBitmap() const { return _frame; }
+
+private:
+    int _width, _height;
+    BitmapPtr _frame;
+};
+
+} // namespace platform

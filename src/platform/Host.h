@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/Display.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+// Runs the stage: delivers input, lifecycle and frame events on the one main
+// thread and shows the frames. The program asks the host to quit through
+// Host::current()->quit().
+class Host {
+public:
+    virtual ~Host() = default;
+    Stage& stage() { return *_stage; }
+    std::shared_ptr<Stage> stagePtr() { return _stage; }
+    virtual void quit() { _quitRequested = true; }
+    bool quitRequested() const { return _quitRequested; }
+    // The running host, or null.
+    static Host* current();
+
+protected:
+    explicit Host(int width, int height);
+    std::shared_ptr<Stage> _stage;
+    bool _quitRequested = false;
+};
+
+// A window of the stage scaled x2 (resizable: nearest neighbour, aspect kept,
+// aligned to the top), 30 frames per second on the real clock.
+class SdlHost : public Host {
+public:
+    SdlHost(int width, int height, const std::string& title, int windowScale = 2);
+    ~SdlHost() override;
+    // Runs until quit; returns the process exit code.
+    int run();
+};
+
+// No window: a virtual clock advanced by exactly one frame per step; events
+// are scripted between frames; the stage bitmap can be written to PNG.
+class HeadlessHost : public Host {
+public:
+    HeadlessHost(int width = 480, int height = 320);
+    ~HeadlessHost() override;
+    // Advances the clock by one frame (1000 / frameRate ms), dispatches the
+    // frame event and renders the stage.
+    void step(int frames = 1);
+    int64_t now() const { return _now; }
+    void advanceClock(int64_t ms) { _now += ms; }
+    // Scripted input, delivered at once (between frames).
+    void keyDown(int keyCode, int charCode = 0);
+    void keyUp(int keyCode, int charCode = 0);
+    void pointerDown(double x, double y);
+    void pointerUp(double x, double y);
+    void pointerMove(double x, double y);
+    void pointerOut();
+    void tap(double x, double y);
+    void activate();
+    void deactivate();
+    bool screenshot(const std::string& pngPath);
+
+private:
+    int64_t _now = 0;
+};
+
+} // namespace platform
