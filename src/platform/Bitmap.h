@@ -57,8 +57,8 @@ public:
 
     // Composites src over this bitmap through the matrix, optionally with a
     // colour transform and a clip rectangle, smoothed (bilinear) or nearest.
-    void draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct = nullptr, const IntRect* clip = nullptr,
-              bool smoothing = false);
+    void draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct = nullptr,
+              const IntRect* clip = nullptr, bool smoothing = false);
 
     uint32_t getPixel32(int x, int y) const;
     void setPixel32(int x, int y, uint32_t argb);

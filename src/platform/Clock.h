@@ -12,6 +12,8 @@ public:
     // The host sets the source; until then the real steady clock is used.
     using Source = int64_t (*)();
     static void setSource(Source s);
+    // The real steady clock, in milliseconds since the process started.
+    static int64_t realTime();
 };
 
 } // namespace platform

@@ -58,7 +58,8 @@ using ListenerId = uint64_t;
 // effect from the next dispatch; a removed listener is not called again.
 class EventDispatcher {
 public:
-    ListenerId addEventListener(const std::string& type, Listener fn, bool useCapture = false, int priority = 0);
+    ListenerId addEventListener(const std::string& type, Listener fn, bool useCapture = false,
+                                int priority = 0);
     // Removing an unknown or already removed id does nothing.
     void removeEventListener(ListenerId id);
     bool hasListener(ListenerId id) const;

@@ -23,6 +23,8 @@ public:
 
 protected:
     explicit Host(int width, int height);
+    // Derived destructors call this so current() never names a dead host.
+    void release();
     std::shared_ptr<Stage> _stage;
     bool _quitRequested = false;
 };
@@ -43,9 +45,12 @@ class HeadlessHost : public Host {
 public:
     HeadlessHost(int width = 480, int height = 320);
     ~HeadlessHost() override;
-    // Advances the clock by one frame (1000 / frameRate ms), dispatches the
-    // frame event and renders the stage.
+    // Advances the clock by one frame, dispatches the frame event and renders
+    // the stage. Frame n (counted from 0) lasts floor((n + 1) * 1000 / rate)
+    // - floor(n * 1000 / rate) ms, so at 30 frames per second the steps are
+    // 33, 33, 34, ... and every 30 frames add up to exactly 1000 ms.
     void step(int frames = 1);
+    int64_t frameCount() const { return _frames; }
     int64_t now() const { return _now; }
     void advanceClock(int64_t ms) { _now += ms; }
     // Scripted input, delivered at once (between frames).
@@ -61,7 +66,12 @@ public:
     bool screenshot(const std::string& pngPath);
 
 private:
+    void pointer(const char* type, double x, double y);
     int64_t _now = 0;
+    int64_t _frames = 0;
+    // Rate the frame count was measured at; a rate change restarts the count.
+    int _rate = 0;
+    bool _buttonDown = false;
 };
 
 } // namespace platform

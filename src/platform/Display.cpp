@@ -1,0 +1,70 @@
+#include "platform/Display.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+Matrix localMatrix(const DisplayObject& o, const Matrix& parent) {
+    Matrix m;
+    m.scale(o.scaleX, o.scaleY);
+    m.translate(o.x, o.y);
+    m.concat(parent);
+    return m;
+}
+
+} // namespace
+
+DisplayContainer::~DisplayContainer() {
+    for (auto& c : _children)
+        c->_parent = nullptr;
+}
+
+void DisplayContainer::addChild(std::shared_ptr<DisplayObject> child) {
+    if (!child) return;
+    addChildAt(child, child->_parent == this ? _children.size() - 1 : _children.size());
+}
+
+void DisplayContainer::addChildAt(std::shared_ptr<DisplayObject> child, size_t index) {
+    if (!child || child.get() == this) return;
+    if (child->_parent) child->_parent->removeChild(child);
+    index = std::min(index, _children.size());
+    child->_parent = this;
+    _children.insert(_children.begin() + std::ptrdiff_t(index), std::move(child));
+}
+
+void DisplayContainer::removeChild(const std::shared_ptr<DisplayObject>& child) {
+    auto it = std::find(_children.begin(), _children.end(), child);
+    if (it == _children.end()) return;
+    (*it)->_parent = nullptr;
+    _children.erase(it);
+}
+
+bool DisplayContainer::contains(const DisplayObject* child) const {
+    return std::any_of(_children.begin(), _children.end(),
+                       [child](const auto& c) { return c.get() == child; });
+}
+
+void DisplayContainer::render(Bitmap& target, const Matrix& parentMatrix) {
+    if (!visible) return;
+    Matrix m = localMatrix(*this, parentMatrix);
+    // A child may change the list while drawing; draw the list as it was.
+    auto kids = _children;
+    for (auto& c : kids)
+        c->render(target, m);
+}
+
+void BitmapDisplay::render(Bitmap& target, const Matrix& parentMatrix) {
+    if (!visible || !bitmap) return;
+    target.draw(*bitmap, localMatrix(*this, parentMatrix), nullptr, nullptr, smoothing);
+}
+
+Bitmap& Stage::renderFrame() {
+    if (!_frame) _frame = Bitmap::create(_width, _height, false, color);
+    _frame->fill(color | 0xFF000000u);
+    DisplayContainer::render(*_frame, Matrix{});
+    return *_frame;
+}
+
+} // namespace platform

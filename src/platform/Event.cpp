@@ -1,0 +1,64 @@
+#include "platform/Event.h"
+
+#include <algorithm>
+
+namespace platform {
+
+ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, bool useCapture,
+                                             int priority) {
+    ListenerId id = _nextId++;
+    _entries.push_back(
+        std::make_shared<Entry>(Entry{id, type, std::move(fn), useCapture, priority, id, false}));
+    return id;
+}
+
+void EventDispatcher::removeEventListener(ListenerId id) {
+    auto it = std::find_if(_entries.begin(), _entries.end(), [id](const auto& e) { return e->id == id; });
+    if (it == _entries.end()) return;
+    // A dispatch in progress holds its own snapshot; the flag keeps it from
+    // calling the removed listener.
+    (*it)->removed = true;
+    _entries.erase(it);
+}
+
+bool EventDispatcher::hasListener(ListenerId id) const {
+    return std::any_of(_entries.begin(), _entries.end(), [id](const auto& e) { return e->id == id; });
+}
+
+size_t EventDispatcher::listenerCount(const std::string& type) const {
+    return size_t(
+        std::count_if(_entries.begin(), _entries.end(), [&](const auto& e) { return e->type == type; }));
+}
+
+void EventDispatcher::dispatchEvent(Event& e, bool withCapture) {
+    std::vector<std::shared_ptr<Entry>> capture, target;
+    for (const auto& en : _entries) {
+        if (en->type != e.type) continue;
+        if (en->useCapture) {
+            if (withCapture) capture.push_back(en);
+        } else {
+            target.push_back(en);
+        }
+    }
+    auto byRank = [](const std::shared_ptr<Entry>& l, const std::shared_ptr<Entry>& r) {
+        return l->priority != r->priority ? l->priority > r->priority : l->order < r->order;
+    };
+    std::sort(capture.begin(), capture.end(), byRank);
+    std::sort(target.begin(), target.end(), byRank);
+
+    // A stop ends the dispatch after the listeners of the current phase; an
+    // immediate stop ends it at once.
+    auto run = [&e](const std::vector<std::shared_ptr<Entry>>& group, EventPhase phase) {
+        for (const auto& en : group) {
+            if (en->removed) continue;
+            e.phase = phase;
+            en->fn(e);
+            if (e.immediateStopped()) return;
+        }
+    };
+    run(capture, EventPhase::CAPTURING);
+    if (e.propagationStopped()) return;
+    run(target, withCapture ? EventPhase::BUBBLING : EventPhase::AT_TARGET);
+}
+
+} // namespace platform

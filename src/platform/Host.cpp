@@ -1,0 +1,21 @@
+#include "platform/Host.h"
+
+namespace platform {
+
+namespace {
+Host* g_current = nullptr;
+} // namespace
+
+Host* Host::current() {
+    return g_current;
+}
+
+Host::Host(int width, int height) : _stage(std::make_shared<Stage>(width, height)) {
+    g_current = this;
+}
+
+void Host::release() {
+    if (g_current == this) g_current = nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,374 @@
+#include "platform/Bitmap.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <numbers>
+
+using namespace platform;
+
+namespace {
+
+// A 2x2 source: red, green / blue, half-transparent white.
+BitmapPtr quad() {
+    auto b = Bitmap::create(2, 2, true, 0);
+    b->setPixel32(0, 0, 0xFFFF0000);
+    b->setPixel32(1, 0, 0xFF00FF00);
+    b->setPixel32(0, 1, 0xFF0000FF);
+    b->setPixel32(1, 1, 0x80FFFFFF);
+    return b;
+}
+
+// Distinct opaque colour per pixel, so any misplaced pixel shows.
+BitmapPtr numbered(int w, int h, bool transparent = true) {
+    auto b = Bitmap::create(w, h, transparent, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b->setPixel32(x, y, 0xFF000000u | uint32_t(x * 16) << 16 | uint32_t(y * 16) << 8 | 7);
+    return b;
+}
+
+uint32_t px(int x, int y) {
+    return 0xFF000000u | uint32_t(x * 16) << 16 | uint32_t(y * 16) << 8 | 7;
+}
+
+} // namespace
+
+TEST(Bitmap, PixelsRoundTripUnpremultiplied) {
+    auto b = Bitmap::create(3, 1, true, 0);
+    const uint32_t cases[] = {0xFF123456, 0x00000000, 0x80FF8000, 0xFF000000};
+    for (uint32_t c : cases) {
+        b->setPixel32(1, 0, c);
+        uint32_t got = b->getPixel32(1, 0);
+        EXPECT_EQ(got >> 24, c >> 24);
+        for (int s = 0; s < 24; s += 8)
+            EXPECT_NEAR(int((got >> s) & 0xFF), int((c >> s) & 0xFF), 1) << std::hex << c;
+    }
+    EXPECT_EQ(b->getPixel32(-1, 0), 0u);
+    EXPECT_EQ(b->getPixel32(3, 0), 0u);
+    b->setPixel32(5, 5, 0xFFFFFFFF); // ignored, no crash
+}
+
+TEST(Bitmap, OpaqueBitmapKeepsFullAlpha) {
+    auto o = Bitmap::create(4, 4, false, 0x00112233);
+    EXPECT_EQ(o->getPixel32(0, 0), 0xFF112233u);
+    o->setPixel32(1, 1, 0x10ABCDEF);
+    EXPECT_EQ(o->getPixel32(1, 1), 0xFFABCDEFu);
+    o->fillRect({2, 2, 2, 2}, 0x00FF0000);
+    EXPECT_EQ(o->getPixel32(3, 3), 0xFFFF0000u);
+    // Replacing copy from a transparent source keeps the colour, drops alpha.
+    o->copyPixels(*quad(), {0, 0, 2, 2}, 0, 0, false);
+    EXPECT_EQ(o->getPixel32(1, 1) >> 24, 0xFFu);
+    EXPECT_NEAR(int(o->getPixel32(1, 1) & 0xFF), 0xFF, 1);
+    ColorTransform ct;
+    ct.alphaMultiplier = 0;
+    o->colorTransform(o->rect(), ct);
+    EXPECT_EQ(o->getPixel32(0, 0), 0xFFFF0000u);
+    // Merging over an opaque background stays opaque.
+    auto t = Bitmap::create(1, 1, true, 0x80FFFFFF);
+    o->copyPixels(*t, t->rect(), 3, 0, true);
+    EXPECT_EQ(o->getPixel32(3, 0) >> 24, 0xFFu);
+}
+
+TEST(Bitmap, FillRectReplacesAndClips) {
+    auto b = Bitmap::create(4, 4, true, 0xFF0000FF);
+    b->fillRect({-2, -2, 4, 4}, 0x40FF0000);
+    EXPECT_EQ(b->getPixel32(0, 0) >> 24, 0x40u);
+    EXPECT_EQ(b->getPixel32(1, 1) >> 24, 0x40u);
+    EXPECT_EQ(b->getPixel32(2, 2), 0xFF0000FFu);
+    b->fillRect({3, 3, 10, 10}, 0);
+    EXPECT_EQ(b->getPixel32(3, 3), 0u);
+    b->fill(0xFF00FF00);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(b->getPixel32(x, y), 0xFF00FF00u);
+}
+
+struct CopyCase {
+    const char* name;
+    IntRect src;
+    int dx, dy;
+    // Expected source pixel at each destination pixel of a 4x4 target, or
+    // (-1, -1) where the target keeps its background.
+    IntRect expectCovered; // destination area written
+    int offX, offY;        // source = destination + offset inside the covered area
+};
+
+TEST(Bitmap, CopyPixelsClipsBothSides) {
+    const CopyCase cases[] = {
+        {"inside", {0, 0, 2, 2}, 1, 1, {1, 1, 2, 2}, -1, -1},
+        {"negative dest", {0, 0, 4, 4}, -2, -1, {0, 0, 2, 3}, 2, 1},
+        {"past right/bottom", {0, 0, 4, 4}, 3, 2, {3, 2, 1, 2}, -3, -2},
+        {"source rect off the source", {-1, -1, 3, 3}, 0, 0, {1, 1, 2, 2}, -1, -1},
+        {"source beyond right", {4, 4, 3, 3}, 0, 0, {0, 0, 2, 2}, 4, 4},
+        {"all outside", {0, 0, 2, 2}, 5, 5, {0, 0, 0, 0}, 0, 0},
+        {"empty source", {0, 0, 0, 3}, 0, 0, {0, 0, 0, 0}, 0, 0},
+    };
+    auto src = numbered(6, 6);
+    for (const auto& c : cases) {
+        for (bool merge : {false, true}) {
+            auto dst = Bitmap::create(4, 4, true, 0xFF0000FF);
+            dst->copyPixels(*src, c.src, c.dx, c.dy, merge);
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 4; ++x) {
+                    bool in = x >= c.expectCovered.x && x < c.expectCovered.right() &&
+                              y >= c.expectCovered.y && y < c.expectCovered.bottom();
+                    uint32_t want = in ? px(x + c.offX, y + c.offY) : 0xFF0000FFu;
+                    EXPECT_EQ(dst->getPixel32(x, y), want)
+                        << c.name << " merge=" << merge << " at " << x << "," << y;
+                }
+        }
+    }
+}
+
+TEST(Bitmap, CopyReplaceVersusMerge) {
+    auto src = Bitmap::create(2, 1, true, 0);
+    src->setPixel32(0, 0, 0x00000000);
+    src->setPixel32(1, 0, 0x80FF0000);
+    auto dst = Bitmap::create(2, 1, true, 0xFF0000FF);
+    dst->copyPixels(*src, src->rect(), 0, 0, false);
+    EXPECT_EQ(dst->getPixel32(0, 0), 0u);
+    EXPECT_EQ(dst->getPixel32(1, 0) >> 24, 0x80u);
+
+    dst->fill(0xFF0000FF);
+    dst->copyPixels(*src, src->rect(), 0, 0, true);
+    EXPECT_EQ(dst->getPixel32(0, 0), 0xFF0000FFu);
+    uint32_t m = dst->getPixel32(1, 0);
+    EXPECT_EQ(m >> 24, 0xFFu);
+    EXPECT_NEAR(int((m >> 16) & 0xFF), 128, 1);
+    EXPECT_NEAR(int(m & 0xFF), 127, 1);
+}
+
+TEST(Bitmap, CopyOntoItselfOverlapping) {
+    auto b = numbered(4, 1);
+    b->copyPixels(*b, {0, 0, 3, 1}, 1, 0);
+    EXPECT_EQ(b->getPixel32(0, 0), px(0, 0));
+    EXPECT_EQ(b->getPixel32(1, 0), px(0, 0));
+    EXPECT_EQ(b->getPixel32(3, 0), px(2, 0));
+}
+
+TEST(ColorTransform, TruncatesTowardZeroAndClamps) {
+    struct Case {
+        double mult, off;
+        unsigned in, out;
+    };
+    const Case cases[] = {
+        {0.5, 0, 128, 64}, {0.3, 0, 255, 76},          {0.29, 0, 100, 29}, {1, 0, 200, 200},
+        {2, 0, 200, 255},  {1, -300, 10, 0},           {0.5, 0.9, 3, 2},   {0, 12.7, 99, 12},
+        {1, 255, 1, 255},  {128 / 255.0, 0, 255, 128},
+    };
+    for (const auto& c : cases) {
+        ColorTransform ct;
+        ct.redMultiplier = c.mult;
+        ct.redOffset = c.off;
+        EXPECT_EQ((ct.apply(c.in << 16) >> 16) & 0xFF, c.out) << c.mult << " " << c.off << " " << c.in;
+    }
+    ColorTransform a;
+    a.alphaMultiplier = 0.5;
+    a.blueOffset = 1;
+    EXPECT_EQ(a.apply(0xFF102030u), 0x7F102031u);
+}
+
+TEST(Bitmap, ColorTransformOnUnpremultipliedChannels) {
+    auto b = Bitmap::create(2, 1, true, 0xFF804020);
+    b->setPixel32(1, 0, 0x80FF0000);
+    ColorTransform ct;
+    ct.redMultiplier = 0.5;
+    ct.alphaMultiplier = 0.5;
+    b->colorTransform({0, 0, 1, 1}, ct);
+    EXPECT_EQ(b->getPixel32(0, 0), 0x7F404020u);
+    EXPECT_EQ(b->getPixel32(1, 0), 0x80FF0000u); // outside the rectangle
+}
+
+TEST(Matrix, ChainsInTheOrderTheyHappen) {
+    Matrix m;
+    m.translate(2, 0);
+    m.scale(3, 1);
+    double x, y;
+    m.transformPoint(1, 1, x, y);
+    EXPECT_DOUBLE_EQ(x, 9);
+    EXPECT_DOUBLE_EQ(y, 1);
+    Matrix r;
+    r.rotate(std::numbers::pi / 2);
+    EXPECT_EQ(r.a, 0);
+    EXPECT_EQ(r.b, 1);
+    EXPECT_EQ(r.c, -1);
+    r.transformPoint(1, 0, x, y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 1);
+    Matrix c;
+    c.scale(2, 2);
+    Matrix t;
+    t.translate(5, 7);
+    c.concat(t);
+    c.transformPoint(1, 1, x, y);
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(y, 9);
+}
+
+TEST(IntRect, Intersect) {
+    EXPECT_EQ((IntRect{0, 0, 4, 4}.intersect({2, 3, 5, 5})), (IntRect{2, 3, 2, 1}));
+    EXPECT_TRUE((IntRect{0, 0, 4, 4}.intersect({4, 0, 2, 2})).empty());
+    EXPECT_TRUE((IntRect{0, 0, -1, 4}.intersect({0, 0, 2, 2})).empty());
+}
+
+// Draw results for a 4x4 numbered source into an 8x8 target: where each
+// target pixel must come from, computed from the inverse mapping.
+struct DrawCase {
+    const char* name;
+    Matrix m;
+    bool smoothing;
+    int (*sx)(int, int);
+    int (*sy)(int, int);
+};
+
+TEST(Bitmap, DrawAxisAlignedAndQuarterTurnsExact) {
+    auto mk = [](double sx, double sy, double rot, double tx, double ty) {
+        Matrix m;
+        m.scale(sx, sy);
+        if (rot != 0) m.rotate(rot);
+        m.translate(tx, ty);
+        return m;
+    };
+    const double pi = std::numbers::pi;
+    const DrawCase cases[] = {
+        {"translate", mk(1, 1, 0, 2, 3), false, [](int x, int) { return x - 2; },
+         [](int, int y) { return y - 3; }},
+        {"translate smoothed", mk(1, 1, 0, 2, 3), true, [](int x, int) { return x - 2; },
+         [](int, int y) { return y - 3; }},
+        {"negative translate", mk(1, 1, 0, -1, -2), false, [](int x, int) { return x + 1; },
+         [](int, int y) { return y + 2; }},
+        {"scale 2", mk(2, 2, 0, 0, 0), false, [](int x, int) { return x / 2; },
+         [](int, int y) { return y / 2; }},
+        {"scale 2 offset", mk(2, 3, 0, 1, -1), false, [](int x, int) { return x >= 1 ? (x - 1) / 2 : -1; },
+         [](int, int y) { return (y + 1) / 3; }},
+        {"scale 2 off the top left", mk(2, 2, 0, -3, -1), false, [](int x, int) { return (x + 3) / 2; },
+         [](int, int y) { return (y + 1) / 2; }},
+        {"mirror", mk(-1, 1, 0, 4, 0), false, [](int x, int) { return 3 - x; }, [](int, int y) { return y; }},
+        {"mirror smoothed", mk(-1, 1, 0, 4, 0), true, [](int x, int) { return 3 - x; },
+         [](int, int y) { return y; }},
+        {"mirror x2", mk(-2, 1, 0, 8, 0), false, [](int x, int) { return (7 - x) / 2; },
+         [](int, int y) { return y; }},
+        // (x, y) -> (-y, x), moved right by 4: target (X, Y) reads source (Y, 3 - X).
+        {"rotate 90", mk(1, 1, pi / 2, 4, 0), false, [](int, int y) { return y; },
+         [](int x, int) { return 3 - x; }},
+        {"rotate 180", mk(1, 1, pi, 4, 4), false, [](int x, int) { return 3 - x; },
+         [](int, int y) { return 3 - y; }},
+        {"rotate 90 scaled", mk(2, 2, pi / 2, 8, 0), false, [](int, int y) { return y / 2; },
+         [](int x, int) { return (7 - x) / 2; }},
+    };
+    auto src = numbered(4, 4);
+    for (const auto& c : cases) {
+        auto dst = Bitmap::create(8, 8, true, 0);
+        dst->draw(*src, c.m, nullptr, nullptr, c.smoothing);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) {
+                int sx = c.sx(x, y), sy = c.sy(x, y);
+                bool in = sx >= 0 && sx < 4 && sy >= 0 && sy < 4;
+                EXPECT_EQ(dst->getPixel32(x, y), in ? px(sx, sy) : 0u) << c.name << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST(Bitmap, DrawGeneralPathMatchesFastPath) {
+    // A tiny shear forces the cairo path; nearest sampling must give the
+    // same pixels as the whole-number path for a scale of 2.
+    auto src = numbered(4, 4);
+    Matrix fast;
+    fast.scale(2, 2);
+    fast.translate(1, 1);
+    Matrix slow = fast;
+    slow.c = 1e-7;
+    auto a = Bitmap::create(10, 10, true, 0), b = Bitmap::create(10, 10, true, 0);
+    a->draw(*src, fast);
+    b->draw(*src, slow);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            EXPECT_EQ(a->getPixel32(x, y), b->getPixel32(x, y)) << x << "," << y;
+}
+
+TEST(Bitmap, DrawSmoothingBlendsNeighbours) {
+    auto src = Bitmap::create(2, 1, true, 0);
+    src->setPixel32(0, 0, 0xFF000000);
+    src->setPixel32(1, 0, 0xFFFFFFFF);
+    Matrix m;
+    m.scale(4, 4);
+    auto nearest = Bitmap::create(8, 4, false, 0xFF00FF00), smooth = Bitmap::create(8, 4, false, 0xFF00FF00);
+    nearest->draw(*src, m, nullptr, nullptr, false);
+    smooth->draw(*src, m, nullptr, nullptr, true);
+    EXPECT_EQ(nearest->getPixel32(3, 2), 0xFF000000u);
+    EXPECT_EQ(nearest->getPixel32(4, 2), 0xFFFFFFFFu);
+    uint32_t mid = smooth->getPixel32(4, 2) & 0xFF;
+    EXPECT_GT(mid, 0x20u);
+    EXPECT_LT(mid, 0xE0u);
+}
+
+TEST(Bitmap, DrawWithColorTransformAndClip) {
+    auto src = Bitmap::create(4, 4, true, 0xFFFF8040);
+    auto dst = Bitmap::create(4, 4, true, 0);
+    ColorTransform ct;
+    ct.redMultiplier = 0.5;
+    IntRect clip{1, 1, 2, 2};
+    dst->draw(*src, Matrix{}, &ct, &clip);
+    EXPECT_EQ(dst->getPixel32(0, 0), 0u);
+    EXPECT_EQ(dst->getPixel32(1, 1), 0xFF7F8040u);
+    EXPECT_EQ(dst->getPixel32(2, 2), 0xFF7F8040u);
+    EXPECT_EQ(dst->getPixel32(3, 3), 0u);
+    EXPECT_EQ(src->getPixel32(0, 0), 0xFFFF8040u); // the source is not changed
+    // A singular matrix draws nothing.
+    Matrix zero;
+    zero.scale(0, 1);
+    dst->fill(0);
+    dst->draw(*src, zero);
+    EXPECT_EQ(dst->getPixel32(0, 0), 0u);
+}
+
+TEST(Bitmap, DrawMergesOver) {
+    auto src = Bitmap::create(1, 1, true, 0x80FFFFFF);
+    auto dst = Bitmap::create(1, 1, true, 0xFF000000);
+    for (double zoom : {1.0, 2.0, -1.0}) {
+        dst->fill(0xFF000000);
+        Matrix m;
+        m.scale(zoom, 2);
+        m.translate(zoom < 0 ? 1 : 0, 0);
+        dst->draw(*src, m);
+        uint32_t p = dst->getPixel32(0, 0);
+        EXPECT_EQ(p >> 24, 0xFFu) << zoom;
+        EXPECT_NEAR(int(p & 0xFF), 128, 1) << zoom;
+    }
+}
+
+TEST(Bitmap, PngRoundTripAndRejectsGarbage) {
+    auto b = quad();
+    std::string path = ::testing::TempDir() + "bitmap_roundtrip.png";
+    ASSERT_TRUE(b->savePng(path));
+    auto f = Bitmap::loadPngFile(path);
+    ASSERT_TRUE(f);
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    auto m = Bitmap::loadPng(bytes.data(), bytes.size());
+    ASSERT_TRUE(m);
+    for (auto& l : {f, m}) {
+        ASSERT_EQ(l->width(), 2);
+        ASSERT_EQ(l->height(), 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x)
+                EXPECT_EQ(l->getPixel32(x, y), b->getPixel32(x, y));
+    }
+    const uint8_t junk[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    EXPECT_FALSE(Bitmap::loadPng(junk, sizeof junk));
+    EXPECT_FALSE(Bitmap::loadPng(bytes.data(), bytes.size() / 2));
+    EXPECT_FALSE(Bitmap::loadPngFile(path + ".missing"));
+    std::remove(path.c_str());
+}
+
+TEST(Bitmap, CloneIsIndependent) {
+    auto b = quad();
+    auto c = b->clone();
+    c->setPixel32(0, 0, 0);
+    EXPECT_EQ(b->getPixel32(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(c->getPixel32(1, 0), 0xFF00FF00u);
+    EXPECT_TRUE(c->transparent());
+}
