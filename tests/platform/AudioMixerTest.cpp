@@ -1,0 +1,177 @@
+#include "platform/AudioMixer.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+using platform::AudioData;
+using platform::AudioMixer;
+using platform::AudioTransform;
+
+namespace {
+
+// A ramp 1, 2, 3, ... so every sample tells where it was read from.
+std::shared_ptr<const AudioData> ramp(int samples, int rate = 1000) {
+    auto d = std::make_shared<AudioData>();
+    d->name = "ramp";
+    d->rate = rate;
+    d->samples.resize(samples);
+    std::iota(d->samples.begin(), d->samples.end(), int16_t(1));
+    return d;
+}
+
+std::shared_ptr<const AudioData> constant(int samples, int16_t value) {
+    auto d = std::make_shared<AudioData>();
+    d->rate = 1000;
+    d->samples.assign(samples, value);
+    return d;
+}
+
+std::vector<int16_t> mix(AudioMixer& m, int frames) {
+    std::vector<int16_t> out(size_t(frames) * 2, -1);
+    m.mix(out.data(), frames);
+    return out;
+}
+
+} // namespace
+
+TEST(AudioMixer, OneShotPlaysItsSamplesThenCompletesWithItsLength) {
+    AudioMixer m(1000);
+    uint64_t id = m.start(ramp(10), 0, 0, {});
+    ASSERT_NE(id, 0u);
+    auto out = mix(m, 6);
+    EXPECT_EQ(out[0], 1);
+    EXPECT_EQ(out[1], 1);
+    EXPECT_EQ(out[10], 6);
+    EXPECT_DOUBLE_EQ(m.position(id), 6.0);
+    std::vector<AudioMixer::Completion> done;
+    m.takeCompleted(done);
+    EXPECT_TRUE(done.empty());
+
+    out = mix(m, 6);
+    EXPECT_EQ(out[6], 10);
+    EXPECT_EQ(out[8], 0) << "silence after the end";
+    m.takeCompleted(done);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].channel, id);
+    EXPECT_DOUBLE_EQ(done[0].positionMs, 10.0);
+    EXPECT_DOUBLE_EQ(m.position(id), -1) << "taken completions are forgotten";
+}
+
+TEST(AudioMixer, LoopPausedAfterTwoAndAHalfLengthsResumesHalfWay) {
+    AudioMixer m(1000);
+    auto data = ramp(10);
+    uint64_t loop = m.start(data, 0, 9999, {});
+    auto out = mix(m, 25);
+    EXPECT_EQ(out[2 * 10], 1) << "the second pass starts from the beginning";
+    EXPECT_EQ(out[2 * 24], 5);
+    double pos = m.position(loop);
+    EXPECT_DOUBLE_EQ(pos, 25.0) << "the position counts on through the repeats";
+    m.stop(loop);
+    while (pos >= data->lengthMs())
+        pos -= data->lengthMs();
+
+    uint64_t rest = m.start(data, pos, 0, {});
+    out = mix(m, 8);
+    EXPECT_EQ(out[0], 6);
+    EXPECT_EQ(out[2 * 4], 10);
+    EXPECT_EQ(out[2 * 5], 0);
+    std::vector<AudioMixer::Completion> done;
+    m.takeCompleted(done);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].channel, rest);
+    EXPECT_DOUBLE_EQ(done[0].positionMs, 10.0);
+}
+
+TEST(AudioMixer, RepeatsReturnToTheStartPosition) {
+    AudioMixer m(1000);
+    uint64_t id = m.start(ramp(4), 2, 1, {});
+    auto out = mix(m, 6);
+    std::vector<int16_t> left;
+    for (int f = 0; f < 6; ++f)
+        left.push_back(out[2 * f]);
+    EXPECT_EQ(left, (std::vector<int16_t>{3, 4, 3, 4, 0, 0}));
+    std::vector<AudioMixer::Completion> done;
+    m.takeCompleted(done);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].channel, id);
+    EXPECT_DOUBLE_EQ(done[0].positionMs, 6.0);
+}
+
+TEST(AudioMixer, StartAtOrPastTheEndCompletesAtOnce) {
+    AudioMixer m(1000);
+    uint64_t id = m.start(ramp(10), 10, 5, {});
+    ASSERT_NE(id, 0u);
+    std::vector<AudioMixer::Completion> done;
+    m.takeCompleted(done);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].channel, id);
+}
+
+TEST(AudioMixer, VolumeAndPanSetTheTwoSides) {
+    struct Case {
+        AudioTransform t;
+        int16_t left, right;
+    };
+    const Case cases[] = {
+        {{1, 0}, 1000, 1000},  {{0.5, 0}, 500, 500},    {{1, -1}, 1000, 0}, {{1, 1}, 0, 1000},
+        {{1, 0.5}, 500, 1000}, {{1, -0.25}, 1000, 750}, {{2, 3}, 0, 1000},  {{-1, 0}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        AudioMixer m(1000);
+        m.start(constant(4, 1000), 0, 0, c.t);
+        auto out = mix(m, 1);
+        EXPECT_EQ(out[0], c.left) << "volume " << c.t.volume << " pan " << c.t.pan;
+        EXPECT_EQ(out[1], c.right) << "volume " << c.t.volume << " pan " << c.t.pan;
+    }
+}
+
+TEST(AudioMixer, TransformChangesTakeEffectOnTheNextMix) {
+    AudioMixer m(1000);
+    uint64_t id = m.start(constant(4, 1000), 0, 0, {});
+    m.setTransform(id, {0.25, -1});
+    auto out = mix(m, 1);
+    EXPECT_EQ(out[0], 250);
+    EXPECT_EQ(out[1], 0);
+}
+
+TEST(AudioMixer, OverlappingChannelsAddAndClampAtFullScale) {
+    AudioMixer m(1000);
+    m.start(constant(4, 30000), 0, 0, {});
+    m.start(constant(4, 30000), 0, 0, {});
+    m.start(constant(2, -30000), 0, 0, {1, -1});
+    auto out = mix(m, 3);
+    EXPECT_EQ(out[0], 30000);
+    EXPECT_EQ(out[1], 32767);
+    EXPECT_EQ(out[4], 32767);
+}
+
+TEST(AudioMixer, StoppedChannelIsSilentAndNeverCompletes) {
+    AudioMixer m(1000);
+    uint64_t id = m.start(ramp(3), 0, 0, {});
+    mix(m, 3);
+    m.stop(id);
+    std::vector<AudioMixer::Completion> done;
+    m.takeCompleted(done);
+    EXPECT_TRUE(done.empty()) << "a completion not yet taken goes with the stop";
+    EXPECT_EQ(mix(m, 1)[0], 0);
+}
+
+TEST(AudioMixer, NoFreeChannelGivesZero) {
+    AudioMixer m(1000, 2);
+    EXPECT_NE(m.start(ramp(5), 0, 0, {}), 0u);
+    EXPECT_NE(m.start(ramp(5), 0, 0, {}), 0u);
+    EXPECT_EQ(m.start(ramp(5), 0, 0, {}), 0u);
+    mix(m, 5);
+    EXPECT_NE(m.start(ramp(5), 0, 0, {}), 0u) << "ended channels free their place";
+}
+
+TEST(AudioMixer, DataAtAnotherRateIsStepped) {
+    AudioMixer m(1000);
+    uint64_t id = m.start(ramp(4, 500), 0, 0, {});
+    auto out = mix(m, 4);
+    EXPECT_EQ(out[0], 1);
+    EXPECT_EQ(out[2], 1);
+    EXPECT_EQ(out[4], 2);
+    EXPECT_DOUBLE_EQ(m.position(id), 4.0);
+}
