@@ -22,6 +22,9 @@ inline constexpr const char* RIGHT_MOUSE_DOWN = "rightMouseDown";
 inline constexpr const char* TAP = "tap";
 inline constexpr const char* ACTIVATE = "activate";
 inline constexpr const char* DEACTIVATE = "deactivate";
+// The window lost or regained the keyboard focus.
+inline constexpr const char* FOCUS_OUT = "focusOut";
+inline constexpr const char* FOCUS_IN = "focusIn";
 } // namespace events
 
 enum class EventPhase { CAPTURING = 1, AT_TARGET = 2, BUBBLING = 3 };

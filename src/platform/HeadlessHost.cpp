@@ -81,12 +81,42 @@ void HeadlessHost::pointerMove(double x, double y) {
     pointer(events::MOUSE_MOVE, x, y);
 }
 
+// Leaving and entering concern the stage itself, so they have no capture phase.
 void HeadlessHost::pointerOut() {
-    pointer(events::MOUSE_OUT, -1, -1);
+    Event e;
+    e.type = events::MOUSE_OUT;
+    e.stageX = e.stageY = -1;
+    e.buttonDown = _buttonDown;
+    _stage->dispatchEvent(e);
+}
+
+void HeadlessHost::pointerOver(double x, double y) {
+    Event e;
+    e.type = events::MOUSE_OVER;
+    e.stageX = x;
+    e.stageY = y;
+    e.buttonDown = _buttonDown;
+    _stage->dispatchEvent(e);
+}
+
+void HeadlessHost::rightPointerDown(double x, double y) {
+    pointer(events::RIGHT_MOUSE_DOWN, x, y);
 }
 
 void HeadlessHost::tap(double x, double y) {
     pointer(events::TAP, x, y);
+}
+
+void HeadlessHost::focusOut() {
+    Event e;
+    e.type = events::FOCUS_OUT;
+    _stage->dispatchEvent(e);
+}
+
+void HeadlessHost::focusIn() {
+    Event e;
+    e.type = events::FOCUS_IN;
+    _stage->dispatchEvent(e);
 }
 
 void HeadlessHost::activate() {

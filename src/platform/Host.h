@@ -37,6 +37,22 @@ public:
     ~SdlHost() override;
     // Runs until quit; returns the process exit code.
     int run();
+
+    // Where the stage lies in a window of the given size: scaled by the
+    // largest factor that fits, centred across, at the top.
+    struct Letterbox {
+        double x, y, scale;
+    };
+    static Letterbox letterbox(int windowW, int windowH, int stageW, int stageH);
+
+    // A touch released within this time and distance (stage pixels) of its
+    // press is also a tap.
+    static constexpr int64_t TAP_MAX_MS = 300;
+    static constexpr double TAP_MAX_DISTANCE = 10;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
 };
 
 // No window: a virtual clock advanced by exactly one frame per step; events
@@ -61,6 +77,10 @@ public:
     void pointerMove(double x, double y);
     void pointerOut();
     void tap(double x, double y);
+    void pointerOver(double x, double y);
+    void rightPointerDown(double x, double y);
+    void focusOut();
+    void focusIn();
     void activate();
     void deactivate();
     bool screenshot(const std::string& pngPath);

@@ -45,7 +45,8 @@ TEST(HeadlessHost, ScriptedInputReachesListeners) {
                       (e.buttonDown ? "down" : "up"));
     };
     for (auto t : {events::KEY_DOWN, events::KEY_UP, events::MOUSE_DOWN, events::MOUSE_UP, events::MOUSE_MOVE,
-                   events::MOUSE_OUT, events::TAP, events::ACTIVATE, events::DEACTIVATE})
+                   events::MOUSE_OUT, events::MOUSE_OVER, events::RIGHT_MOUSE_DOWN, events::TAP,
+                   events::FOCUS_OUT, events::FOCUS_IN, events::ACTIVATE, events::DEACTIVATE})
         s.addEventListener(t, rec);
     bool captured = false;
     s.addEventListener(
@@ -62,12 +63,18 @@ TEST(HeadlessHost, ScriptedInputReachesListeners) {
     host.pointerMove(13, 23);
     host.tap(5, 6);
     host.pointerOut();
+    host.pointerOver(1, 2);
+    host.rightPointerDown(3, 4);
+    host.focusOut();
+    host.focusIn();
     host.deactivate();
     host.activate();
     const std::vector<std::string> want = {"keyDown:27:27:0,0:up",     "keyUp:65:0:0,0:up",
                                            "mouseDown:0:0:10,20:down", "mouseMove:0:0:11,21:down",
                                            "mouseUp:0:0:12,22:up",     "mouseMove:0:0:13,23:up",
                                            "tap:0:0:5,6:up",           "mouseOut:0:0:-1,-1:up",
+                                           "mouseOver:0:0:1,2:up",     "rightMouseDown:0:0:3,4:up",
+                                           "focusOut:0:0:0,0:up",      "focusIn:0:0:0,0:up",
                                            "deactivate:0:0:0,0:up",    "activate:0:0:0,0:up"};
     EXPECT_EQ(log, want);
     EXPECT_TRUE(captured);

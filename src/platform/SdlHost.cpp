@@ -1,0 +1,300 @@
+#include "platform/Clock.h"
+#include "platform/Host.h"
+#include "platform/KeyMap.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <csignal>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+volatile std::sig_atomic_t g_closeSignal = 0;
+
+void onCloseSignal(int) {
+    g_closeSignal = 1;
+}
+
+constexpr int kCloseSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+SDL_SystemCursor systemCursor(const std::string& name) {
+    if (name == "button" || name == "hand") return SDL_SYSTEM_CURSOR_HAND;
+    if (name == "ibeam") return SDL_SYSTEM_CURSOR_IBEAM;
+    return SDL_SYSTEM_CURSOR_ARROW;
+}
+
+} // namespace
+
+struct SdlHost::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> cursors{};
+    std::string shownCursor;
+    int shownVisible = -1;
+    std::array<struct sigaction, std::size(kCloseSignals)> oldActions{};
+    bool deactivated = false;
+
+    // Last pointer position on the stage and the button state, for the
+    // events that carry no position of their own.
+    double pointerX = 0, pointerY = 0;
+    bool buttonDown = false;
+
+    // The finger that drives the pointer; further fingers are ignored.
+    SDL_FingerID finger = -1;
+    bool fingerActive = false;
+    double pressX = 0, pressY = 0;
+    int64_t pressTime = 0;
+};
+
+SdlHost::Letterbox SdlHost::letterbox(int windowW, int windowH, int stageW, int stageH) {
+    if (windowW <= 0 || windowH <= 0 || stageW <= 0 || stageH <= 0) return {0, 0, 1};
+    double scale = std::min(double(windowW) / stageW, double(windowH) / stageH);
+    return {(windowW - stageW * scale) / 2, 0, scale};
+}
+
+SdlHost::SdlHost(int width, int height, const std::string& title, int windowScale)
+    : Host(width, height), _impl(std::make_unique<Impl>()) {
+    // Our own handlers turn a termination request into the save-and-quit
+    // path; SDL's would only post a quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Touches are handled as touches; SDL's mouse copies would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
+    Impl& im = *_impl;
+    windowScale = std::max(1, windowScale);
+    im.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 width * windowScale, height * windowScale, SDL_WINDOW_RESIZABLE);
+    if (im.window) {
+        im.renderer = SDL_CreateRenderer(im.window, -1, 0);
+        if (!im.renderer) im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (im.renderer) {
+        im.texture = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       width, height);
+    }
+    if (!im.texture) {
+        std::string err = SDL_GetError();
+        if (im.renderer) SDL_DestroyRenderer(im.renderer);
+        if (im.window) SDL_DestroyWindow(im.window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        release();
+        throw std::runtime_error("SDL window: " + err);
+    }
+    SDL_SetTextureBlendMode(im.texture, SDL_BLENDMODE_NONE);
+    SDL_SetWindowMinimumSize(im.window, width, height);
+
+    g_closeSignal = 0;
+    for (size_t i = 0; i < std::size(kCloseSignals); ++i) {
+        struct sigaction sa {};
+        sa.sa_handler = onCloseSignal;
+        sigemptyset(&sa.sa_mask);
+        sigaction(kCloseSignals[i], &sa, &im.oldActions[i]);
+    }
+    Clock::setSource(&Clock::realTime);
+}
+
+SdlHost::~SdlHost() {
+    Impl& im = *_impl;
+    for (size_t i = 0; i < std::size(kCloseSignals); ++i)
+        sigaction(kCloseSignals[i], &im.oldActions[i], nullptr);
+    for (SDL_Cursor* c : im.cursors)
+        if (c) SDL_FreeCursor(c);
+    SDL_DestroyTexture(im.texture);
+    SDL_DestroyRenderer(im.renderer);
+    SDL_DestroyWindow(im.window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    release();
+}
+
+int SdlHost::run() {
+    Impl& im = *_impl;
+    Stage& stage = *_stage;
+
+    auto dispatch = [&](const char* type, bool withCapture) {
+        Event e;
+        e.type = type;
+        e.stageX = im.pointerX;
+        e.stageY = im.pointerY;
+        e.buttonDown = im.buttonDown;
+        stage.dispatchEvent(e, withCapture);
+    };
+    auto toStage = [&](double wx, double wy) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(im.window, &ww, &wh);
+        Letterbox lb = letterbox(ww, wh, stage.stageWidth(), stage.stageHeight());
+        im.pointerX = (wx - lb.x) / lb.scale;
+        im.pointerY = (wy - lb.y) / lb.scale;
+    };
+    auto closeRequest = [&] {
+        if (!im.deactivated) {
+            im.deactivated = true;
+            dispatch(events::DEACTIVATE, false);
+        }
+        _quitRequested = true;
+    };
+    auto key = [&](const SDL_KeyboardEvent& k, const char* type) {
+        int code = KeyMap::keyCode(k.keysym);
+        if (code == 0) return;
+        Event e;
+        e.type = type;
+        e.keyCode = code;
+        e.charCode = KeyMap::charCode(k.keysym);
+        stage.dispatchEvent(e);
+    };
+    auto handle = [&](const SDL_Event& ev) {
+        switch (ev.type) {
+        case SDL_QUIT:
+            closeRequest();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (ev.window.event) {
+            case SDL_WINDOWEVENT_CLOSE:
+                closeRequest();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                dispatch(events::FOCUS_OUT, false);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                dispatch(events::FOCUS_IN, false);
+                break;
+            case SDL_WINDOWEVENT_LEAVE:
+                dispatch(events::MOUSE_OUT, false);
+                break;
+            case SDL_WINDOWEVENT_ENTER:
+                dispatch(events::MOUSE_OVER, false);
+                break;
+            default:
+                break;
+            }
+            break;
+        case SDL_KEYDOWN:
+            key(ev.key, events::KEY_DOWN);
+            break;
+        case SDL_KEYUP:
+            key(ev.key, events::KEY_UP);
+            break;
+        case SDL_MOUSEMOTION:
+            if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+            toStage(ev.motion.x, ev.motion.y);
+            dispatch(events::MOUSE_MOVE, true);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (ev.button.which == SDL_TOUCH_MOUSEID) break;
+            toStage(ev.button.x, ev.button.y);
+            bool down = ev.type == SDL_MOUSEBUTTONDOWN;
+            if (ev.button.button == SDL_BUTTON_LEFT) {
+                im.buttonDown = down;
+                dispatch(down ? events::MOUSE_DOWN : events::MOUSE_UP, true);
+            } else if (ev.button.button == SDL_BUTTON_RIGHT && down) {
+                dispatch(events::RIGHT_MOUSE_DOWN, true);
+            }
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const SDL_TouchFingerEvent& f = ev.tfinger;
+            if (ev.type == SDL_FINGERDOWN && !im.fingerActive) {
+                im.fingerActive = true;
+                im.finger = f.fingerId;
+            } else if (!im.fingerActive || f.fingerId != im.finger) {
+                break;
+            }
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(im.window, &ww, &wh);
+            toStage(f.x * ww, f.y * wh);
+            if (ev.type == SDL_FINGERDOWN) {
+                im.buttonDown = true;
+                im.pressX = im.pointerX;
+                im.pressY = im.pointerY;
+                im.pressTime = Clock::realTime();
+                dispatch(events::MOUSE_DOWN, true);
+            } else if (ev.type == SDL_FINGERMOTION) {
+                dispatch(events::MOUSE_MOVE, true);
+            } else {
+                im.fingerActive = false;
+                im.buttonDown = false;
+                dispatch(events::MOUSE_UP, true);
+                if (Clock::realTime() - im.pressTime <= TAP_MAX_MS &&
+                    std::hypot(im.pointerX - im.pressX, im.pointerY - im.pressY) <= TAP_MAX_DISTANCE)
+                    dispatch(events::TAP, true);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    };
+
+    auto applyCursor = [&] {
+        int visible = stage.cursorVisible ? 1 : 0;
+        if (visible != im.shownVisible) {
+            SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+            im.shownVisible = visible;
+        }
+        if (stage.cursor != im.shownCursor) {
+            im.shownCursor = stage.cursor;
+            SDL_SystemCursor id = systemCursor(stage.cursor);
+            if (!im.cursors[id]) im.cursors[id] = SDL_CreateSystemCursor(id);
+            if (im.cursors[id]) SDL_SetCursor(im.cursors[id]);
+        }
+    };
+
+    auto present = [&] {
+        Bitmap& frame = stage.renderFrame();
+        SDL_UpdateTexture(im.texture, nullptr, frame.data(), frame.stride());
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(im.renderer, &ow, &oh);
+        Letterbox lb = letterbox(ow, oh, stage.stageWidth(), stage.stageHeight());
+        SDL_Rect dst{int(std::lround(lb.x)), int(std::lround(lb.y)),
+                     int(std::lround(stage.stageWidth() * lb.scale)),
+                     int(std::lround(stage.stageHeight() * lb.scale))};
+        SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(im.renderer);
+        SDL_RenderCopy(im.renderer, im.texture, nullptr, &dst);
+        SDL_RenderPresent(im.renderer);
+    };
+
+    // Frames are due on a fixed schedule so that rounding of the period does
+    // not drift; after a stall the schedule restarts instead of catching up.
+    double next = double(Clock::realTime());
+    while (!_quitRequested) {
+        int64_t now = Clock::realTime();
+        int wait = std::max(0, int(std::ceil(next - double(now))));
+        SDL_Event ev;
+        if (SDL_WaitEventTimeout(&ev, wait)) {
+            handle(ev);
+            while (!_quitRequested && SDL_PollEvent(&ev))
+                handle(ev);
+        }
+        if (g_closeSignal) {
+            g_closeSignal = 0;
+            closeRequest();
+        }
+        if (_quitRequested) break;
+        now = Clock::realTime();
+        if (double(now) < next) continue;
+        double period = 1000.0 / std::max(1, stage.frameRate);
+        next += period;
+        if (double(now) - next > 4 * period) next = double(now) + period;
+
+        stage.fullScreen = (SDL_GetWindowFlags(im.window) & SDL_WINDOW_FULLSCREEN) != 0;
+        Event e;
+        e.type = events::ENTER_FRAME;
+        stage.dispatchEvent(e);
+        applyCursor();
+        present();
+    }
+    return 0;
+}
+
+} // namespace platform

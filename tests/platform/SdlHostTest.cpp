@@ -1,0 +1,136 @@
+#include "platform/Clock.h"
+#include "platform/Host.h"
+
+#include <SDL.h>
+#include <csignal>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class SdlHostTest : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_VIDEODRIVER", "dummy", 0); }
+};
+
+void pushKey(Uint32 type, SDL_Scancode sc, SDL_Keycode sym, Uint8 repeat = 0) {
+    SDL_Event ev{};
+    ev.type = type;
+    ev.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    ev.key.repeat = repeat;
+    ev.key.keysym.scancode = sc;
+    ev.key.keysym.sym = sym;
+    SDL_PushEvent(&ev);
+}
+
+void pushButton(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
+    SDL_Event ev{};
+    ev.type = type;
+    ev.button.button = button;
+    ev.button.x = x;
+    ev.button.y = y;
+    ev.button.which = which;
+    SDL_PushEvent(&ev);
+}
+
+void pushFinger(Uint32 type, float x, float y, SDL_FingerID id = 1) {
+    SDL_Event ev{};
+    ev.type = type;
+    ev.tfinger.fingerId = id;
+    ev.tfinger.x = x;
+    ev.tfinger.y = y;
+    SDL_PushEvent(&ev);
+}
+
+} // namespace
+
+TEST_F(SdlHostTest, RunsFramesOnTheRealClockUntilQuit) {
+    SdlHost host(480, 320, "test");
+    EXPECT_EQ(Host::current(), &host);
+    std::vector<int64_t> times;
+    host.stage().addEventListener(events::ENTER_FRAME, [&](Event&) {
+        times.push_back(Clock::getTimer());
+        if (times.size() == 3) host.quit();
+    });
+    host.stage().cursor = "button";
+    host.stage().cursorVisible = false;
+    EXPECT_EQ(host.run(), 0);
+    ASSERT_EQ(times.size(), 3u);
+    EXPECT_LE(times[0], times[1]);
+    EXPECT_LE(times[1], times[2]);
+    ASSERT_TRUE(host.stage().frameBitmap());
+    EXPECT_EQ(host.stage().frameBitmap()->width(), 480);
+}
+
+TEST_F(SdlHostTest, TranslatesInputEvents) {
+    SdlHost host(480, 320, "test");
+    Stage& s = host.stage();
+    std::vector<std::string> log;
+    auto rec = [&](Event& e) {
+        std::string line = e.type;
+        if (e.keyCode) line += ":" + std::to_string(e.keyCode) + ":" + std::to_string(e.charCode);
+        if (e.type.rfind("mouse", 0) == 0 || e.type == "tap" || e.type == "rightMouseDown")
+            line += ":" + std::to_string(int(e.stageX)) + "," + std::to_string(int(e.stageY));
+        log.push_back(line);
+    };
+    for (auto t : {events::KEY_DOWN, events::KEY_UP, events::MOUSE_DOWN, events::MOUSE_UP,
+                   events::RIGHT_MOUSE_DOWN, events::TAP, events::DEACTIVATE})
+        s.addEventListener(t, rec);
+    int frames = 0;
+    s.addEventListener(events::ENTER_FRAME, [&](Event&) {
+        if (++frames != 1) return;
+        pushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+        pushKey(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 1);
+        pushKey(SDL_KEYUP, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+        pushKey(SDL_KEYDOWN, SDL_SCANCODE_APPLICATION, SDLK_APPLICATION); // no code: not delivered
+        pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 60);
+        pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 102, 62);
+        pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 20, 40);
+        pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 8, 8, SDL_TOUCH_MOUSEID); // SDL's copy of a touch
+        pushFinger(SDL_FINGERDOWN, 0.5f, 0.25f);
+        pushFinger(SDL_FINGERDOWN, 0.1f, 0.1f, 2); // second finger ignored
+        pushFinger(SDL_FINGERUP, 0.5f, 0.25f);
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+    EXPECT_EQ(host.run(), 0);
+    // Moves are left out: a real window reports where the pointer sits.
+    // The 960 x 640 window shows the stage at twice its size.
+    const std::vector<std::string> want = {
+        "keyDown:27:27",        "keyDown:27:27",    "keyUp:27:27",    "mouseDown:50,30", "mouseUp:51,31",
+        "rightMouseDown:10,20", "mouseDown:240,80", "mouseUp:240,80", "tap:240,80",      "deactivate"};
+    EXPECT_EQ(log, want);
+    EXPECT_TRUE(host.quitRequested());
+}
+
+TEST_F(SdlHostTest, TerminationSignalDeactivatesThenQuits) {
+    SdlHost host(480, 320, "test");
+    int deactivations = 0, frames = 0;
+    host.stage().addEventListener(events::DEACTIVATE, [&](Event&) { ++deactivations; });
+    host.stage().addEventListener(events::ENTER_FRAME, [&](Event&) {
+        if (++frames == 2) std::raise(SIGTERM);
+    });
+    EXPECT_EQ(host.run(), 0);
+    EXPECT_EQ(deactivations, 1);
+    EXPECT_EQ(frames, 2);
+}
+
+TEST(SdlHostLetterbox, ScalesKeepsAspectAndAlignsTop) {
+    struct Case {
+        int w, h;
+        double x, y, scale;
+    };
+    const Case cases[] = {
+        {960, 640, 0, 0, 2}, {1000, 640, 20, 0, 2}, {960, 900, 0, 0, 2},
+        {480, 320, 0, 0, 1}, {240, 320, 0, 0, 0.5},
+    };
+    for (const auto& c : cases) {
+        auto lb = SdlHost::letterbox(c.w, c.h, 480, 320);
+        EXPECT_DOUBLE_EQ(lb.x, c.x) << c.w << "x" << c.h;
+        EXPECT_DOUBLE_EQ(lb.y, c.y) << c.w << "x" << c.h;
+        EXPECT_DOUBLE_EQ(lb.scale, c.scale) << c.w << "x" << c.h;
+    }
+}
