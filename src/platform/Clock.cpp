@@ -7,10 +7,17 @@ namespace platform {
 
 namespace {
 
-const auto g_start = std::chrono::steady_clock::now();
+std::chrono::steady_clock::time_point start() {
+    static const auto t = std::chrono::steady_clock::now();
+    return t;
+}
+
+// Fixes the start at static initialisation, so the clock counts from the
+// process start even when nothing reads it early.
+const auto g_start = start();
 
 int64_t steadyMillis() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - g_start)
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start())
         .count();
 }
 

@@ -95,6 +95,7 @@ SdlHost::SdlHost(int width, int height, const std::string& title, int windowScal
     for (size_t i = 0; i < std::size(kCloseSignals); ++i) {
         struct sigaction sa {};
         sa.sa_handler = onCloseSignal;
+        sa.sa_flags = SA_RESTART;
         sigemptyset(&sa.sa_mask);
         sigaction(kCloseSignals[i], &sa, &im.oldActions[i]);
     }
