@@ -1,0 +1,220 @@
+#include "data/io/LocalStoreIO.h"
+
+#include "platform/LocalStoreSlot.h"
+
+#include <cstdio>
+#include <limits>
+
+namespace data::io {
+
+std::shared_ptr<LocalStoreIO::Store> LocalStoreIO::s_localStore;
+
+namespace {
+
+std::function<void(const std::string&)>& logSink() {
+    static std::function<void(const std::string&)> sink;
+    return sink;
+}
+
+// Positions stop at the largest int instead of wrapping into valid indices.
+void advance(int& seek) {
+    if (seek < std::numeric_limits<int>::max()) ++seek;
+}
+
+const char* const KeyVersion = "version";
+const char* const KeyBlockName = "blockName";
+const char* const KeyBlockIntSeek = "blockIntSeek";
+const char* const KeyBlockStringSeek = "blockStringSeek";
+const char* const KeyInts = "ints";
+const char* const KeyStrings = "strings";
+
+} // namespace
+
+void LocalStoreIO::setLog(std::function<void(const std::string&)> sink) {
+    logSink() = std::move(sink);
+}
+
+void LocalStoreIO::log(const std::string& text) {
+    if (logSink())
+        logSink()(text);
+    else
+        std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+LocalStoreIO::LocalStoreIO() {
+    if (!s_localStore) {
+        // A store that cannot be opened is no save; the next stream tries again.
+        if (auto slot = platform::LocalStoreSlot::open(StoreName)) {
+            auto store = std::make_shared<Store>();
+            store->saved = decode(*slot);
+            store->slot = std::move(slot);
+            s_localStore = std::move(store);
+        }
+    }
+}
+
+bool LocalStoreIO::isStoreOpen() {
+    return s_localStore != nullptr;
+}
+void LocalStoreIO::reset() {
+    s_localStore.reset();
+}
+
+LocalStoreIO::Contents LocalStoreIO::decode(const platform::LocalStoreSlot& slot) {
+    const platform::LocalStoreRecord& r = slot.data();
+    Contents c;
+    bool sound = true;
+    if (auto text = r.getText(KeyVersion)) {
+        c.version = Contents::Version::Text;
+        c.versionText = *text;
+    } else if (r.getInt(KeyVersion)) {
+        c.version = Contents::Version::Cleared;
+    } else if (r.has(KeyVersion)) {
+        sound = false;
+    }
+    // A key of the wrong kind is damage; a missing key is an empty array,
+    // except in a whole save, which holds all five.
+    auto texts = [&](const char* key, std::vector<std::string>& out) {
+        if (auto v = r.getTexts(key))
+            out = std::move(*v);
+        else if (r.has(key) || c.version == Contents::Version::Text)
+            sound = false;
+    };
+    auto ints = [&](const char* key, std::vector<int32_t>& out) {
+        if (auto v = r.getInts(key))
+            out = std::move(*v);
+        else if (r.has(key) || c.version == Contents::Version::Text)
+            sound = false;
+    };
+    texts(KeyBlockName, c.blockName);
+    ints(KeyBlockIntSeek, c.blockIntSeek);
+    ints(KeyBlockStringSeek, c.blockStringSeek);
+    ints(KeyInts, c.ints);
+    texts(KeyStrings, c.strings);
+    if (c.blockIntSeek.size() != c.blockName.size() || c.blockStringSeek.size() != c.blockName.size())
+        sound = false;
+    for (size_t i = 0; sound && i < c.blockName.size(); ++i) {
+        if (c.blockIntSeek[i] < 0 || static_cast<size_t>(c.blockIntSeek[i]) > c.ints.size() ||
+            c.blockStringSeek[i] < 0 || static_cast<size_t>(c.blockStringSeek[i]) > c.strings.size())
+            sound = false;
+    }
+    if (!sound) {
+        log("Save store \"" + std::string(StoreName) + "\" is damaged; it holds no save.");
+        return Contents{};
+    }
+    return c;
+}
+
+LocalStoreIO::Contents& LocalStoreIO::draft() {
+    // Appending without startWrite continues the stored save, as the store would.
+    if (!m_draft) m_draft = s_localStore ? s_localStore->saved : Contents{};
+    return *m_draft;
+}
+
+void LocalStoreIO::startWrite() {
+    m_draft = Contents{};
+    m_draft->version = Contents::Version::Text;
+    m_draft->versionText = Version;
+}
+
+void LocalStoreIO::startBlock(const std::string& name) {
+    Contents& d = draft();
+    d.blockName.push_back(name);
+    d.blockIntSeek.push_back(m_intSeek);
+    d.blockStringSeek.push_back(m_stringSeek);
+}
+
+void LocalStoreIO::writeInt(int32_t value) {
+    draft().ints.push_back(value);
+    advance(m_intSeek);
+}
+
+void LocalStoreIO::writeString(const std::string& value) {
+    draft().strings.push_back(value);
+    advance(m_stringSeek);
+}
+
+bool LocalStoreIO::completeWrite() {
+    if (!s_localStore) {
+        m_draft.reset();
+        log("Save not written: the save store could not be opened.");
+        return false;
+    }
+    if (!m_draft) return true;
+    Contents written = std::move(*m_draft);
+    m_draft.reset();
+
+    platform::LocalStoreRecord record;
+    if (written.version == Contents::Version::Text)
+        record.setText(KeyVersion, written.versionText);
+    else if (written.version == Contents::Version::Cleared)
+        record.setInt(KeyVersion, 0);
+    record.setTexts(KeyBlockName, written.blockName);
+    record.setInts(KeyBlockIntSeek, written.blockIntSeek);
+    record.setInts(KeyBlockStringSeek, written.blockStringSeek);
+    record.setInts(KeyInts, written.ints);
+    record.setTexts(KeyStrings, written.strings);
+
+    platform::LocalStoreSlot& slot = *s_localStore->slot;
+    platform::LocalStoreRecord previous = std::move(slot.data());
+    slot.data() = std::move(record);
+    if (!slot.flush()) {
+        slot.data() = std::move(previous);
+        log("Save not written: the save store refused the flush; the previous save stands.");
+        return false;
+    }
+    s_localStore->saved = std::move(written);
+    return true;
+}
+
+void LocalStoreIO::startLoad() {
+    m_intSeek = 0;
+    m_stringSeek = 0;
+}
+
+int LocalStoreIO::seekToBlock(const std::string& name, int after) {
+    if (!s_localStore) return -1;
+    const Contents& c = s_localStore->saved;
+    // Widened so that after = INT_MAX cannot wrap round to the first block.
+    long long first = static_cast<long long>(after) + 1;
+    if (first < 0) first = 0;
+    for (size_t i = static_cast<size_t>(first); i < c.blockName.size(); ++i) {
+        if (c.blockName[i] == name) {
+            m_intSeek = c.blockIntSeek[i];
+            m_stringSeek = c.blockStringSeek[i];
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int32_t LocalStoreIO::readInt() {
+    int at = m_intSeek;
+    advance(m_intSeek);
+    if (!s_localStore || at < 0) return 0;
+    const auto& ints = s_localStore->saved.ints;
+    return static_cast<size_t>(at) < ints.size() ? ints[static_cast<size_t>(at)] : 0;
+}
+
+std::optional<std::string> LocalStoreIO::readString() {
+    int at = m_stringSeek;
+    advance(m_stringSeek);
+    if (!s_localStore || at < 0) return std::nullopt;
+    const auto& strings = s_localStore->saved.strings;
+    if (static_cast<size_t>(at) >= strings.size()) return std::nullopt;
+    return strings[static_cast<size_t>(at)];
+}
+
+bool LocalStoreIO::hasSave() {
+    return s_localStore && s_localStore->saved.version == Contents::Version::Text &&
+           s_localStore->saved.versionText == Version;
+}
+
+bool LocalStoreIO::clearSave() {
+    startWrite();
+    m_draft->version = Contents::Version::Cleared;
+    m_draft->versionText.clear();
+    return completeWrite();
+}
+
+} // namespace data::io

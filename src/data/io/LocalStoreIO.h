@@ -1,0 +1,82 @@
+#pragma once
+
+#include "data/io/SaveGameIO.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+class LocalStoreSlot;
+}
+
+namespace data::io {
+
+// The save stream over the local store "duvessa". All streams share one
+// store handle, opened by the first stream that succeeds; each stream has
+// its own positions, both 0 when it is made.
+//
+// A write is prepared in the stream's memory and reaches the store only at
+// completeWrite, whole: until then, and when the write fails or is dropped,
+// the store and every reader still see the previous save.
+class LocalStoreIO : public SaveGameIO {
+public:
+    static constexpr const char* StoreName = "duvessa";
+    static constexpr const char* Version = "1.3";
+
+    LocalStoreIO();
+
+    void startWrite() override;
+    void startBlock(const std::string& name) override;
+    void writeInt(int32_t value) override;
+    void writeString(const std::string& value) override;
+    bool completeWrite() override;
+
+    void startLoad() override;
+    int seekToBlock(const std::string& name, int after = -1) override;
+    int32_t readInt() override;
+    std::optional<std::string> readString() override;
+
+    bool hasSave() override;
+    bool clearSave() override;
+
+    int intSeek() const { return m_intSeek; }
+    int stringSeek() const { return m_stringSeek; }
+
+    // Whether a stream has opened the store in this run.
+    static bool isStoreOpen();
+    // Forgets the shared handle, so the next stream opens the store again (tests).
+    static void reset();
+    // Where failures are reported; stderr until set, and again after a null sink.
+    static void setLog(std::function<void(const std::string&)> sink);
+    static void log(const std::string& text);
+
+private:
+    // The six keys of the store, decoded.
+    struct Contents {
+        enum class Version { Absent, Cleared, Text };
+        Version version = Version::Absent;
+        std::string versionText;
+        std::vector<std::string> blockName;
+        std::vector<int32_t> blockIntSeek;
+        std::vector<int32_t> blockStringSeek;
+        std::vector<int32_t> ints;
+        std::vector<std::string> strings;
+    };
+    struct Store {
+        std::shared_ptr<platform::LocalStoreSlot> slot;
+        Contents saved;
+    };
+
+    static Contents decode(const platform::LocalStoreSlot& slot);
+    Contents& draft();
+
+    static std::shared_ptr<Store> s_localStore;
+    int m_intSeek = 0;
+    int m_stringSeek = 0;
+    std::optional<Contents> m_draft;
+};
+
+} // namespace data::io

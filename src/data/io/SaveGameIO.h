@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace data::io {
+
+// The save stream: two sequences, 32-bit integers and texts, that writers
+// append to and readers consume in order, cut into named blocks that a
+// reader can jump to by name. One pair of positions serves for reading and
+// for writing.
+class SaveGameIO {
+public:
+    virtual ~SaveGameIO() = default;
+
+    // Starts a new save; the positions are left as they are.
+    virtual void startWrite() = 0;
+    // Appends a block starting at the current positions.
+    virtual void startBlock(const std::string& name) = 0;
+    virtual void writeInt(int32_t value) = 0;
+    virtual void writeString(const std::string& value) = 0;
+    // Makes the save durable; false when nothing was stored, in which case
+    // the previous save is still the store's.
+    virtual bool completeWrite() = 0;
+
+    // Both positions back to 0.
+    virtual void startLoad() = 0;
+    // The index of the first block named so after the block `after`, with
+    // both positions moved to its starts; -1 (positions kept) when none.
+    virtual int seekToBlock(const std::string& name, int after = -1) = 0;
+    // 0 past the end of the integers; the position advances regardless.
+    virtual int32_t readInt() = 0;
+    // nullopt past the end of the texts; the position advances regardless.
+    virtual std::optional<std::string> readString() = 0;
+
+    // True only when the store holds a whole save.
+    virtual bool hasSave() = 0;
+    // Leaves the store holding no save; false when that could not be stored.
+    virtual bool clearSave() = 0;
+};
+
+} // namespace data::io

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/LocalStoreRecord.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The local persistent store: named slots, each holding one record. The
+// product keeps them in one SQLite database in the user's data folder; tests
+// install an in-memory store.
+class LocalStore {
+public:
+    virtual ~LocalStore() = default;
+
+    // The slot's record, empty for a slot never written; nullopt when the
+    // store cannot be read.
+    virtual std::optional<LocalStoreRecord> load(const std::string& slot) = 0;
+    // Replaces the slot's record durably, all or nothing: on false the
+    // previous record is still the slot's.
+    virtual bool save(const std::string& slot, const LocalStoreRecord& record) = 0;
+
+    // The store of this run: the installed one, else the database in the
+    // user's data folder, opened on first use. Null while it cannot be opened;
+    // every call after a failure tries again.
+    static std::shared_ptr<LocalStore> shared();
+    // Replaces the store of this run (tests, tools); null goes back to the
+    // default database, opened again on the next use.
+    static void install(std::shared_ptr<LocalStore> store);
+};
+
+} // namespace platform

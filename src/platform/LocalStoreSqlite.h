@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/LocalStore.h"
+
+struct sqlite3;
+
+namespace platform {
+
+// The local store in one SQLite database: a slot is a row holding its record
+// as JSON, and every save is one transaction, so a crash leaves the old or
+// the new record, never half of one. Slot names and records are bound as
+// statement parameters, never spliced into SQL.
+class LocalStoreSqlite : public LocalStore {
+public:
+    // Null when the file cannot be opened or created, or is not a database.
+    static std::shared_ptr<LocalStoreSqlite> open(const std::string& path);
+    // "store.sqlite" in the user's data folder for the game ($XDG_DATA_HOME/duvessa/),
+    // created if need be; empty when there is none.
+    static std::string defaultPath();
+
+    ~LocalStoreSqlite() override;
+    LocalStoreSqlite(const LocalStoreSqlite&) = delete;
+    LocalStoreSqlite& operator=(const LocalStoreSqlite&) = delete;
+
+    // A row that is not a JSON object reads as an empty record (and is
+    // reported on stderr), so a damaged slot can still be written over.
+    std::optional<LocalStoreRecord> load(const std::string& slot) override;
+    bool save(const std::string& slot, const LocalStoreRecord& record) override;
+
+private:
+    explicit LocalStoreSqlite(sqlite3* db) : _db(db) {}
+    bool exec(const char* sql);
+
+    sqlite3* _db;
+};
+
+} // namespace platform

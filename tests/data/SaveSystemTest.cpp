@@ -1,0 +1,108 @@
+#include "data/SaveSystem.h"
+
+#include "data/io/SaveStoreFixture.h"
+
+#include <stdexcept>
+
+using data::SaveSystem;
+using data::io::SaveGameIO;
+
+namespace {
+
+// Writes the level's blocks in their order: map, loot, monsters.
+struct FakeLevel : data::io::Saveable {
+    int floor = 3;
+    bool throwAfterMap = false;
+    void save(SaveGameIO& io) override {
+        io.startBlock("Map");
+        io.writeInt(floor);
+        io.writeString("map");
+        if (throwAfterMap) throw std::runtime_error("level broke");
+        io.startBlock("Chest");
+        io.writeInt(4);
+        io.startBlock("Item");
+        io.writeString("sword");
+        io.startBlock("Mob");
+        io.writeInt(11);
+    }
+};
+
+struct FakeHero : data::io::Saveable {
+    std::string name = "WIZARD";
+    void save(SaveGameIO& io) override {
+        io.startBlock("Player");
+        io.writeString(name);
+        io.writeInt(42);
+    }
+};
+
+} // namespace
+
+using SaveSystemTest = SaveStoreFixture;
+
+TEST_F(SaveSystemTest, SavesTheLevelThenTheHeroAndLoadsThemBack) {
+    FakeLevel level;
+    FakeHero hero;
+    ASSERT_TRUE(SaveSystem::save(&level, &hero));
+
+    auto io = SaveSystem::getLoadIO();
+    ASSERT_TRUE(io->hasSave());
+    ASSERT_EQ(io->seekToBlock("Map"), 0);
+    EXPECT_EQ(io->readInt(), 3);
+    EXPECT_EQ(io->readString(), "map");
+    ASSERT_EQ(io->seekToBlock("Item"), 2);
+    EXPECT_EQ(io->readString(), "sword");
+    ASSERT_EQ(io->seekToBlock("Player"), 4);
+    EXPECT_EQ(io->readString(), "WIZARD");
+    EXPECT_EQ(io->readInt(), 42);
+    EXPECT_EQ(memory->flushes(), 1);
+}
+
+TEST_F(SaveSystemTest, ASaveReplacesThePreviousOneWhole) {
+    FakeLevel level;
+    FakeHero hero;
+    ASSERT_TRUE(SaveSystem::save(&level, &hero));
+    level.floor = 4;
+    hero.name = "THIEF";
+    ASSERT_TRUE(SaveSystem::save(&level, &hero));
+    auto io = SaveSystem::getLoadIO();
+    EXPECT_EQ(io->seekToBlock("Map", 0), -1);
+    EXPECT_EQ(io->seekToBlock("Player", 4), -1);
+    io->seekToBlock("Map");
+    EXPECT_EQ(io->readInt(), 4);
+    io->seekToBlock("Player");
+    EXPECT_EQ(io->readString(), "THIEF");
+}
+
+TEST_F(SaveSystemTest, FailedSavesLeaveThePreviousSaveUntouched) {
+    FakeLevel level;
+    FakeHero hero;
+    ASSERT_TRUE(SaveSystem::save(&level, &hero));
+    const auto before = memory->stored("duvessa");
+
+    FakeLevel broken;
+    broken.floor = 6;
+    broken.throwAfterMap = true;
+    EXPECT_FALSE(SaveSystem::save(&broken, &hero));
+    EXPECT_FALSE(SaveSystem::save(nullptr, &hero));
+    EXPECT_FALSE(SaveSystem::save(&level, nullptr));
+    memory->setFailFlush(true);
+    EXPECT_FALSE(SaveSystem::save(&level, &hero));
+    EXPECT_EQ(logged.size(), 4u);
+
+    EXPECT_EQ(memory->stored("duvessa"), before);
+    auto io = SaveSystem::getLoadIO();
+    ASSERT_TRUE(io->hasSave());
+    io->seekToBlock("Map");
+    EXPECT_EQ(io->readInt(), 3);
+}
+
+TEST_F(SaveSystemTest, ClearingThroughALoadStreamEndsTheSave) {
+    FakeLevel level;
+    FakeHero hero;
+    ASSERT_TRUE(SaveSystem::save(&level, &hero));
+    ASSERT_TRUE(SaveSystem::getLoadIO()->clearSave());
+    EXPECT_FALSE(SaveSystem::getLoadIO()->hasSave());
+    ASSERT_TRUE(SaveSystem::save(&level, &hero));
+    EXPECT_TRUE(SaveSystem::getLoadIO()->hasSave());
+}

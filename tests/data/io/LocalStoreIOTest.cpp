@@ -1,0 +1,295 @@
+#include "data/io/SaveStoreFixture.h"
+
+using data::io::LocalStoreIO;
+using platform::LocalStoreRecord;
+
+namespace {
+
+// Blocks as the level and the hero write them; every block holds one
+// integer and one text naming it, except the "Item" block, which holds no text.
+void writeSixBlocks(LocalStoreIO& io) {
+    io.startWrite();
+    const char* names[] = {"Map", "Chest", "Item", "Chest", "Mob", "Player"};
+    for (int i = 0; i < 6; ++i) {
+        io.startBlock(names[i]);
+        io.writeInt(100 + i);
+        if (std::string(names[i]) != "Item") io.writeString(names[i]);
+    }
+}
+
+} // namespace
+
+using LocalStoreIOTest = SaveStoreFixture;
+
+TEST_F(LocalStoreIOTest, AFreshStoreHasNoSave) {
+    LocalStoreIO io;
+    EXPECT_TRUE(LocalStoreIO::isStoreOpen());
+    EXPECT_FALSE(io.hasSave());
+    EXPECT_EQ(io.seekToBlock("Map"), -1);
+    EXPECT_EQ(io.readInt(), 0);
+    EXPECT_EQ(io.readString(), std::nullopt);
+    EXPECT_TRUE(logged.empty());
+}
+
+TEST_F(LocalStoreIOTest, SeekToBlockWalksBlocksOfOneName) {
+    LocalStoreIO writer;
+    writeSixBlocks(writer);
+    ASSERT_TRUE(writer.completeWrite());
+
+    LocalStoreIO io;
+    EXPECT_TRUE(io.hasSave());
+    struct Case {
+        const char* name;
+        int after;
+        int found;
+    };
+    const Case cases[] = {
+        {"Chest", -1, 1}, {"Chest", 1, 3},  {"Chest", 3, -1}, {"Player", -1, 5}, {"Map", -1, 0},
+        {"Map", 0, -1},   {"Mob", -1, 4},   {"Item", 2, -1},  {"Chest", -7, 1},  {"Chest", 2147483647, -1},
+        {"Nope", -1, -1}, {"chest", -1, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(io.seekToBlock(c.name, c.after), c.found) << c.name << " " << c.after;
+
+    // The "Item" block wrote no text, so it starts where the next "Chest" does.
+    ASSERT_EQ(io.seekToBlock("Item"), 2);
+    EXPECT_EQ(io.stringSeek(), 2);
+    EXPECT_EQ(io.readInt(), 102);
+    EXPECT_EQ(io.readString(), "Chest");
+    ASSERT_EQ(io.seekToBlock("Chest", 1), 3);
+    EXPECT_EQ(io.intSeek(), 3);
+    EXPECT_EQ(io.stringSeek(), 2);
+    EXPECT_EQ(io.readInt(), 103);
+    EXPECT_EQ(io.readString(), "Chest");
+
+    // A miss leaves both positions where they were.
+    EXPECT_EQ(io.seekToBlock("Nope"), -1);
+    EXPECT_EQ(io.intSeek(), 4);
+    EXPECT_EQ(io.stringSeek(), 3);
+
+    ASSERT_EQ(io.seekToBlock("Player"), 5);
+    EXPECT_EQ(io.readInt(), 105);
+    EXPECT_EQ(io.readString(), "Player");
+    EXPECT_EQ(io.readInt(), 0);
+    EXPECT_EQ(io.readString(), std::nullopt);
+    EXPECT_EQ(io.intSeek(), 7);
+    EXPECT_EQ(io.stringSeek(), 6);
+
+    io.startLoad();
+    EXPECT_EQ(io.readInt(), 100);
+    EXPECT_EQ(io.readString(), "Map");
+}
+
+TEST_F(LocalStoreIOTest, TheStoreHoldsTheSixKeys) {
+    LocalStoreIO io;
+    writeSixBlocks(io);
+    ASSERT_TRUE(io.completeWrite());
+    auto r = memory->stored("duvessa");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->getText("version"), "1.3");
+    EXPECT_EQ(r->getTexts("blockName"),
+              (std::vector<std::string>{"Map", "Chest", "Item", "Chest", "Mob", "Player"}));
+    EXPECT_EQ(r->getInts("blockIntSeek"), (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(r->getInts("blockStringSeek"), (std::vector<int32_t>{0, 1, 2, 2, 3, 4}));
+    EXPECT_EQ(r->getInts("ints"), (std::vector<int32_t>{100, 101, 102, 103, 104, 105}));
+    EXPECT_EQ(r->getTexts("strings"), (std::vector<std::string>{"Map", "Chest", "Chest", "Mob", "Player"}));
+}
+
+TEST_F(LocalStoreIOTest, ClearSaveLeavesEmptyArraysAndVersionZero) {
+    {
+        LocalStoreIO io;
+        writeSixBlocks(io);
+        ASSERT_TRUE(io.completeWrite());
+    }
+    LocalStoreIO io;
+    ASSERT_TRUE(io.hasSave());
+    ASSERT_TRUE(io.clearSave());
+    EXPECT_FALSE(io.hasSave());
+    for (const char* name : {"Map", "Chest", "Item", "Mob", "Player"})
+        EXPECT_EQ(io.seekToBlock(name), -1) << name;
+    auto r = memory->stored("duvessa");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->getText("version"), std::nullopt);
+    EXPECT_EQ(r->getInt("version"), 0);
+    for (const char* key : {"blockIntSeek", "blockStringSeek", "ints"})
+        EXPECT_EQ(r->getInts(key), std::vector<int32_t>{}) << key;
+    for (const char* key : {"blockName", "strings"})
+        EXPECT_EQ(r->getTexts(key), std::vector<std::string>{}) << key;
+    // A new run reads the cleared store the same way.
+    LocalStoreIO::reset();
+    EXPECT_FALSE(LocalStoreIO().hasSave());
+}
+
+TEST_F(LocalStoreIOTest, TwoStreamsShareOneStoreWithTheirOwnPositions) {
+    LocalStoreIO first;
+    writeSixBlocks(first);
+    ASSERT_TRUE(first.completeWrite());
+    EXPECT_EQ(memory->loads(), 1);
+
+    LocalStoreIO a;
+    LocalStoreIO b;
+    EXPECT_EQ(memory->loads(), 1);
+    EXPECT_EQ(a.intSeek(), 0);
+    EXPECT_EQ(b.intSeek(), 0);
+    EXPECT_EQ(b.stringSeek(), 0);
+    ASSERT_EQ(a.seekToBlock("Mob"), 4);
+    EXPECT_EQ(a.readInt(), 104);
+    EXPECT_EQ(b.readInt(), 100);
+    EXPECT_EQ(b.readString(), "Map");
+    EXPECT_EQ(a.readString(), "Mob");
+
+    // A save through one stream is what the other reads next.
+    LocalStoreIO c;
+    c.startWrite();
+    c.startBlock("Player");
+    c.writeInt(9);
+    ASSERT_TRUE(c.completeWrite());
+    EXPECT_EQ(a.seekToBlock("Player"), 0);
+    EXPECT_EQ(a.readInt(), 9);
+}
+
+TEST_F(LocalStoreIOTest, AStoreThatFailsToOpenIsRetriedByTheNextStream) {
+    memory->setFailOpen(true);
+    {
+        LocalStoreIO io;
+        EXPECT_FALSE(LocalStoreIO::isStoreOpen());
+        EXPECT_FALSE(io.hasSave());
+        EXPECT_EQ(io.seekToBlock("Map"), -1);
+        EXPECT_EQ(io.readInt(), 0);
+        EXPECT_EQ(io.readString(), std::nullopt);
+        writeSixBlocks(io);
+        EXPECT_FALSE(io.completeWrite());
+        EXPECT_FALSE(io.clearSave());
+    }
+    EXPECT_FALSE(memory->stored("duvessa"));
+    EXPECT_FALSE(logged.empty());
+    memory->setFailOpen(false);
+    LocalStoreIO io;
+    EXPECT_TRUE(LocalStoreIO::isStoreOpen());
+}
+
+TEST_F(LocalStoreIOTest, AFailedFlushKeepsThePreviousSaveAndIsLogged) {
+    {
+        LocalStoreIO io;
+        writeSixBlocks(io);
+        ASSERT_TRUE(io.completeWrite());
+    }
+    const auto before = memory->stored("duvessa");
+    memory->setFailFlush(true);
+    {
+        LocalStoreIO io;
+        io.startWrite();
+        io.startBlock("Map");
+        io.writeInt(-5);
+        EXPECT_FALSE(io.completeWrite());
+        EXPECT_FALSE(io.clearSave());
+    }
+    EXPECT_EQ(logged.size(), 2u);
+    EXPECT_EQ(memory->stored("duvessa"), before);
+    // Neither the store nor the streams of this run see the refused save.
+    LocalStoreIO io;
+    EXPECT_TRUE(io.hasSave());
+    ASSERT_EQ(io.seekToBlock("Player"), 5);
+    EXPECT_EQ(io.readInt(), 105);
+
+    memory->setFailFlush(false);
+    EXPECT_TRUE(io.clearSave());
+    EXPECT_FALSE(io.hasSave());
+}
+
+TEST_F(LocalStoreIOTest, NothingIsStoredUntilTheWriteCompletes) {
+    {
+        LocalStoreIO io;
+        writeSixBlocks(io);
+        ASSERT_TRUE(io.completeWrite());
+    }
+    {
+        LocalStoreIO io;
+        io.startWrite();
+        io.startBlock("Map");
+        io.writeInt(1);
+        // Meanwhile the store still holds the whole previous save.
+        LocalStoreIO reader;
+        EXPECT_TRUE(reader.hasSave());
+        EXPECT_EQ(reader.seekToBlock("Player"), 5);
+        // The stream goes without completing its write.
+    }
+    EXPECT_EQ(memory->flushes(), 1);
+    LocalStoreIO io;
+    EXPECT_EQ(io.seekToBlock("Player"), 5);
+}
+
+TEST_F(LocalStoreIOTest, DamagedStoresReadAsNoSave) {
+    struct Case {
+        const char* what;
+        const char* json;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"empty", "{}", false},
+        {"version only", R"({"version":"1.3"})", true},
+        {"cleared",
+         R"({"version":0,"blockName":[],"blockIntSeek":[],"blockStringSeek":[],"ints":[],"strings":[]})",
+         false},
+        {"other version",
+         R"({"version":"1.2","blockName":[],"blockIntSeek":[],"blockStringSeek":[],"ints":[],"strings":[]})",
+         false},
+        {"version of another kind", R"({"version":[1]})", true},
+        {"missing ints",
+         R"({"version":"1.3","blockName":["Map"],"blockIntSeek":[0],"blockStringSeek":[0],"strings":[]})",
+         true},
+        {"texts among ints",
+         R"({"version":"1.3","blockName":["Map"],"blockIntSeek":[0],"blockStringSeek":[0],"ints":["1"],"strings":[]})",
+         true},
+        {"block arrays of unequal length",
+         R"({"version":"1.3","blockName":["Map","Mob"],"blockIntSeek":[0],"blockStringSeek":[0,0],"ints":[1],"strings":[]})",
+         true},
+        {"negative start",
+         R"({"version":"1.3","blockName":["Map"],"blockIntSeek":[-1],"blockStringSeek":[0],"ints":[1],"strings":[]})",
+         true},
+        {"start past the end",
+         R"({"version":"1.3","blockName":["Map"],"blockIntSeek":[2],"blockStringSeek":[0],"ints":[1],"strings":[]})",
+         true},
+        {"integer too large",
+         R"({"version":"1.3","blockName":[],"blockIntSeek":[],"blockStringSeek":[],"ints":[4294967296],"strings":[]})",
+         true},
+    };
+    for (const Case& c : cases) {
+        auto record = LocalStoreRecord::fromJson(c.json);
+        ASSERT_TRUE(record) << c.what;
+        memory->put("duvessa", *record);
+        LocalStoreIO::reset();
+        logged.clear();
+        LocalStoreIO io;
+        EXPECT_FALSE(io.hasSave()) << c.what;
+        EXPECT_EQ(io.seekToBlock("Map"), -1) << c.what;
+        EXPECT_EQ(io.readInt(), 0) << c.what;
+        EXPECT_EQ(io.readString(), std::nullopt) << c.what;
+        EXPECT_EQ(!logged.empty(), c.logged) << c.what;
+    }
+}
+
+TEST_F(LocalStoreIOTest, AStartAtTheEndReadsPastTheEnd) {
+    auto record = LocalStoreRecord::fromJson(
+        R"({"version":"1.3","blockName":["Map","Mob"],"blockIntSeek":[0,1],"blockStringSeek":[0,0],"ints":[7],"strings":[]})");
+    memory->put("duvessa", *record);
+    LocalStoreIO io;
+    ASSERT_TRUE(io.hasSave());
+    ASSERT_EQ(io.seekToBlock("Mob"), 1);
+    EXPECT_EQ(io.readInt(), 0);
+    EXPECT_EQ(io.readString(), std::nullopt);
+}
+
+TEST_F(LocalStoreIOTest, WritesWithoutStartWriteAppendToTheStoredSave) {
+    {
+        LocalStoreIO io;
+        writeSixBlocks(io);
+        ASSERT_TRUE(io.completeWrite());
+    }
+    LocalStoreIO io;
+    io.startBlock("Mob");
+    io.writeInt(1);
+    ASSERT_TRUE(io.completeWrite());
+    EXPECT_TRUE(io.hasSave());
+    EXPECT_EQ(io.seekToBlock("Mob", 4), 6);
+    EXPECT_EQ(io.intSeek(), 0);
+}

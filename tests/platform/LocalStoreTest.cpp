@@ -1,0 +1,156 @@
+#include "platform/LocalStoreMemory.h"
+#include "platform/LocalStoreSlot.h"
+#include "platform/LocalStoreSqlite.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class LocalStoreFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("duvessa-store-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = (dir / "store.sqlite").string();
+    }
+    void TearDown() override {
+        LocalStore::install(nullptr);
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+    std::string path;
+};
+
+LocalStoreRecord sample(int n) {
+    LocalStoreRecord r;
+    r.setText("version", "1.3");
+    r.setInts("ints", {n, n + 1});
+    return r;
+}
+
+} // namespace
+
+TEST_F(LocalStoreFiles, SlotsPersistAcrossReopeningTheDatabase) {
+    {
+        auto store = LocalStoreSqlite::open(path);
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->load("duvessa"), LocalStoreRecord{});
+        ASSERT_TRUE(store->save("duvessa", sample(1)));
+        ASSERT_TRUE(store->save("vorngame", sample(7)));
+        ASSERT_TRUE(store->save("duvessa", sample(2)));
+    }
+    auto store = LocalStoreSqlite::open(path);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->load("duvessa"), sample(2));
+    EXPECT_EQ(store->load("vorngame"), sample(7));
+}
+
+TEST_F(LocalStoreFiles, SlotNamesAreDataNotSql) {
+    auto store = LocalStoreSqlite::open(path);
+    ASSERT_TRUE(store);
+    const std::string name = "x'); DROP TABLE slots; --";
+    ASSERT_TRUE(store->save(name, sample(3)));
+    ASSERT_TRUE(store->save("other", sample(4)));
+    EXPECT_EQ(store->load(name), sample(3));
+    EXPECT_EQ(store->load("other"), sample(4));
+}
+
+TEST_F(LocalStoreFiles, AFileThatIsNoDatabaseDoesNotOpen) {
+    std::ofstream(path) << std::string(4096, 'x');
+    EXPECT_FALSE(LocalStoreSqlite::open(path));
+    EXPECT_FALSE(LocalStoreSqlite::open((dir / "missing-dir" / "store.sqlite").string()));
+}
+
+TEST_F(LocalStoreFiles, ARowThatIsNoRecordReadsEmptyAndCanBeOverwritten) {
+    {
+        auto store = LocalStoreSqlite::open(path);
+        ASSERT_TRUE(store);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO slots VALUES ('duvessa', '{\"ints\":[1,2'), ('b', '[1]')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    auto store = LocalStoreSqlite::open(path);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->load("duvessa"), LocalStoreRecord{});
+    EXPECT_EQ(store->load("b"), LocalStoreRecord{});
+    ASSERT_TRUE(store->save("duvessa", sample(5)));
+    EXPECT_EQ(store->load("duvessa"), sample(5));
+}
+
+TEST_F(LocalStoreFiles, ASaveThatCannotCommitKeepsThePreviousRecord) {
+    auto store = LocalStoreSqlite::open(path);
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->save("duvessa", sample(1)));
+    // Another connection holding the write lock makes the commit impossible.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store->save("duvessa", sample(2)));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(store->load("duvessa"), sample(1));
+    EXPECT_TRUE(store->save("duvessa", sample(2)));
+    EXPECT_EQ(store->load("duvessa"), sample(2));
+}
+
+TEST_F(LocalStoreFiles, TheDefaultDatabaseLivesInTheUserDataFolder) {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    std::string saved = old ? old : "";
+    ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    std::string def = LocalStoreSqlite::defaultPath();
+    if (old)
+        ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(def, (dir / "duvessa" / "store.sqlite").string());
+    EXPECT_TRUE(fs::is_directory(dir / "duvessa"));
+}
+
+TEST_F(LocalStoreFiles, SlotsOpenFromTheInstalledStore) {
+    auto file = LocalStoreSqlite::open(path);
+    ASSERT_TRUE(file);
+    LocalStore::install(file);
+    auto slot = LocalStoreSlot::open("vorngame");
+    ASSERT_TRUE(slot);
+    EXPECT_TRUE(slot->data().empty());
+    slot->data().setNumber("volume", 0.5);
+    ASSERT_TRUE(slot->flush());
+    EXPECT_EQ(LocalStoreSlot::open("vorngame")->data().getNumber("volume"), 0.5);
+    ASSERT_TRUE(slot->erase());
+    EXPECT_TRUE(LocalStoreSlot::open("vorngame")->data().empty());
+}
+
+TEST(LocalStoreMemory, FailsOnOpenOrFlushWhenToldTo) {
+    auto memory = std::make_shared<LocalStoreMemory>();
+    LocalStore::install(memory);
+    memory->setFailOpen(true);
+    EXPECT_FALSE(LocalStoreSlot::open("duvessa"));
+    memory->setFailOpen(false);
+    auto slot = LocalStoreSlot::open("duvessa");
+    ASSERT_TRUE(slot);
+
+    slot->data().setInt("a", 1);
+    ASSERT_TRUE(slot->flush());
+    memory->setFailFlush(true);
+    slot->data().setInt("a", 2);
+    EXPECT_FALSE(slot->flush());
+    EXPECT_FALSE(slot->erase());
+    EXPECT_EQ(memory->stored("duvessa")->getInt("a"), 1);
+    EXPECT_EQ(memory->flushes(), 1);
+    LocalStore::install(nullptr);
+}
