@@ -55,8 +55,9 @@ inline int floorDiv(int64_t n, int64_t d) {
     return static_cast<int>(q);
 }
 
-bool isInt(double v) {
-    return v == std::floor(v) && std::fabs(v) < 1e9;
+// Whole numbers small enough that the pixel arithmetic stays in int.
+bool isInt(double v, double limit) {
+    return v == std::floor(v) && std::fabs(v) <= limit;
 }
 
 } // namespace
@@ -71,6 +72,13 @@ void setRenderQuality(Quality q) {
 Bitmap::Bitmap(int width, int height, bool transparent, uint32_t fillColor)
     : _width(std::max(0, width)), _height(std::max(0, height)), _transparent(transparent),
       _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height)) {
+    if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS) {
+        // Beyond cairo's size limit or out of memory: an empty bitmap
+        // rather than one whose pixels cannot be reached.
+        cairo_surface_destroy(_surface);
+        _width = _height = 0;
+        _surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+    }
     fill(fillColor);
 }
 
@@ -251,8 +259,8 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
     // translation: every destination pixel centre maps onto one source pixel
     // centre, so nearest sampling is exact and bilinear equals it when the
     // scale is +-1.
-    const bool axisInt = m.b == 0 && m.c == 0 && isInt(m.a) && isInt(m.d) && m.a != 0 && m.d != 0 &&
-                         isInt(m.tx) && isInt(m.ty);
+    const bool axisInt = m.b == 0 && m.c == 0 && isInt(m.a, 4096) && isInt(m.d, 4096) && m.a != 0 &&
+                         m.d != 0 && isInt(m.tx, 1 << 24) && isInt(m.ty, 1 << 24);
     const bool unit = std::fabs(m.a) == 1 && std::fabs(m.d) == 1;
     if (axisInt && (!smoothing || unit)) {
         const int a = int(m.a), dd = int(m.d), tx = int(m.tx), ty = int(m.ty);

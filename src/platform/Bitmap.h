@@ -26,6 +26,8 @@ void setRenderQuality(Quality q);
 // 0xFF). All operations clip to both bitmaps; rectangles are in pixels.
 class Bitmap {
 public:
+    // A size that is not positive, or too large for cairo, gives an empty
+    // (0 x 0) bitmap.
     Bitmap(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
     ~Bitmap();
     Bitmap(const Bitmap&) = delete;

@@ -364,6 +364,20 @@ TEST(Bitmap, PngRoundTripAndRejectsGarbage) {
     std::remove(path.c_str());
 }
 
+TEST(Bitmap, DegenerateSizesAreEmptyAndSafe) {
+    for (auto [w, h] : {std::pair{0, 5}, std::pair{-3, 2}, std::pair{40000, 1}}) {
+        auto b = Bitmap::create(w, h);
+        EXPECT_TRUE(b->rect().empty()) << w << "x" << h;
+        b->fill(0xFFFFFFFF);
+        b->setPixel32(0, 0, 0xFFFFFFFF);
+        EXPECT_EQ(b->getPixel32(0, 0), 0u);
+        auto dst = Bitmap::create(2, 2, true, 0);
+        dst->copyPixels(*b, {0, 0, 5, 5}, 0, 0);
+        dst->draw(*b, Matrix{});
+        EXPECT_EQ(dst->getPixel32(0, 0), 0u);
+    }
+}
+
 TEST(Bitmap, CloneIsIndependent) {
     auto b = quad();
     auto c = b->clone();
