@@ -1,0 +1,205 @@
+#include "platform/FontLibrary.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+namespace {
+
+// Bold asked of a face that has none: fontconfig marks the match for
+// synthetic emboldening, which the cairo renderer carries out.
+constexpr const char* kSyntheticBold = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <match target="font">
+    <test target="pattern" name="weight" compare="more_eq"><const>semibold</const></test>
+    <test target="font" name="weight" compare="less_eq"><const>medium</const></test>
+    <edit name="embolden" mode="assign"><bool>true</bool></edit>
+    <edit name="weight" mode="assign"><const>bold</const></edit>
+  </match>
+</fontconfig>
+)";
+
+struct State {
+    FcConfig* config = nullptr;
+    PangoFontMap* fontMap = nullptr;
+    PangoContext* context = nullptr;
+    std::vector<FontLibrary::Face> faces;
+};
+
+State& state() {
+    static State s;
+    if (!s.config) {
+        s.config = FcConfigCreate();
+        if (!FcConfigParseAndLoadFromMemory(s.config, reinterpret_cast<const FcChar8*>(kSyntheticBold), FcTrue))
+            std::fprintf(stderr, "fonts: synthetic bold rule not loaded\n");
+        s.fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(s.fontMap), s.config);
+        s.context = pango_font_map_create_context(s.fontMap);
+        // Grey anti-aliasing, light hinting and whole-pixel advances keep
+        // small pixel sizes crisp and line widths whole numbers.
+        cairo_font_options_t* opts = cairo_font_options_create();
+        cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_SLIGHT);
+        cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_ON);
+        pango_cairo_context_set_font_options(s.context, opts);
+        cairo_font_options_destroy(opts);
+        pango_context_set_round_glyph_positions(s.context, TRUE);
+    }
+    return s;
+}
+
+std::string executableDirectory() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return {};
+    return exe.parent_path().string();
+}
+
+int pangoWeight(int fcWeight) {
+    int w = FcWeightToOpenType(fcWeight);
+    return w > 0 ? w : 400;
+}
+
+} // namespace
+
+std::string FontLibrary::fontsDirectory() {
+    static const std::string dir = [] {
+        std::filesystem::path base = executableDirectory();
+        if (base.empty())
+            return std::string();
+        for (int up = 0; up < 2; ++up) {
+            std::error_code ec;
+            auto candidate = base / "data" / "fonts";
+            if (std::filesystem::is_directory(candidate, ec))
+                return candidate.string();
+            base = base.parent_path();
+        }
+        return std::string();
+    }();
+    return dir;
+}
+
+bool FontLibrary::registerFont(const std::string& name, const std::string& fileName) {
+    State& s = state();
+    std::filesystem::path path(fileName);
+    if (path.is_relative()) {
+        std::string dir = fontsDirectory();
+        if (dir.empty()) {
+            std::fprintf(stderr, "fonts: no data/fonts folder next to the program for %s\n", fileName.c_str());
+            return false;
+        }
+        path = std::filesystem::path(dir) / path;
+    }
+    std::error_code ec;
+    auto canonical = std::filesystem::weakly_canonical(path, ec);
+    std::string file = ec ? path.string() : canonical.string();
+
+    for (const Face& f : s.faces) {
+        if (f.name == name) {
+            if (f.file == file)
+                return true;
+            std::fprintf(stderr, "fonts: %s is already registered with another file\n", name.c_str());
+            return false;
+        }
+    }
+
+    int count = 0;
+    FcPattern* pattern = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0, nullptr, &count);
+    if (!pattern) {
+        std::fprintf(stderr, "fonts: cannot read %s\n", file.c_str());
+        return false;
+    }
+    Face face;
+    face.name = name;
+    face.file = file;
+    FcChar8* family = nullptr;
+    if (FcPatternGetString(pattern, FC_FAMILY, 0, &family) == FcResultMatch)
+        face.family = reinterpret_cast<const char*>(family);
+    int weight = FC_WEIGHT_REGULAR;
+    FcPatternGetInteger(pattern, FC_WEIGHT, 0, &weight);
+    face.weight = pangoWeight(weight);
+    int slant = FC_SLANT_ROMAN;
+    FcPatternGetInteger(pattern, FC_SLANT, 0, &slant);
+    face.italic = slant != FC_SLANT_ROMAN;
+    FcPatternDestroy(pattern);
+    if (face.family.empty()) {
+        std::fprintf(stderr, "fonts: %s has no family name\n", file.c_str());
+        return false;
+    }
+
+    bool known = false;
+    for (const Face& f : s.faces)
+        known = known || f.file == file;
+    if (!known && !FcConfigAppFontAddFile(s.config, reinterpret_cast<const FcChar8*>(file.c_str()))) {
+        std::fprintf(stderr, "fonts: cannot add %s\n", file.c_str());
+        return false;
+    }
+    s.faces.push_back(face);
+    applyFontChange();
+    return true;
+}
+
+void FontLibrary::applyFontChange() {
+    State& s = state();
+    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(s.fontMap));
+    pango_context_changed(s.context);
+}
+
+std::optional<FontLibrary::Face> FontLibrary::face(const std::string& name) {
+    for (const Face& f : state().faces)
+        if (f.name == name)
+            return f;
+    return std::nullopt;
+}
+
+std::vector<FontLibrary::Face> FontLibrary::faces() { return state().faces; }
+
+PangoFontDescription* FontLibrary::describe(const std::string& name, double pixelSize, bool bold, bool italic) {
+    PangoFontDescription* desc = pango_font_description_new();
+    auto f = face(name);
+    int weight = 400;
+    if (f) {
+        pango_font_description_set_family(desc, f->family.c_str());
+        weight = f->weight;
+        italic = italic || f->italic;
+    } else {
+        pango_font_description_set_family(desc, name.c_str());
+    }
+    if (bold && weight < 700)
+        weight = 700;
+    pango_font_description_set_weight(desc, static_cast<PangoWeight>(weight));
+    pango_font_description_set_style(desc, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(desc, pixelSize * PANGO_SCALE);
+    return desc;
+}
+
+std::string FontLibrary::resolveFile(const std::string& name, bool bold) {
+    State& s = state();
+    PangoFontDescription* desc = describe(name, 12, bold);
+    PangoFont* font = pango_font_map_load_font(s.fontMap, s.context, desc);
+    pango_font_description_free(desc);
+    std::string file;
+    if (font && PANGO_IS_FC_FONT(font)) {
+        FcPattern* pattern = pango_fc_font_get_pattern(PANGO_FC_FONT(font));
+        FcChar8* f = nullptr;
+        if (pattern && FcPatternGetString(pattern, FC_FILE, 0, &f) == FcResultMatch)
+            file = reinterpret_cast<const char*>(f);
+    }
+    if (font)
+        g_object_unref(font);
+    return file;
+}
+
+PangoFontMap* FontLibrary::fontMap() { return state().fontMap; }
+
+PangoContext* FontLibrary::context() { return state().context; }
+
+} // namespace platform

@@ -1,0 +1,269 @@
+#include "platform/TextField.h"
+
+#include "platform/FontLibrary.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+void setSource(cairo_t* cr, uint32_t argb, double alpha) {
+    cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
+                          ((argb >> 24) & 0xFF) / 255.0 * alpha);
+}
+
+int byteIndex(const std::string& text, int chars) {
+    const char* p = g_utf8_offset_to_pointer(text.c_str(), chars);
+    return static_cast<int>(p - text.c_str());
+}
+
+} // namespace
+
+TextField::TextField(double width, double height) : _width(width), _height(height) {}
+
+TextField::~TextField() {
+    if (_layout)
+        g_object_unref(_layout);
+}
+
+void TextField::invalidate() { _dirty = true; }
+
+void TextField::setText(const std::string& utf8) {
+    // Invalid UTF-8 would make Pango refuse the whole text; keep what is valid.
+    const char* end = nullptr;
+    if (g_utf8_validate(utf8.c_str(), static_cast<gssize>(utf8.size()), &end))
+        _text = utf8;
+    else
+        _text.assign(utf8.c_str(), end);
+    if (_runEnd > length()) {
+        _runEnd = length();
+        if (_runStart >= _runEnd)
+            clearBoldRun();
+    }
+    invalidate();
+}
+
+int TextField::length() const { return static_cast<int>(g_utf8_strlen(_text.c_str(), -1)); }
+
+void TextField::setFormat(const TextFormat& f) {
+    _format = f;
+    clearBoldRun();
+    invalidate();
+}
+
+void TextField::setBoldRun(int start, int end, const std::string& font) {
+    int n = length();
+    start = std::clamp(start, 0, n);
+    end = std::clamp(end, 0, n);
+    if (start >= end) {
+        clearBoldRun();
+        return;
+    }
+    _runStart = start;
+    _runEnd = end;
+    _runFont = font;
+    invalidate();
+}
+
+void TextField::clearBoldRun() {
+    _runStart = _runEnd = 0;
+    _runFont.clear();
+    invalidate();
+}
+
+void TextField::setWidth(double w) {
+    _width = w;
+    invalidate();
+}
+
+void TextField::setWordWrap(bool on) {
+    _wordWrap = on;
+    invalidate();
+}
+
+PangoLayout* TextField::layout() const {
+    if (!_layout)
+        _layout = pango_layout_new(FontLibrary::context());
+    if (_dirty) {
+        pango_layout_set_text(_layout, _text.c_str(), static_cast<int>(_text.size()));
+        PangoFontDescription* desc = FontLibrary::describe(_format.font, _format.size, _format.bold, _format.italic);
+        pango_layout_set_font_description(_layout, desc);
+        pango_font_description_free(desc);
+
+        PangoAttrList* attrs = pango_attr_list_new();
+        if (_format.underline)
+            pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        if (_runEnd > _runStart) {
+            // A named run font keeps the field's bold flag (a bold face gives
+            // the weight); without a name the field's own font turns bold.
+            PangoFontDescription* runDesc =
+                _runFont.empty() ? FontLibrary::describe(_format.font, _format.size, true, _format.italic)
+                                 : FontLibrary::describe(_runFont, _format.size, _format.bold, _format.italic);
+            PangoAttribute* a = pango_attr_font_desc_new(runDesc);
+            pango_font_description_free(runDesc);
+            a->start_index = static_cast<guint>(byteIndex(_text, _runStart));
+            a->end_index = static_cast<guint>(byteIndex(_text, _runEnd));
+            pango_attr_list_insert(attrs, a);
+        }
+        pango_layout_set_attributes(_layout, attrs);
+        pango_attr_list_unref(attrs);
+
+        if (_wordWrap) {
+            double inner = std::max(1.0, _width - 2 * GUTTER);
+            pango_layout_set_width(_layout, static_cast<int>(inner * PANGO_SCALE));
+            pango_layout_set_wrap(_layout, PANGO_WRAP_WORD_CHAR);
+        } else {
+            pango_layout_set_width(_layout, -1);
+        }
+        // Lines are placed one by one (see lineMetrics), so Pango lays
+        // everything out flush left.
+        pango_layout_set_alignment(_layout, PANGO_ALIGN_LEFT);
+        _dirty = false;
+    }
+    return _layout;
+}
+
+int TextField::numLines() const { return pango_layout_get_line_count(layout()); }
+
+LineMetrics TextField::lineMetrics(int line) const {
+    LineMetrics m;
+    if (line < 0)
+        return m;
+    PangoLayoutIter* it = pango_layout_get_iter(layout());
+    int i = 0;
+    bool found = false;
+    do {
+        if (i == line) {
+            PangoRectangle logical;
+            pango_layout_iter_get_line_extents(it, nullptr, &logical);
+            int baseline = pango_layout_iter_get_baseline(it);
+            m.width = static_cast<double>(logical.width) / PANGO_SCALE;
+            m.height = static_cast<double>(logical.height) / PANGO_SCALE;
+            m.ascent = static_cast<double>(baseline - logical.y) / PANGO_SCALE;
+            m.descent = m.height - m.ascent;
+            m.leading = 0;
+            found = true;
+            break;
+        }
+        ++i;
+    } while (pango_layout_iter_next_line(it));
+    pango_layout_iter_free(it);
+    if (!found)
+        return LineMetrics{};
+    double inner = _width - 2 * GUTTER;
+    if (_format.align == TextAlign::CENTER)
+        m.x = std::max(0.0, std::floor((inner - m.width) / 2));
+    else if (_format.align == TextAlign::RIGHT)
+        m.x = std::max(0.0, inner - m.width);
+    return m;
+}
+
+double TextField::textWidth() const {
+    double w = 0;
+    for (int i = 0, n = numLines(); i < n; ++i)
+        w = std::max(w, lineMetrics(i).width);
+    return w;
+}
+
+double TextField::textHeight() const {
+    double h = 0;
+    for (int i = 0, n = numLines(); i < n; ++i)
+        h += lineMetrics(i).height;
+    return h;
+}
+
+void TextField::draw(cairo_t* cr, const ColorTransform* ct, double alphaFactor) const {
+    if (_text.empty())
+        return;
+    uint32_t argb = 0xFF000000u | (_format.color & 0xFFFFFFu);
+    if (ct)
+        argb = ct->apply(argb);
+    if ((argb >> 24) == 0 || alphaFactor <= 0)
+        return;
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, _width, _height);
+    cairo_clip(cr);
+    setSource(cr, argb, std::min(1.0, alphaFactor));
+    PangoLayout* l = layout();
+    PangoLayoutIter* it = pango_layout_get_iter(l);
+    int i = 0;
+    do {
+        PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
+        double baseline = static_cast<double>(pango_layout_iter_get_baseline(it)) / PANGO_SCALE;
+        LineMetrics m = lineMetrics(i);
+        cairo_move_to(cr, GUTTER + m.x, GUTTER + baseline);
+        pango_cairo_show_layout_line(cr, line);
+        ++i;
+    } while (pango_layout_iter_next_line(it));
+    pango_layout_iter_free(it);
+    cairo_restore(cr);
+}
+
+void TextField::draw(Bitmap& target, double x, double y, const ColorTransform* ct) const {
+    cairo_t* cr = cairo_create(target.surface());
+    cairo_translate(cr, x, y);
+    draw(cr, ct);
+    cairo_destroy(cr);
+    cairo_surface_flush(target.surface());
+}
+
+void TextField::render(Bitmap& target, const Matrix& pm) {
+    if (!visible || alpha <= 0)
+        return;
+    cairo_t* cr = cairo_create(target.surface());
+    cairo_matrix_t parent, local, m;
+    cairo_matrix_init(&parent, pm.a, pm.b, pm.c, pm.d, pm.tx, pm.ty);
+    cairo_matrix_init(&local, scaleX, 0, 0, scaleY, x, y);
+    cairo_matrix_multiply(&m, &local, &parent);
+    cairo_set_matrix(cr, &m);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    if (background) {
+        setSource(cr, 0xFF000000u | backgroundColor, alpha);
+        cairo_rectangle(cr, 0, 0, _width, _height);
+        cairo_fill(cr);
+    }
+    if (border) {
+        setSource(cr, 0xFF000000u | borderColor, alpha);
+        cairo_set_line_width(cr, 1);
+        cairo_rectangle(cr, 0.5, 0.5, _width - 1, _height - 1);
+        cairo_stroke(cr);
+    }
+    draw(cr, nullptr, alpha);
+    cairo_destroy(cr);
+    cairo_surface_flush(target.surface());
+}
+
+bool TextField::typeCharacter(int charCode) {
+    if (!editable)
+        return false;
+    std::string before = _text;
+    if (charCode == 8) {
+        if (!_text.empty()) {
+            const char* start = _text.c_str();
+            const char* last = g_utf8_find_prev_char(start, start + _text.size());
+            _text.erase(static_cast<size_t>(last - start));
+        }
+    } else if (charCode == 13) {
+        if (_multiline && (maxLength <= 0 || length() < maxLength))
+            _text += '\n';
+    } else if (charCode >= 32 && charCode != 127 && charCode <= 0x10FFFF &&
+               g_unichar_validate(static_cast<gunichar>(charCode))) {
+        if (maxLength <= 0 || length() < maxLength) {
+            char buf[8];
+            int n = g_unichar_to_utf8(static_cast<gunichar>(charCode), buf);
+            _text.append(buf, static_cast<size_t>(n));
+        }
+    }
+    if (_text == before)
+        return false;
+    setText(_text);
+    if (onChange)
+        onChange();
+    return true;
+}
+
+} // namespace platform
