@@ -37,7 +37,8 @@ State& state() {
     static State s;
     if (!s.config) {
         s.config = FcConfigCreate();
-        if (!FcConfigParseAndLoadFromMemory(s.config, reinterpret_cast<const FcChar8*>(kSyntheticBold), FcTrue))
+        if (!FcConfigParseAndLoadFromMemory(s.config, reinterpret_cast<const FcChar8*>(kSyntheticBold),
+                                            FcTrue))
             std::fprintf(stderr, "fonts: synthetic bold rule not loaded\n");
         s.fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(s.fontMap), s.config);
@@ -58,8 +59,7 @@ State& state() {
 std::string executableDirectory() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return {};
+    if (ec) return {};
     return exe.parent_path().string();
 }
 
@@ -73,13 +73,11 @@ int pangoWeight(int fcWeight) {
 std::string FontLibrary::fontsDirectory() {
     static const std::string dir = [] {
         std::filesystem::path base = executableDirectory();
-        if (base.empty())
-            return std::string();
+        if (base.empty()) return std::string();
         for (int up = 0; up < 2; ++up) {
             std::error_code ec;
             auto candidate = base / "data" / "fonts";
-            if (std::filesystem::is_directory(candidate, ec))
-                return candidate.string();
+            if (std::filesystem::is_directory(candidate, ec)) return candidate.string();
             base = base.parent_path();
         }
         return std::string();
@@ -93,7 +91,8 @@ bool FontLibrary::registerFont(const std::string& name, const std::string& fileN
     if (path.is_relative()) {
         std::string dir = fontsDirectory();
         if (dir.empty()) {
-            std::fprintf(stderr, "fonts: no data/fonts folder next to the program for %s\n", fileName.c_str());
+            std::fprintf(stderr, "fonts: no data/fonts folder next to the program for %s\n",
+                         fileName.c_str());
             return false;
         }
         path = std::filesystem::path(dir) / path;
@@ -104,8 +103,7 @@ bool FontLibrary::registerFont(const std::string& name, const std::string& fileN
 
     for (const Face& f : s.faces) {
         if (f.name == name) {
-            if (f.file == file)
-                return true;
+            if (f.file == file) return true;
             std::fprintf(stderr, "fonts: %s is already registered with another file\n", name.c_str());
             return false;
         }
@@ -155,14 +153,16 @@ void FontLibrary::applyFontChange() {
 
 std::optional<FontLibrary::Face> FontLibrary::face(const std::string& name) {
     for (const Face& f : state().faces)
-        if (f.name == name)
-            return f;
+        if (f.name == name) return f;
     return std::nullopt;
 }
 
-std::vector<FontLibrary::Face> FontLibrary::faces() { return state().faces; }
+std::vector<FontLibrary::Face> FontLibrary::faces() {
+    return state().faces;
+}
 
-PangoFontDescription* FontLibrary::describe(const std::string& name, double pixelSize, bool bold, bool italic) {
+PangoFontDescription* FontLibrary::describe(const std::string& name, double pixelSize, bool bold,
+                                            bool italic) {
     PangoFontDescription* desc = pango_font_description_new();
     auto f = face(name);
     int weight = 400;
@@ -173,8 +173,7 @@ PangoFontDescription* FontLibrary::describe(const std::string& name, double pixe
     } else {
         pango_font_description_set_family(desc, name.c_str());
     }
-    if (bold && weight < 700)
-        weight = 700;
+    if (bold && weight < 700) weight = 700;
     pango_font_description_set_weight(desc, static_cast<PangoWeight>(weight));
     pango_font_description_set_style(desc, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_font_description_set_absolute_size(desc, pixelSize * PANGO_SCALE);
@@ -193,13 +192,16 @@ std::string FontLibrary::resolveFile(const std::string& name, bool bold) {
         if (pattern && FcPatternGetString(pattern, FC_FILE, 0, &f) == FcResultMatch)
             file = reinterpret_cast<const char*>(f);
     }
-    if (font)
-        g_object_unref(font);
+    if (font) g_object_unref(font);
     return file;
 }
 
-PangoFontMap* FontLibrary::fontMap() { return state().fontMap; }
+PangoFontMap* FontLibrary::fontMap() {
+    return state().fontMap;
+}
 
-PangoContext* FontLibrary::context() { return state().context; }
+PangoContext* FontLibrary::context() {
+    return state().context;
+}
 
 } // namespace platform

@@ -12,8 +12,8 @@ namespace platform {
 namespace {
 
 void setSource(cairo_t* cr, uint32_t argb, double alpha) {
-    cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
-                          ((argb >> 24) & 0xFF) / 255.0 * alpha);
+    cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
+                          (argb & 0xFF) / 255.0, ((argb >> 24) & 0xFF) / 255.0 * alpha);
 }
 
 int byteIndex(const std::string& text, int chars) {
@@ -26,11 +26,12 @@ int byteIndex(const std::string& text, int chars) {
 TextField::TextField(double width, double height) : _width(width), _height(height) {}
 
 TextField::~TextField() {
-    if (_layout)
-        g_object_unref(_layout);
+    if (_layout) g_object_unref(_layout);
 }
 
-void TextField::invalidate() { _dirty = true; }
+void TextField::invalidate() {
+    _dirty = true;
+}
 
 void TextField::setText(const std::string& utf8) {
     // Invalid UTF-8 would make Pango refuse the whole text; keep what is valid.
@@ -41,13 +42,14 @@ void TextField::setText(const std::string& utf8) {
         _text.assign(utf8.c_str(), end);
     if (_runEnd > length()) {
         _runEnd = length();
-        if (_runStart >= _runEnd)
-            clearBoldRun();
+        if (_runStart >= _runEnd) clearBoldRun();
     }
     invalidate();
 }
 
-int TextField::length() const { return static_cast<int>(g_utf8_strlen(_text.c_str(), -1)); }
+int TextField::length() const {
+    return static_cast<int>(g_utf8_strlen(_text.c_str(), -1));
+}
 
 void TextField::setFormat(const TextFormat& f) {
     _format = f;
@@ -86,11 +88,11 @@ void TextField::setWordWrap(bool on) {
 }
 
 PangoLayout* TextField::layout() const {
-    if (!_layout)
-        _layout = pango_layout_new(FontLibrary::context());
+    if (!_layout) _layout = pango_layout_new(FontLibrary::context());
     if (_dirty) {
         pango_layout_set_text(_layout, _text.c_str(), static_cast<int>(_text.size()));
-        PangoFontDescription* desc = FontLibrary::describe(_format.font, _format.size, _format.bold, _format.italic);
+        PangoFontDescription* desc =
+            FontLibrary::describe(_format.font, _format.size, _format.bold, _format.italic);
         pango_layout_set_font_description(_layout, desc);
         pango_font_description_free(desc);
 
@@ -101,8 +103,9 @@ PangoLayout* TextField::layout() const {
             // A named run font keeps the field's bold flag (a bold face gives
             // the weight); without a name the field's own font turns bold.
             PangoFontDescription* runDesc =
-                _runFont.empty() ? FontLibrary::describe(_format.font, _format.size, true, _format.italic)
-                                 : FontLibrary::describe(_runFont, _format.size, _format.bold, _format.italic);
+                _runFont.empty()
+                    ? FontLibrary::describe(_format.font, _format.size, true, _format.italic)
+                    : FontLibrary::describe(_runFont, _format.size, _format.bold, _format.italic);
             PangoAttribute* a = pango_attr_font_desc_new(runDesc);
             pango_font_description_free(runDesc);
             a->start_index = static_cast<guint>(byteIndex(_text, _runStart));
@@ -127,12 +130,13 @@ PangoLayout* TextField::layout() const {
     return _layout;
 }
 
-int TextField::numLines() const { return pango_layout_get_line_count(layout()); }
+int TextField::numLines() const {
+    return pango_layout_get_line_count(layout());
+}
 
 LineMetrics TextField::lineMetrics(int line) const {
     LineMetrics m;
-    if (line < 0)
-        return m;
+    if (line < 0) return m;
     PangoLayoutIter* it = pango_layout_get_iter(layout());
     int i = 0;
     bool found = false;
@@ -152,8 +156,7 @@ LineMetrics TextField::lineMetrics(int line) const {
         ++i;
     } while (pango_layout_iter_next_line(it));
     pango_layout_iter_free(it);
-    if (!found)
-        return LineMetrics{};
+    if (!found) return LineMetrics{};
     double inner = _width - 2 * GUTTER;
     if (_format.align == TextAlign::CENTER)
         m.x = std::max(0.0, std::floor((inner - m.width) / 2));
@@ -177,13 +180,10 @@ double TextField::textHeight() const {
 }
 
 void TextField::draw(cairo_t* cr, const ColorTransform* ct, double alphaFactor) const {
-    if (_text.empty())
-        return;
+    if (_text.empty()) return;
     uint32_t argb = 0xFF000000u | (_format.color & 0xFFFFFFu);
-    if (ct)
-        argb = ct->apply(argb);
-    if ((argb >> 24) == 0 || alphaFactor <= 0)
-        return;
+    if (ct) argb = ct->apply(argb);
+    if ((argb >> 24) == 0 || alphaFactor <= 0) return;
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, _width, _height);
     cairo_clip(cr);
@@ -212,8 +212,7 @@ void TextField::draw(Bitmap& target, double x, double y, const ColorTransform* c
 }
 
 void TextField::render(Bitmap& target, const Matrix& pm) {
-    if (!visible || alpha <= 0)
-        return;
+    if (!visible || alpha <= 0) return;
     cairo_t* cr = cairo_create(target.surface());
     cairo_matrix_t parent, local, m;
     cairo_matrix_init(&parent, pm.a, pm.b, pm.c, pm.d, pm.tx, pm.ty);
@@ -238,8 +237,7 @@ void TextField::render(Bitmap& target, const Matrix& pm) {
 }
 
 bool TextField::typeCharacter(int charCode) {
-    if (!editable)
-        return false;
+    if (!editable) return false;
     std::string before = _text;
     if (charCode == 8) {
         if (!_text.empty()) {
@@ -248,8 +246,7 @@ bool TextField::typeCharacter(int charCode) {
             _text.erase(static_cast<size_t>(last - start));
         }
     } else if (charCode == 13) {
-        if (_multiline && (maxLength <= 0 || length() < maxLength))
-            _text += '\n';
+        if (_multiline && (maxLength <= 0 || length() < maxLength)) _text += '\n';
     } else if (charCode >= 32 && charCode != 127 && charCode <= 0x10FFFF &&
                g_unichar_validate(static_cast<gunichar>(charCode))) {
         if (maxLength <= 0 || length() < maxLength) {
@@ -258,11 +255,9 @@ bool TextField::typeCharacter(int charCode) {
             _text.append(buf, static_cast<size_t>(n));
         }
     }
-    if (_text == before)
-        return false;
+    if (_text == before) return false;
     setText(_text);
-    if (onChange)
-        onChange();
+    if (onChange) onChange();
     return true;
 }
 

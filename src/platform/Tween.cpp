@@ -21,7 +21,8 @@ double ease(Easing e, double t) {
 }
 
 TweenProperty::TweenProperty(std::string name, double* field, double to)
-    : name(std::move(name)), get([field] { return *field; }), set([field](double v) { *field = v; }), to(to) {}
+    : name(std::move(name)), get([field] { return *field; }), set([field](double v) { *field = v; }), to(to) {
+}
 
 TweenProperty::TweenProperty(std::string name, std::function<double()> get, std::function<void(double)> set,
                              double to)

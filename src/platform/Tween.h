@@ -25,7 +25,8 @@ struct TweenTarget {
 
     TweenTarget() = default;
     TweenTarget(const void* k) : key(k) {}
-    template <class T> TweenTarget(const std::shared_ptr<T>& p) : key(p.get()), life(p), watched(p != nullptr) {}
+    template <class T>
+    TweenTarget(const std::shared_ptr<T>& p) : key(p.get()), life(p), watched(p != nullptr) {}
     template <class T> TweenTarget(const std::weak_ptr<T>& p) : TweenTarget(p.lock()) {}
 
     bool gone() const { return watched && life.expired(); }

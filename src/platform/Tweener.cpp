@@ -42,12 +42,13 @@ TweenId Tweener::add(RecordPtr r) {
     return r->id;
 }
 
-void Tweener::kill(Record& r) { r.alive = false; }
+void Tweener::kill(Record& r) {
+    r.alive = false;
+}
 
 Tweener::RecordPtr Tweener::find(TweenId id) const {
     for (const RecordPtr& r : _records)
-        if (r->alive && r->id == id)
-            return r;
+        if (r->alive && r->id == id) return r;
     return nullptr;
 }
 
@@ -58,8 +59,7 @@ void Tweener::step(Record& r, double t) {
             const TweenProperty& p = r.properties[i];
             p.set(t >= 1 ? p.to : r.from[i] + (p.to - r.from[i]) * e);
         }
-        if (r.onUpdate)
-            r.onUpdate();
+        if (r.onUpdate) r.onUpdate();
     } else {
         for (size_t i = 0; i < r.current.size(); ++i)
             r.current[i] = t >= 1 ? r.to[i] : r.from[i] + (r.to[i] - r.from[i]) * e;
@@ -75,8 +75,7 @@ TweenId Tweener::tween(TweenTarget target, double seconds, std::vector<TweenProp
                        TweenOptions options) {
     if (target.key) {
         for (const RecordPtr& r : _records) {
-            if (!r->alive || r->kind != Kind::PROPERTIES || r->target.key != target.key)
-                continue;
+            if (!r->alive || r->kind != Kind::PROPERTIES || r->target.key != target.key) continue;
             for (const TweenProperty& p : properties) {
                 for (size_t i = 0; i < r->properties.size(); ++i) {
                     if (r->properties[i].name == p.name) {
@@ -86,8 +85,7 @@ TweenId Tweener::tween(TweenTarget target, double seconds, std::vector<TweenProp
                     }
                 }
             }
-            if (r->hadProperties && r->properties.empty())
-                kill(*r);
+            if (r->hadProperties && r->properties.empty()) kill(*r);
         }
     }
 
@@ -104,8 +102,7 @@ TweenId Tweener::tween(TweenTarget target, double seconds, std::vector<TweenProp
     r->onComplete = std::move(options.onComplete);
     if (seconds <= 0) {
         step(*r, 1);
-        if (r->onComplete)
-            r->onComplete();
+        if (r->onComplete) r->onComplete();
         return 0;
     }
     return add(r);
@@ -115,8 +112,7 @@ TweenId Tweener::tweenValues(TweenTarget target, const std::string& channel, dou
                              std::vector<double> from, std::vector<double> to,
                              std::function<void(const std::vector<double>&)> step,
                              std::function<void()> onComplete, Easing easing) {
-    if (!channel.empty())
-        stopValueTween(target.key, channel);
+    if (!channel.empty()) stopValueTween(target.key, channel);
     auto r = std::make_shared<Record>();
     r->kind = Kind::VALUES;
     r->target = std::move(target);
@@ -133,8 +129,7 @@ TweenId Tweener::tweenValues(TweenTarget target, const std::string& channel, dou
     r->onComplete = std::move(onComplete);
     if (seconds <= 0) {
         this->step(*r, 1);
-        if (r->onComplete)
-            r->onComplete();
+        if (r->onComplete) r->onComplete();
         return 0;
     }
     return add(r);
@@ -144,10 +139,9 @@ TweenId Tweener::tweenValue(TweenTarget target, const std::string& channel, doub
                             double to, std::function<void(double)> step, std::function<void()> onComplete,
                             Easing easing) {
     std::function<void(const std::vector<double>&)> multi;
-    if (step)
-        multi = [step = std::move(step)](const std::vector<double>& v) { step(v[0]); };
-    return tweenValues(std::move(target), channel, seconds, {from}, {to}, std::move(multi), std::move(onComplete),
-                       easing);
+    if (step) multi = [step = std::move(step)](const std::vector<double>& v) { step(v[0]); };
+    return tweenValues(std::move(target), channel, seconds, {from}, {to}, std::move(multi),
+                       std::move(onComplete), easing);
 }
 
 TweenId Tweener::delayedCall(double seconds, std::function<void()> fn, TweenTarget target) {
@@ -160,22 +154,18 @@ TweenId Tweener::delayedCall(double seconds, std::function<void()> fn, TweenTarg
 }
 
 void Tweener::stop(TweenId id) {
-    if (RecordPtr r = find(id))
-        kill(*r);
+    if (RecordPtr r = find(id)) kill(*r);
 }
 
 void Tweener::stopTweensOf(const void* key) {
-    if (!key)
-        return;
+    if (!key) return;
     for (const RecordPtr& r : _records)
-        if (r->alive && r->target.key == key)
-            kill(*r);
+        if (r->alive && r->target.key == key) kill(*r);
 }
 
 void Tweener::stopValueTween(const void* key, const std::string& channel) {
     for (const RecordPtr& r : _records)
-        if (r->alive && r->kind == Kind::VALUES && r->target.key == key && r->channel == channel)
-            kill(*r);
+        if (r->alive && r->kind == Kind::VALUES && r->target.key == key && r->channel == channel) kill(*r);
 }
 
 void Tweener::stopAll() {
@@ -194,7 +184,9 @@ void Tweener::resumeAll() {
         r->paused = false;
 }
 
-bool Tweener::isRunning(TweenId id) const { return find(id) != nullptr; }
+bool Tweener::isRunning(TweenId id) const {
+    return find(id) != nullptr;
+}
 
 bool Tweener::isPaused(TweenId id) const {
     RecordPtr r = find(id);
@@ -203,8 +195,7 @@ bool Tweener::isPaused(TweenId id) const {
 
 bool Tweener::hasTweensOf(const void* key) const {
     for (const RecordPtr& r : _records)
-        if (r->alive && r->target.key == key)
-            return true;
+        if (r->alive && r->target.key == key) return true;
     return false;
 }
 
@@ -214,8 +205,7 @@ size_t Tweener::runningCount() const {
 }
 
 void Tweener::update(int64_t nowMs) {
-    if (_updating)
-        return;
+    if (_updating) return;
     double dt = static_cast<double>(std::max<int64_t>(0, nowMs - _lastMs));
     _lastMs = nowMs;
     _updating = true;
@@ -224,8 +214,7 @@ void Tweener::update(int64_t nowMs) {
     std::vector<RecordPtr> frame = _records;
     for (const RecordPtr& rp : frame) {
         Record& r = *rp;
-        if (!r.alive || r.paused)
-            continue;
+        if (!r.alive || r.paused) continue;
         if (r.target.gone()) {
             kill(r);
             continue;
@@ -234,8 +223,7 @@ void Tweener::update(int64_t nowMs) {
         if (r.kind == Kind::CALL) {
             if (r.elapsedMs >= r.durationMs - 1e-9) {
                 kill(r);
-                if (r.onComplete)
-                    r.onComplete();
+                if (r.onComplete) r.onComplete();
             }
             continue;
         }
@@ -245,8 +233,7 @@ void Tweener::update(int64_t nowMs) {
         // The step may have stopped or replaced this tween.
         if (done && r.alive) {
             kill(r);
-            if (r.onComplete)
-                r.onComplete();
+            if (r.onComplete) r.onComplete();
         }
     }
     _updating = false;

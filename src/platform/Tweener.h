@@ -52,8 +52,9 @@ public:
     // with the same target key and channel (the identity of the step
     // callback) is replaced without completing; an empty channel replaces
     // nothing. Zero or fewer seconds: step(to) and onComplete at once.
-    TweenId tweenValues(TweenTarget target, const std::string& channel, double seconds, std::vector<double> from,
-                        std::vector<double> to, std::function<void(const std::vector<double>&)> step,
+    TweenId tweenValues(TweenTarget target, const std::string& channel, double seconds,
+                        std::vector<double> from, std::vector<double> to,
+                        std::function<void(const std::vector<double>&)> step,
                         std::function<void()> onComplete = {}, Easing easing = Easing::DEFAULT);
     TweenId tweenValue(TweenTarget target, const std::string& channel, double seconds, double from, double to,
                        std::function<void(double)> step, std::function<void()> onComplete = {},

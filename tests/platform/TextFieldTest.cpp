@@ -133,7 +133,9 @@ TEST_F(TextFieldTest, AlignmentPlacesEachLineInsideTheGutter) {
         TextAlign align;
         const char* text;
     };
-    const Case cases[] = {{TextAlign::LEFT, "Menu"}, {TextAlign::CENTER, "Menu"}, {TextAlign::RIGHT, "Menu"},
+    const Case cases[] = {{TextAlign::LEFT, "Menu"},
+                          {TextAlign::CENTER, "Menu"},
+                          {TextAlign::RIGHT, "Menu"},
                           {TextAlign::CENTER, "Resume Game"}};
     for (const Case& c : cases) {
         TextField tf(w, 40);
@@ -187,8 +189,8 @@ TEST_F(TextFieldTest, BoldRunIsClampedToTheText) {
         int wantStart, wantEnd;
     };
     const Case cases[] = {
-        {2, 5, true, 2, 5},   {-4, 3, true, 0, 3},  {6, 999, true, 6, 11}, {3, 3, false, 0, 0},
-        {5, 2, false, 0, 0},  {-9, -1, false, 0, 0}, {20, 30, false, 0, 0}, {0, 11, true, 0, 11},
+        {2, 5, true, 2, 5},  {-4, 3, true, 0, 3},   {6, 999, true, 6, 11}, {3, 3, false, 0, 0},
+        {5, 2, false, 0, 0}, {-9, -1, false, 0, 0}, {20, 30, false, 0, 0}, {0, 11, true, 0, 11},
     };
     for (const Case& c : cases) {
         tf.setBoldRun(c.start, c.end, "FontAnonymousProB");

@@ -7,8 +7,8 @@
 #include <vector>
 
 using platform::Easing;
-using platform::TweenId;
 using platform::Tweener;
+using platform::TweenId;
 using platform::TweenOptions;
 
 namespace {
@@ -57,9 +57,11 @@ TEST_F(TweenerTest, EasingCurves) {
         double t, expected;
     };
     const Case cases[] = {
-        {Easing::LINEAR, 0.25, 0.25},     {Easing::QUAD_OUT, 0.5, 0.75},    {Easing::QUAD_OUT, 0.25, 0.4375},
-        {Easing::CUBIC_OUT, 0.5, 0.875},  {Easing::CUBIC_OUT, 0.25, 0.578125}, {Easing::CUBIC_OUT, 1, 1},
-        {Easing::CUBIC_OUT, 0, 0},        {Easing::QUAD_OUT, 1.5, 1},       {Easing::DEFAULT, 0.5, 0.5},
+        {Easing::LINEAR, 0.25, 0.25},        {Easing::QUAD_OUT, 0.5, 0.75},
+        {Easing::QUAD_OUT, 0.25, 0.4375},    {Easing::CUBIC_OUT, 0.5, 0.875},
+        {Easing::CUBIC_OUT, 0.25, 0.578125}, {Easing::CUBIC_OUT, 1, 1},
+        {Easing::CUBIC_OUT, 0, 0},           {Easing::QUAD_OUT, 1.5, 1},
+        {Easing::DEFAULT, 0.5, 0.5},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(platform::ease(c.easing, c.t), c.expected) << int(c.easing) << " at " << c.t;
@@ -69,10 +71,13 @@ TEST_F(TweenerTest, CubicEaseOutGaugeFill) {
     // A 32-pixel interior filled to half: 1 -> 16 over 0.4 s.
     double scale = 1;
     std::vector<double> seen;
-    tw.tweenValue(&scale, "fill", 0.4, scale, 16, [&](double v) {
-        scale = v;
-        seen.push_back(v);
-    }, {}, Easing::CUBIC_OUT);
+    tw.tweenValue(
+        &scale, "fill", 0.4, scale, 16,
+        [&](double v) {
+            scale = v;
+            seen.push_back(v);
+        },
+        {}, Easing::CUBIC_OUT);
     advance(100);
     EXPECT_DOUBLE_EQ(scale, 1 + 15 * 0.578125);
     advance(100);
@@ -133,8 +138,10 @@ TEST_F(TweenerTest, ValueTweenOnTheSameStepIsReplacedWithoutCompletion) {
     std::vector<double> last;
     int shown = 0, hidden = 0, other = 0;
     auto step = [&](const std::vector<double>& v) { last = v; };
-    tw.tweenValues(&panel, "posTween", 0.3, {84, -480}, {84, 0}, step, [&] { ++shown; }, Easing::QUAD_OUT);
-    tw.tweenValue(&panel, "alpha", 0.3, 1, 0, [](double) {}, [&] { ++other; });
+    tw.tweenValues(
+        &panel, "posTween", 0.3, {84, -480}, {84, 0}, step, [&] { ++shown; }, Easing::QUAD_OUT);
+    tw.tweenValue(
+        &panel, "alpha", 0.3, 1, 0, [](double) {}, [&] { ++other; });
     advance(150);
     EXPECT_DOUBLE_EQ(last[1], -480 + 480 * 0.75);
     tw.tweenValues(&panel, "posTween", 0.15, last, {84, -480}, step, [&] { ++hidden; });
@@ -151,16 +158,17 @@ TEST_F(TweenerTest, ValueTweenOnTheSameStepIsReplacedWithoutCompletion) {
 TEST_F(TweenerTest, ZeroDurationCompletesAtOnce) {
     Obj o;
     std::vector<std::string> calls;
-    TweenId id = tw.tween(&o, 0, {{"x", &o.x, 7}},
-                          {.onUpdate = [&] { calls.push_back("update"); },
-                           .onComplete = [&] { calls.push_back("complete"); }});
+    TweenId id = tw.tween(
+        &o, 0, {{"x", &o.x, 7}},
+        {.onUpdate = [&] { calls.push_back("update"); }, .onComplete = [&] { calls.push_back("complete"); }});
     EXPECT_EQ(id, 0u);
     EXPECT_EQ(o.x, 7);
     EXPECT_EQ(calls, (std::vector<std::string>{"update", "complete"}));
 
     std::vector<double> v;
     bool done = false;
-    tw.tweenValues(&o, "pos", -1, {1, 2}, {3, 4}, [&](const std::vector<double>& s) { v = s; }, [&] { done = true; });
+    tw.tweenValues(
+        &o, "pos", -1, {1, 2}, {3, 4}, [&](const std::vector<double>& s) { v = s; }, [&] { done = true; });
     EXPECT_EQ(v, (std::vector<double>{3, 4}));
     EXPECT_TRUE(done);
     EXPECT_EQ(tw.runningCount(), 0u);
@@ -182,11 +190,11 @@ TEST_F(TweenerTest, StopAllInsideACallbackIsSafe) {
     int aUpdates = 0, bUpdates = 0, lateDone = 0;
     bool callFired = false;
     tw.tween(&a, 1, {{"x", &a.x, 10}}, {.onUpdate = [&] {
-                                           ++aUpdates;
-                                           tw.stopAll();
-                                           // A timer started after the stop survives it.
-                                           tw.tween(&c, 0.1, {{"x", &c.x, 10}}, {.onComplete = [&] { ++lateDone; }});
-                                       }});
+        ++aUpdates;
+        tw.stopAll();
+        // A timer started after the stop survives it.
+        tw.tween(&c, 0.1, {{"x", &c.x, 10}}, {.onComplete = [&] { ++lateDone; }});
+    }});
     tw.tween(&b, 1, {{"x", &b.x, 10}}, {.onUpdate = [&] { ++bUpdates; }});
     tw.delayedCall(0, [&] { callFired = true; });
     advance(100);
@@ -205,15 +213,17 @@ TEST_F(TweenerTest, ACallbackMayStopOrReplaceItsOwnTween) {
     Obj o;
     int done = 0;
     TweenId id = 0;
-    id = tw.tween(&o, 0.1, {{"x", &o.x, 10}}, {.onUpdate = [&] { tw.stop(id); }, .onComplete = [&] { ++done; }});
+    id = tw.tween(&o, 0.1, {{"x", &o.x, 10}},
+                  {.onUpdate = [&] { tw.stop(id); }, .onComplete = [&] { ++done; }});
     advance(100);
     EXPECT_EQ(done, 0);
     // Replaced from its own last step: no completion either.
-    tw.tween(&o, 0.1, {{"x", &o.x, 20}}, {.onUpdate = [&] {
-                                             if (o.x == 20)
-                                                 tw.tween(&o, 0.1, {{"x", &o.x, 30}});
-                                         },
-                                         .onComplete = [&] { ++done; }});
+    tw.tween(&o, 0.1, {{"x", &o.x, 20}},
+             {.onUpdate =
+                  [&] {
+                      if (o.x == 20) tw.tween(&o, 0.1, {{"x", &o.x, 30}});
+                  },
+              .onComplete = [&] { ++done; }});
     advance(100);
     EXPECT_EQ(done, 0);
     advance(100);
@@ -225,7 +235,8 @@ TEST_F(TweenerTest, DelayedCalls) {
     std::vector<std::string> fired;
     tw.delayedCall(0.2, [&] { fired.push_back("save"); });
     tw.delayedCall(0.01, [&] { fired.push_back("soon"); });
-    tw.delayedCall(0.5, [&] { fired.push_back("cancelled"); }, &target);
+    tw.delayedCall(
+        0.5, [&] { fired.push_back("cancelled"); }, &target);
     tw.delayedCall(0, [&] { fired.push_back("next frame"); });
     EXPECT_TRUE(fired.empty());
     advance(33);
@@ -243,7 +254,8 @@ TEST_F(TweenerTest, StopPerTargetAndPerId) {
     Obj a, b;
     int done = 0;
     tw.tween(&a, 1, {{"x", &a.x, 10}}, {.onComplete = [&] { ++done; }});
-    tw.tweenValue(&a, "alpha", 1, 1, 0, [&](double v) { a.alpha = v; }, [&] { ++done; });
+    tw.tweenValue(
+        &a, "alpha", 1, 1, 0, [&](double v) { a.alpha = v; }, [&] { ++done; });
     TweenId bid = tw.tween(&b, 1, {{"x", &b.x, 10}}, {.onComplete = [&] { ++done; }});
     EXPECT_TRUE(tw.hasTweensOf(&a));
     tw.stopTweensOf(&a);
@@ -263,7 +275,7 @@ TEST_F(TweenerTest, PauseAllAndResumeAll) {
     Obj a, b;
     bool called = false;
     TweenId ida = tw.tween(&a, 1, {{"x", &a.x, 100}});
-    tw.delayedCall(0.1, [&] { called = true; });
+    tw.delayedCall(0.6, [&] { called = true; });
     advance(500);
     tw.pauseAll();
     EXPECT_TRUE(tw.isPaused(ida));
@@ -293,8 +305,7 @@ TEST_F(TweenerTest, TweenOfADestroyedObjectEndsSilently) {
 
 TEST_F(TweenerTest, GetterSetterPropertiesAndTimeGoingBack) {
     int pixel = 0;
-    tw.tween(&pixel, 1,
-             {{"x", [&] { return double(pixel); }, [&](double v) { pixel = int(v + 0.5); }, 10}});
+    tw.tween(&pixel, 1, {{"x", [&] { return double(pixel); }, [&](double v) { pixel = int(v + 0.5); }, 10}});
     advance(440);
     EXPECT_EQ(pixel, 4);
     now -= 5000; // a clock that went backwards counts as no time
