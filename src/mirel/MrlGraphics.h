@@ -1,0 +1,83 @@
+#pragma once
+
+#include "mirel/MrlPoint.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+class Bitmap;
+class Stage;
+} // namespace platform
+
+namespace mirel {
+
+class MrlGame;
+class MrlState;
+class MrlObject;
+
+// The off-screen bitmap types add no behaviour to the platform's bitmap.
+using MrlGraphicsBMPData = platform::Bitmap;
+using MrlGameBMPData = platform::Bitmap;
+
+// The engine's static registry. The root fills it in its constructor and
+// drives it every frame; tests fill the same fields directly.
+class MrlGraphics {
+public:
+    static inline MrlGame* _game = nullptr;
+    static inline int width = 0;
+    static inline int height = 0;
+    static inline bool smallScreen = true;
+    static inline std::shared_ptr<MrlGraphicsBMPData> buffer;
+
+    // Seconds of the current frame step, capped and scaled.
+    static inline double elapsed = 0;
+    static inline double maxElapsed = 0.033333;
+    static inline double wayTooLong = 0.25;
+    static inline double timeScale = 1;
+
+    static inline int numUpdates = 0;
+    static inline int numRenders = 0;
+    static inline bool autoZSort = true;
+    static inline bool autoVisible = true;
+    static inline bool rebakeAll = false;
+    static inline std::string _defaultFont = "system";
+
+    // Camera offset in screen pixels, added to world positions.
+    static inline MrlPoint scroll{0, 0};
+    static inline MrlPoint _scrollTarget{0, 0};
+    static inline std::weak_ptr<MrlObject> followTarget;
+    static inline double followLerp = 1;
+    static inline std::optional<MrlPoint> followLead;
+    static inline std::optional<MrlPoint> followMin;
+    static inline std::optional<MrlPoint> followMax;
+    static inline std::optional<MrlPoint> followCenter;
+    static inline bool _showBounds = false;
+
+    // Filled by the root: the current screen and the stage it is shown on.
+    static inline MrlState* _state = nullptr;
+    static inline std::weak_ptr<platform::Stage> _stage;
+
+    static void setGameData(MrlGame* root, int width, int height, int zoom);
+
+    static void follow(const std::shared_ptr<MrlObject>& target, double lerp = 1);
+    static void doFollow();
+    static void unfollow();
+    static void followAdjust(double leadX = 0, double leadY = 0);
+    static void followBounds(double minX = 0, double minY = 0, double maxX = 0, double maxY = 0,
+                             bool updateWorld = true);
+    // Nearest whole number (halves upward), odd results raised by one.
+    static int makeEven(double value);
+
+    static MrlState* getState() { return _state; }
+    static std::shared_ptr<platform::Stage> getStage() { return _stage.lock(); }
+
+    static bool getShowBounds() { return _showBounds; }
+    static bool setShowBounds(bool flag);
+
+    // Back to the start-up values of every engine static (test fixtures).
+    static void resetStatics();
+};
+
+} // namespace mirel

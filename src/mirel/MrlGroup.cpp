@@ -1,0 +1,314 @@
+#include "mirel/MrlGroup.h"
+
+#include "mirel/MrlGraphics.h"
+#include "mirel/MrlUtil.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mirel {
+
+MrlGroup::MrlGroup() : MrlObject() { _group = true; }
+
+void MrlGroup::resort() {
+    if (MrlGraphics::autoZSort) sortMembersByZIndex();
+}
+
+MrlObjectPtr MrlGroup::add(const MrlObjectPtr& member, bool shareScrollFactor) {
+    members.push_back(member);
+    if (shareScrollFactor && member) member->scrollFactor = scrollFactor;
+    resort();
+    return member;
+}
+
+MrlObjectPtr MrlGroup::remove(const MrlObjectPtr& member, bool splice) {
+    auto it = std::find(members.begin(), members.end(), member);
+    if (it == members.end() || !member) return nullptr;
+    if (splice)
+        members.erase(it);
+    else
+        it->reset();
+    resort();
+    return member;
+}
+
+MrlObjectPtr MrlGroup::replace(const MrlObjectPtr& oldMember, const MrlObjectPtr& newMember) {
+    auto it = std::find(members.begin(), members.end(), oldMember);
+    if (it == members.end() || !oldMember) return nullptr;
+    *it = newMember;
+    resort();
+    return newMember;
+}
+
+int MrlGroup::zIndexSort(const MrlObject* a, const MrlObject* b) {
+    if (!a && !b) return 0;
+    if (!a) return -1;
+    if (!b) return 1;
+    if (a->zIndex > b->zIndex) return 1;
+    if (a->zIndex < b->zIndex) return -1;
+    return 0;
+}
+
+void MrlGroup::sortMembersByZIndex() {
+    if (members.empty()) return;
+    std::sort(members.begin(), members.end(),
+              [](const MrlObjectPtr& a, const MrlObjectPtr& b) { return zIndexSort(a.get(), b.get()) < 0; });
+}
+
+void MrlGroup::saveOldPosition() {
+    if (_first) {
+        _last = MrlPoint(0, 0);
+        _first = false;
+    } else {
+        _last = MrlPoint(x, y);
+    }
+}
+
+void MrlGroup::carry(MrlObject& m, double dx, double dy) {
+    if (m._group)
+        m.reset(m.x + dx, m.y + dy);
+    else {
+        m.x += dx;
+        m.y += dy;
+    }
+}
+
+// Walks go by index up to the count at the start and read each slot afresh:
+// members may leave the list during a step.
+void MrlGroup::updateMembers() {
+    bool moved = x != _last.x || y != _last.y;
+    double dx = x - _last.x, dy = y - _last.y;
+    const size_t n = members.size();
+    for (size_t i = 0; i < n && i < members.size(); ++i) {
+        MrlObjectPtr m = members[i];
+        if (!m || !m->exists) continue;
+        if (moved) carry(*m, dx, dy);
+        if (m->active) {
+            m->update();
+            ++MrlGraphics::numUpdates;
+        }
+    }
+}
+
+void MrlGroup::update() {
+    MrlObject::update();
+    saveOldPosition();
+    updateMotion();
+    if (mountObject) {
+        x = mountObject->x + mountOffsetX;
+        y = mountObject->y + mountOffsetY;
+    }
+    updateMembers();
+}
+
+void MrlGroup::reset(double nx, double ny) {
+    saveOldPosition();
+    MrlObject::reset(nx, ny);
+    if (x == _last.x && y == _last.y) return;
+    double dx = x - _last.x, dy = y - _last.y;
+    const size_t n = members.size();
+    for (size_t i = 0; i < n && i < members.size(); ++i) {
+        MrlObjectPtr m = members[i];
+        if (m && m->exists) carry(*m, dx, dy);
+    }
+}
+
+void MrlGroup::render() {
+    if (bakedSprite)
+        bakedRender();
+    else
+        renderMembers();
+}
+
+void MrlGroup::renderMembers() {
+    const size_t n = members.size();
+    for (size_t i = 0; i < n && i < members.size(); ++i) {
+        MrlObject* m = members[i].get();
+        if (!m || !m->exists || !m->visible) continue;
+        if (MrlGraphics::autoVisible && !m->alwaysVisible && !m->onScreen()) continue;
+        m->render();
+        ++MrlGraphics::numRenders;
+    }
+}
+
+void MrlGroup::bakedRender() {
+    if (_dirtyBaked || MrlGraphics::rebakeAll) {
+        double keptX = x, keptY = y;
+        x -= _bounds->left();
+        y -= _bounds->top();
+        updateMembers();
+        saveOldPosition();
+
+        auto previous = MrlGraphics::buffer;
+        MrlGraphics::buffer = _bakedPixels;
+        if (_bakedPixels->transparent())
+            _bakedPixels->fillRect({0, 0, static_cast<int>(_bounds->width), static_cast<int>(_bounds->height)}, 0);
+        renderMembers();
+        MrlGraphics::buffer = previous;
+        _dirtyBaked = false;
+
+        x = keptX;
+        y = keptY;
+        updateMembers();
+        saveOldPosition();
+    }
+    bakedSprite->render();
+}
+
+void MrlGroup::updateAll() {
+    const size_t n = members.size();
+    for (size_t i = 0; i < n && i < members.size(); ++i) {
+        MrlObjectPtr m = members[i];
+        if (!m || !m->exists) continue;
+        m->update();
+        ++MrlGraphics::numUpdates;
+    }
+}
+
+void MrlGroup::setChildrenVisibility(bool v) {
+    for (auto& m : members)
+        if (m) m->visible = v;
+}
+
+void MrlGroup::kill() {
+    const size_t n = members.size();
+    for (size_t i = 0; i < n && i < members.size(); ++i) {
+        MrlObjectPtr m = members[i];
+        if (m) m->kill();
+    }
+    MrlObject::kill();
+}
+
+void MrlGroup::destroy() {
+    if (_destroyed) return;
+    clearEventListeners();
+    const size_t n = members.size();
+    for (size_t i = 0; i < n && i < members.size(); ++i) {
+        MrlObjectPtr m = members[i];
+        if (m) m->destroy();
+        if (i < members.size()) members[i].reset();
+    }
+    members.clear();
+    MrlObject::destroy();
+    bakedSprite.reset();
+    _bakedPixels.reset();
+}
+
+void MrlGroup::clearEventListeners() {
+    MrlObject::clearEventListeners();
+    const size_t n = members.size();
+    for (size_t i = 0; i < n && i < members.size(); ++i) {
+        MrlObjectPtr m = members[i];
+        if (m) m->clearEventListeners();
+    }
+}
+
+void MrlGroup::pauseEventListeners() {
+    MrlObject::pauseEventListeners();
+    const size_t n = members.size();
+    for (size_t i = 0; i < n && i < members.size(); ++i) {
+        MrlObjectPtr m = members[i];
+        if (m) m->pauseEventListeners();
+    }
+}
+
+void MrlGroup::resumeEventListeners() {
+    MrlObject::resumeEventListeners();
+    const size_t n = members.size();
+    for (size_t i = 0; i < n && i < members.size(); ++i) {
+        MrlObjectPtr m = members[i];
+        if (m) m->resumeEventListeners();
+    }
+}
+
+const MrlRect& MrlGroup::setBounds(const MrlRect& rect, bool transparent) {
+    bakedSprite = std::make_shared<MrlSprite>(rect.left(), rect.top());
+    bakedSprite->scrollFactor = std::make_shared<MrlPoint>(0, 0);
+    _bakedPixels = platform::Bitmap::create(static_cast<int>(std::ceil(rect.width)),
+                                            static_cast<int>(std::ceil(rect.height)), transparent, 0);
+    bakedSprite->lowLevelSetFramePixels(_bakedPixels);
+    _dirtyBaked = true;
+    _bounds = rect;
+    return *_bounds;
+}
+
+void MrlGroup::bakeInBounds(double bx, double by, double bw, double bh, bool transparent) {
+    setBounds(MrlRect(bx, by, bw, bh), transparent);
+}
+
+bool MrlGroup::has(const MrlObjectPtr& object) const {
+    return object && std::find(members.begin(), members.end(), object) != members.end();
+}
+
+MrlObjectPtr MrlGroup::getFirstAvail() const {
+    for (auto& m : members)
+        if (m && !m->exists) return m;
+    return nullptr;
+}
+
+bool MrlGroup::resetFirstAvail(int rx, int ry) {
+    auto m = getFirstAvail();
+    if (!m) return false;
+    m->reset(rx, ry);
+    return true;
+}
+
+MrlObjectPtr MrlGroup::getFirstExtant() const {
+    for (auto& m : members)
+        if (m && m->exists) return m;
+    return nullptr;
+}
+
+MrlObjectPtr MrlGroup::getFirstAlive() const {
+    for (auto& m : members)
+        if (m && m->exists && !m->dead) return m;
+    return nullptr;
+}
+
+MrlObjectPtr MrlGroup::getFirstDead() const {
+    for (auto& m : members)
+        if (m && m->dead) return m;
+    return nullptr;
+}
+
+int MrlGroup::getFirstNull() const {
+    for (size_t i = 0; i < members.size(); ++i)
+        if (!members[i]) return static_cast<int>(i);
+    return -1;
+}
+
+MrlObjectPtr MrlGroup::getRandom() const {
+    const size_t n = members.size();
+    if (n == 0) return nullptr;
+    auto s = static_cast<size_t>(std::floor(MrlUtil::random() * static_cast<double>(n)));
+    for (size_t k = 1; k <= n; ++k) {
+        const auto& m = members[(s + k) % n];
+        if (m) return m;
+    }
+    return nullptr;
+}
+
+template <class Pred> static int countMembers(const std::vector<MrlObjectPtr>& members, Pred pred) {
+    int found = 0, count = 0;
+    for (auto& m : members) {
+        if (!m) continue;
+        ++found;
+        if (pred(*m)) ++count;
+    }
+    return found == 0 ? -1 : count;
+}
+
+int MrlGroup::countVisible() const {
+    return countMembers(members, [](MrlObject& m) { return m.visible; });
+}
+int MrlGroup::countOnScreen() const {
+    return countMembers(members, [](MrlObject& m) { return m.onScreen(); });
+}
+int MrlGroup::countLiving() const {
+    return countMembers(members, [](MrlObject& m) { return m.exists && !m.dead; });
+}
+int MrlGroup::countDead() const {
+    return countMembers(members, [](MrlObject& m) { return m.dead; });
+}
+
+} // namespace mirel

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "mirel/MrlObject.h"
+#include "mirel/MrlSprite.h"
+
+#include <memory>
+#include <vector>
+
+namespace mirel {
+
+// Holds members in zIndex order; a slot may be empty. Members are relative
+// to the group until its first update or reset, absolute after.
+class MrlGroup : public MrlObject {
+public:
+    std::vector<MrlObjectPtr> members;
+    MrlPoint _last;
+    bool _first = true;
+    MrlSpritePtr bakedSprite;
+    platform::BitmapPtr _bakedPixels;
+    std::optional<MrlRect> _bounds;
+    bool _dirtyBaked = false;
+
+    MrlGroup();
+
+    virtual MrlObjectPtr add(const MrlObjectPtr& member, bool shareScrollFactor = false);
+    MrlObjectPtr remove(const MrlObjectPtr& member, bool splice = true);
+    virtual MrlObjectPtr replace(const MrlObjectPtr& oldMember, const MrlObjectPtr& newMember);
+    void sortMembersByZIndex();
+    static int zIndexSort(const MrlObject* a, const MrlObject* b);
+
+    void update() override;
+    virtual void updateMembers();
+    void reset(double x, double y) override;
+    void saveOldPosition();
+    void render() override;
+    void renderMembers();
+    void bakedRender();
+    void updateAll();
+    void setChildrenVisibility(bool visible);
+
+    void kill() override;
+    void destroy() override;
+    void clearEventListeners() override;
+    void pauseEventListeners() override;
+    void resumeEventListeners() override;
+
+    const MrlRect& setBounds(const MrlRect& rect, bool transparent = true);
+    void bakeInBounds(double x, double y, double width, double height, bool transparent = true);
+    void makeDirty() { _dirtyBaked = true; }
+
+    bool has(const MrlObjectPtr& object) const;
+    MrlObjectPtr getFirstAvail() const;
+    bool resetFirstAvail(int x = 0, int y = 0);
+    MrlObjectPtr getFirstExtant() const;
+    MrlObjectPtr getFirstAlive() const;
+    MrlObjectPtr getFirstDead() const;
+    int getFirstNull() const;
+    MrlObjectPtr getRandom() const;
+    int countVisible() const;
+    int countOnScreen() const;
+    int countLiving() const;
+    int countDead() const;
+
+private:
+    void resort();
+    void carry(MrlObject& member, double dx, double dy);
+};
+
+using MrlGroupPtr = std::shared_ptr<MrlGroup>;
+
+} // namespace mirel

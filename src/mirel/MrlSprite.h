@@ -1,0 +1,107 @@
+#pragma once
+
+#include "mirel/DvGraphicKey.h"
+#include "mirel/MrlAnim.h"
+#include "mirel/MrlImageClass.h"
+#include "mirel/MrlObject.h"
+#include "platform/Bitmap.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mirel {
+
+using MrlSpriteBMPData = platform::Bitmap;
+
+// Shows one frame of a source bitmap, drawn into MrlGraphics::buffer.
+class MrlSprite : public MrlObject {
+public:
+    static constexpr int LEFT = 0;
+    static constexpr int RIGHT = 1;
+    static constexpr int UP = 2;
+    static constexpr int DOWN = 3;
+
+    // Source pixels per frame, after the load's scale.
+    int frameWidth = 0;
+    int frameHeight = 0;
+    MrlPoint scale{1, 1};
+    MrlPoint scaleVelocity;
+    double alphaVelocity = 0;
+    MrlPoint offset;
+    bool antialiasing = false;
+    // Empty for none; the platform's drawing knows only the normal mode.
+    std::string blend;
+    bool finished = false;
+
+    platform::BitmapPtr _pixels;
+    std::shared_ptr<MrlSpriteBMPData> _framePixels;
+    std::shared_ptr<MrlSpriteBMPData> _bbb;
+    platform::IntRect _flashRect;
+    platform::IntRect _flashRect2;
+    MrlPoint _flashPointZero;
+    platform::Matrix _mtx;
+    std::optional<platform::ColorTransform> _ct;
+    uint32_t _color = 0xFFFFFF;
+    double _alpha = 1;
+    int _facing = RIGHT;
+    int _flipped = 0;
+    int _caf = 0;
+    std::shared_ptr<MrlAnim> _curAnim;
+    int _curFrame = 0;
+    double _frameTimer = 0;
+    std::vector<std::shared_ptr<MrlAnim>> _animations;
+    double _bakedRotation = 0;
+    std::function<void(const std::string&, int, int)> _callback;
+
+    explicit MrlSprite(double x = 0, double y = 0, const MrlImageClass* image = nullptr, double scaleX = 1,
+                       double scaleY = 1);
+
+    MrlSprite& createGraphic(int width, int height, uint32_t colour = 0xFFFFFFFF, bool unique = false,
+                             const DvGraphicKey* key = nullptr);
+    MrlSprite& loadGraphic(const MrlImageClass& image, bool animated = false, bool reverse = false, int width = 0,
+                           int height = 0, bool unique = false, double scaleX = 1, double scaleY = 1);
+    MrlSprite& loadCachedGraphic(const DvGraphicKey& key, bool animated = false);
+    MrlSprite& loadSuppliedGraphic(const platform::BitmapPtr& bitmap, bool animated = false);
+    platform::BitmapPtr setPixels(const platform::BitmapPtr& bitmap);
+    platform::BitmapPtr getPixels() const { return _pixels; }
+    std::shared_ptr<MrlSpriteBMPData> getFramePixels() const { return _framePixels; }
+    void unsafeBind(const platform::BitmapPtr& bitmap);
+    void lowLevelSetFramePixels(const platform::BitmapPtr& bitmap);
+    void resetHelpers();
+
+    virtual void calcFrame();
+    int setFrame(int frame);
+    int getFrame() const { return _caf; }
+    void randomFrame();
+    int setFacing(int facing);
+    int getFacing() const { return _facing; }
+    void addAnimation(const std::string& name, std::vector<int> frames, double frameRate = 0, bool looped = true);
+    virtual void play(const std::string& name, bool force = false);
+    void clearAnimations() { _animations.clear(); }
+
+    virtual uint32_t setColor(uint32_t rgb);
+    virtual uint32_t getColor() const { return _color; }
+    virtual double setAlpha(double alpha);
+    double getAlpha() const { return _alpha; }
+    void fill(uint32_t argb);
+
+    void update() override;
+    void updateAnimation();
+    void render() override { renderSprite(); }
+    virtual void renderSprite();
+    void drawBounds();
+    virtual void onEmit() {}
+
+    void kill() override;
+    void destroy() override;
+
+private:
+    void updateColorTransform();
+};
+
+using MrlSpritePtr = std::shared_ptr<MrlSprite>;
+
+} // namespace mirel
