@@ -12,9 +12,10 @@ int main() {
     if (const char* env = std::getenv("DUVESSA_FRAMES")) {
         int limit = std::atoi(env);
         if (limit > 0) {
-            host.stage().addEventListener(platform::events::ENTER_FRAME, [&host, scene, limit](platform::Event&) {
-                if (scene->framesDrawn() >= limit) host.quit();
-            });
+            host.stage().addEventListener(platform::events::ENTER_FRAME,
+                                          [&host, scene, limit](platform::Event&) {
+                                              if (scene->framesDrawn() >= limit) host.quit();
+                                          });
         }
     }
     return host.run();

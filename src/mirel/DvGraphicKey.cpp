@@ -21,9 +21,15 @@ const DvGraphicKey DvGraphicKey::CharCreateSelector{14, "CharCreateSelector"};
 const DvGraphicKey DvGraphicKey::targetSprite{15, "targetSprite"};
 const DvGraphicKey DvGraphicKey::buttonSprite{16, "buttonSprite"};
 
-DvGraphicKey DvGraphicKey::SpellEffectParticle(int value) { return {12, "SpellEffectParticle", {value}}; }
-DvGraphicKey DvGraphicKey::xball(double value) { return {17, "xball", {value}}; }
-DvGraphicKey DvGraphicKey::ItemGlow(const std::string& value) { return {18, "ItemGlow", {value}}; }
+DvGraphicKey DvGraphicKey::SpellEffectParticle(int value) {
+    return {12, "SpellEffectParticle", {value}};
+}
+DvGraphicKey DvGraphicKey::xball(double value) {
+    return {17, "xball", {value}};
+}
+DvGraphicKey DvGraphicKey::ItemGlow(const std::string& value) {
+    return {18, "ItemGlow", {value}};
+}
 DvGraphicKey DvGraphicKey::FromClass(const std::string& className, int frame, double width, double height) {
     return {19, "FromClass", {className, frame, width, height}};
 }
@@ -31,6 +37,8 @@ DvGraphicKey DvGraphicKey::OneColor(double width, double height, double colour) 
     return {20, "OneColor", {width, height, colour}};
 }
 
-std::string DvGraphicKey::text() const { return MrlUtil::enumToString(this); }
+std::string DvGraphicKey::text() const {
+    return MrlUtil::enumToString(this);
+}
 
 } // namespace mirel

@@ -43,13 +43,15 @@ bool GraphicCache::checkBitmapCache(const DvGraphicKey* key) {
     return filed(key->text());
 }
 
-bool GraphicCache::checkBitmapCacheStr(const std::string& text) { return filed(text); }
+bool GraphicCache::checkBitmapCacheStr(const std::string& text) {
+    return filed(text);
+}
 
 platform::BitmapPtr GraphicCache::addBitmapData(const platform::Bitmap& bitmap, const DvGraphicKey* key,
                                                 bool overwrite) {
-    std::string text = key ? key->text()
-                           : uniqueText("data-" + std::to_string(bitmap.width()) + "x" +
-                                        std::to_string(bitmap.height()));
+    std::string text =
+        key ? key->text()
+            : uniqueText("data-" + std::to_string(bitmap.width()) + "x" + std::to_string(bitmap.height()));
     if (!key || !filed(text) || overwrite) {
         auto copy = platform::Bitmap::create(bitmap.width(), bitmap.height(), true, 0);
         copy->copyPixels(bitmap, bitmap.rect(), 0, 0);
@@ -120,6 +122,8 @@ platform::BitmapPtr GraphicCache::createBitmap(int width, int height, uint32_t c
     return platform::Bitmap::create(width, height, true, colour);
 }
 
-void GraphicCache::clearBitmapData() { cache.clear(); }
+void GraphicCache::clearBitmapData() {
+    cache.clear();
+}
 
 } // namespace mirel

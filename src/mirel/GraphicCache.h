@@ -24,10 +24,11 @@ public:
     static bool checkBitmapCache(const DvGraphicKey& key) { return checkBitmapCache(&key); }
     static bool checkBitmapCacheStr(const std::string& text);
     // Files a copy; a key already filed keeps its first bitmap unless overwrite.
-    static platform::BitmapPtr addBitmapData(const platform::Bitmap& bitmap, const DvGraphicKey* key = nullptr,
-                                             bool overwrite = false);
-    static platform::BitmapPtr addBitmap(const MrlImageClass& image, bool reverse = false, bool unique = false,
-                                         const DvGraphicKey* key = nullptr, double scaleX = 1, double scaleY = 1);
+    static platform::BitmapPtr addBitmapData(const platform::Bitmap& bitmap,
+                                             const DvGraphicKey* key = nullptr, bool overwrite = false);
+    static platform::BitmapPtr addBitmap(const MrlImageClass& image, bool reverse = false,
+                                         bool unique = false, const DvGraphicKey* key = nullptr,
+                                         double scaleX = 1, double scaleY = 1);
     // colour is 0xAARRGGBB; the caller never receives a bitmap an earlier caller holds.
     static platform::BitmapPtr createBitmap(int width, int height, uint32_t colour, bool unique = false,
                                             const DvGraphicKey* key = nullptr, bool store = true);

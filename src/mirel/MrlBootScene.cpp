@@ -24,7 +24,8 @@ platform::BitmapPtr MrlBootScene::makeSheet() {
     for (int f = 0; f < SHEET_COLUMNS * SHEET_ROWS; ++f) {
         int ox = (f % SHEET_COLUMNS) * FRAME_SIZE, oy = (f / SHEET_COLUMNS) * FRAME_SIZE;
         for (int v = 0; v < FRAME_SIZE; ++v)
-            for (int u = 0; u < FRAME_SIZE; ++u) sheet->setPixel32(ox + u, oy + v, sheetPixel(f, u, v));
+            for (int u = 0; u < FRAME_SIZE; ++u)
+                sheet->setPixel32(ox + u, oy + v, sheetPixel(f, u, v));
     }
     return sheet;
 }
@@ -37,8 +38,10 @@ const MrlImageClass& MrlBootScene::sheetClass() {
 const std::vector<MrlBootScene::Placement>& MrlBootScene::layout() {
     static const std::vector<Placement> placements = [] {
         std::vector<Placement> p;
-        for (int i = 0; i < 8; ++i) p.push_back({16.0 + 56 * i, 24, i, MrlSprite::RIGHT, 0});
-        for (int i = 0; i < 8; ++i) p.push_back({16.0 + 56 * i, 88, 7 - i, MrlSprite::LEFT, 0});
+        for (int i = 0; i < 8; ++i)
+            p.push_back({16.0 + 56 * i, 24, i, MrlSprite::RIGHT, 0});
+        for (int i = 0; i < 8; ++i)
+            p.push_back({16.0 + 56 * i, 88, 7 - i, MrlSprite::LEFT, 0});
         // Overlaps ordered by zIndex, added in the opposite order.
         p.push_back({200, 180, 0, MrlSprite::RIGHT, 5});
         p.push_back({216, 196, 5, MrlSprite::RIGHT, -1});

@@ -24,7 +24,9 @@ void MrlGraphics::setGameData(MrlGame* root, int w, int h, int /*zoom*/) {
     MrlObject::_refreshBounds = false;
 }
 
-static double halfFloor(double size) { return std::floor(std::floor(size) / 2); }
+static double halfFloor(double size) {
+    return std::floor(std::floor(size) / 2);
+}
 
 void MrlGraphics::follow(const std::shared_ptr<MrlObject>& target, double lerp) {
     followTarget = target;
@@ -73,7 +75,9 @@ void MrlGraphics::unfollow() {
     _scrollTarget = MrlPoint(0, 0);
 }
 
-void MrlGraphics::followAdjust(double leadX, double leadY) { followLead = MrlPoint(leadX, leadY); }
+void MrlGraphics::followAdjust(double leadX, double leadY) {
+    followLead = MrlPoint(leadX, leadY);
+}
 
 void MrlGraphics::followBounds(double minX, double minY, double maxX, double maxY, bool /*updateWorld*/) {
     followMin = MrlPoint(-minX, -minY);

@@ -8,7 +8,9 @@
 
 namespace mirel {
 
-MrlGroup::MrlGroup() : MrlObject() { _group = true; }
+MrlGroup::MrlGroup() : MrlObject() {
+    _group = true;
+}
 
 void MrlGroup::resort() {
     if (MrlGraphics::autoZSort) sortMembersByZIndex();
@@ -142,7 +144,8 @@ void MrlGroup::bakedRender() {
         auto previous = MrlGraphics::buffer;
         MrlGraphics::buffer = _bakedPixels;
         if (_bakedPixels->transparent())
-            _bakedPixels->fillRect({0, 0, static_cast<int>(_bounds->width), static_cast<int>(_bounds->height)}, 0);
+            _bakedPixels->fillRect(
+                {0, 0, static_cast<int>(_bounds->width), static_cast<int>(_bounds->height)}, 0);
         renderMembers();
         MrlGraphics::buffer = previous;
         _dirtyBaked = false;

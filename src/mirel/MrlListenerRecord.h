@@ -12,7 +12,9 @@ namespace mirel {
 // resume find a registration by (type, handler), never by comparing functions.
 using MrlHandler = std::shared_ptr<platform::Listener>;
 
-inline MrlHandler makeHandler(platform::Listener fn) { return std::make_shared<platform::Listener>(std::move(fn)); }
+inline MrlHandler makeHandler(platform::Listener fn) {
+    return std::make_shared<platform::Listener>(std::move(fn));
+}
 
 // One stage registration made through an object's own addEventListener.
 struct MrlListenerRecord {

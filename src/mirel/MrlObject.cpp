@@ -10,7 +10,8 @@ namespace mirel {
 MrlObject::MrlObject(double x, double y, double width, double height) : MrlRect(x, y, width, height) {}
 
 MrlObject::~MrlObject() {
-    for (auto& r : eventListeners) r.unregister();
+    for (auto& r : eventListeners)
+        r.unregister();
 }
 
 void MrlObject::update() {
@@ -26,8 +27,8 @@ void MrlObject::updateMotion() {
     if (!moves) return;
     const double e = MrlGraphics::elapsed;
 
-    double n = MrlUtil::computeVelocity(angularVelocity, std::floor(angularAcceleration), std::floor(angularDrag),
-                                        std::floor(maxAngular));
+    double n = MrlUtil::computeVelocity(angularVelocity, std::floor(angularAcceleration),
+                                        std::floor(angularDrag), std::floor(maxAngular));
     double h = (n - angularVelocity) / 2;
     angularVelocity += h;
     angle += angularVelocity * e;
@@ -99,7 +100,9 @@ void MrlObject::destroy() {
 
 void MrlObject::onAdd(MrlState*) {}
 
-void MrlObject::onRemove(MrlState*) { clearEventListeners(); }
+void MrlObject::onRemove(MrlState*) {
+    clearEventListeners();
+}
 
 void MrlObject::mount(const std::shared_ptr<MrlObject>& other) {
     mountObject = other;
@@ -144,8 +147,8 @@ void MrlObject::setPopup(const std::shared_ptr<MrlObject>& tooltip) {
     if (popup) popup->visible = false;
 }
 
-void MrlObject::addEventListener(const std::string& type, const MrlHandler& handler, bool capture, int priority,
-                                 bool weak) {
+void MrlObject::addEventListener(const std::string& type, const MrlHandler& handler, bool capture,
+                                 int priority, bool weak) {
     MrlListenerRecord r;
     r.Type = type;
     r.Listener = handler;
@@ -167,17 +170,20 @@ void MrlObject::removeEventListener(const std::string& type, const MrlHandler& h
 }
 
 void MrlObject::pauseEventListeners() {
-    for (auto& r : eventListeners) r.unregister();
+    for (auto& r : eventListeners)
+        r.unregister();
 }
 
 void MrlObject::resumeEventListeners() {
     auto stage = MrlGraphics::getStage();
     if (!stage) return;
-    for (auto& r : eventListeners) r.registerOn(stage);
+    for (auto& r : eventListeners)
+        r.registerOn(stage);
 }
 
 void MrlObject::clearEventListeners() {
-    for (auto it = eventListeners.rbegin(); it != eventListeners.rend(); ++it) it->unregister();
+    for (auto it = eventListeners.rbegin(); it != eventListeners.rend(); ++it)
+        it->unregister();
     eventListeners.clear();
 }
 

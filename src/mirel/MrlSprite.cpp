@@ -109,7 +109,8 @@ static void mirrorInPlace(platform::Bitmap& b) {
     const int w = b.width();
     for (int y = 0; y < b.height(); ++y) {
         auto* row = reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * b.stride());
-        for (int i = 0, j = w - 1; i < j; ++i, --j) std::swap(row[i], row[j]);
+        for (int i = 0, j = w - 1; i < j; ++i, --j)
+            std::swap(row[i], row[j]);
     }
     b.markDirty();
 }
@@ -141,7 +142,8 @@ int MrlSprite::setFrame(int frame) {
 
 void MrlSprite::randomFrame() {
     _curAnim.reset();
-    _caf = static_cast<int>(std::floor(MrlUtil::random() * (_pixels->width() / static_cast<double>(frameWidth))));
+    _caf = static_cast<int>(
+        std::floor(MrlUtil::random() * (_pixels->width() / static_cast<double>(frameWidth))));
     calcFrame();
 }
 
@@ -152,7 +154,8 @@ int MrlSprite::setFacing(int facing) {
     return facing;
 }
 
-void MrlSprite::addAnimation(const std::string& name, std::vector<int> frames, double frameRate, bool looped) {
+void MrlSprite::addAnimation(const std::string& name, std::vector<int> frames, double frameRate,
+                             bool looped) {
     _animations.push_back(std::make_shared<MrlAnim>(name, std::move(frames), frameRate, looped));
 }
 
@@ -267,7 +270,8 @@ void MrlSprite::renderSprite() {
     if (!target || !_framePixels || _destroyed) return;
     getScreenXY(_point);
     if ((angle == 0 || _bakedRotation != 0) && scale.x == 1 && scale.y == 1 && blend.empty()) {
-        target->copyPixels(*_framePixels, _flashRect, static_cast<int>(_point.x), static_cast<int>(_point.y), true);
+        target->copyPixels(*_framePixels, _flashRect, static_cast<int>(_point.x), static_cast<int>(_point.y),
+                           true);
         return;
     }
     _mtx.identity();
@@ -290,7 +294,9 @@ void MrlSprite::drawBounds() {
     _framePixels->copyPixels(*_bbb, frame, 0, 0, true);
 }
 
-void MrlSprite::kill() { MrlObject::kill(); }
+void MrlSprite::kill() {
+    MrlObject::kill();
+}
 
 void MrlSprite::destroy() {
     if (_destroyed) return;

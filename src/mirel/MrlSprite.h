@@ -61,8 +61,9 @@ public:
 
     MrlSprite& createGraphic(int width, int height, uint32_t colour = 0xFFFFFFFF, bool unique = false,
                              const DvGraphicKey* key = nullptr);
-    MrlSprite& loadGraphic(const MrlImageClass& image, bool animated = false, bool reverse = false, int width = 0,
-                           int height = 0, bool unique = false, double scaleX = 1, double scaleY = 1);
+    MrlSprite& loadGraphic(const MrlImageClass& image, bool animated = false, bool reverse = false,
+                           int width = 0, int height = 0, bool unique = false, double scaleX = 1,
+                           double scaleY = 1);
     MrlSprite& loadCachedGraphic(const DvGraphicKey& key, bool animated = false);
     MrlSprite& loadSuppliedGraphic(const platform::BitmapPtr& bitmap, bool animated = false);
     platform::BitmapPtr setPixels(const platform::BitmapPtr& bitmap);
@@ -78,7 +79,8 @@ public:
     void randomFrame();
     int setFacing(int facing);
     int getFacing() const { return _facing; }
-    void addAnimation(const std::string& name, std::vector<int> frames, double frameRate = 0, bool looped = true);
+    void addAnimation(const std::string& name, std::vector<int> frames, double frameRate = 0,
+                      bool looped = true);
     virtual void play(const std::string& name, bool force = false);
     void clearAnimations() { _animations.clear(); }
 

@@ -2,7 +2,8 @@
 
 namespace mirel {
 
-MrlSpriteSheet::MrlSpriteSheet(platform::BitmapPtr pixels, std::vector<std::vector<std::string>> names, int start)
+MrlSpriteSheet::MrlSpriteSheet(platform::BitmapPtr pixels, std::vector<std::vector<std::string>> names,
+                               int start)
     : platform::BitmapDisplay(std::move(pixels)), spriteNames(std::move(names)),
       spriteIndex(initSpriteIndexes(start, spriteNames)) {}
 
@@ -11,7 +12,8 @@ MrlSpriteSheet::initSpriteIndexes(int start, const std::vector<std::vector<std::
     std::unordered_map<std::string, int> index;
     int counter = start;
     for (const auto& row : rows)
-        for (const auto& name : row) index[name] = counter++;
+        for (const auto& name : row)
+            index[name] = counter++;
     return index;
 }
 

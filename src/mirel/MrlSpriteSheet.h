@@ -19,8 +19,8 @@ public:
 
     MrlSpriteSheet(platform::BitmapPtr pixels, std::vector<std::vector<std::string>> names, int start = 0);
 
-    static std::unordered_map<std::string, int> initSpriteIndexes(int start,
-                                                                  const std::vector<std::vector<std::string>>& rows);
+    static std::unordered_map<std::string, int>
+    initSpriteIndexes(int start, const std::vector<std::vector<std::string>>& rows);
     // 0 for a name not in the table.
     int getSpriteIndex(const std::string& name) const;
     // A sprite with square frames of size x size picture pixels, scaled.

@@ -2,7 +2,9 @@
 
 namespace mirel {
 
-MrlTimer::MrlTimer(double target, std::function<void()> callback) { reset(target, std::move(callback)); }
+MrlTimer::MrlTimer(double target, std::function<void()> callback) {
+    reset(target, std::move(callback));
+}
 
 void MrlTimer::reset(double t, std::function<void()> callback) {
     base = _total;

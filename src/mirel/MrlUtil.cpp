@@ -26,7 +26,9 @@ int MrlUtil::ceil(double v) {
     return static_cast<int>(std::floor(v));
 }
 
-double MrlUtil::roundHalfUp(double v) { return std::floor(v + 0.5); }
+double MrlUtil::roundHalfUp(double v) {
+    return std::floor(v + 0.5);
+}
 
 double MrlUtil::random(bool useSeed) {
     if (useSeed && !std::isnan(_seed)) {
@@ -40,7 +42,8 @@ double MrlUtil::random(bool useSeed) {
 double MrlUtil::randomize(double seed) {
     auto s = static_cast<int64_t>(std::floor(seed * 2147483647.0));
     // Wrapped to a signed 32-bit integer, as the generator's constants assume.
-    auto p = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(69621) * static_cast<uint64_t>(s)));
+    auto p =
+        static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(69621) * static_cast<uint64_t>(s)));
     return static_cast<double>(p % 2147483647) / 2147483647.0;
 }
 
@@ -50,7 +53,9 @@ double MrlUtil::mutate(double seed, double step) {
     return seed;
 }
 
-int MrlUtil::randomInt(int n) { return static_cast<int>(std::floor(random() * n)); }
+int MrlUtil::randomInt(int n) {
+    return static_cast<int>(std::floor(random() * n));
+}
 
 int MrlUtil::randomIntInRange(int lo, int hi) {
     return static_cast<int>(roundHalfUp(random() * (hi - lo))) + lo;
@@ -65,7 +70,8 @@ double MrlUtil::angleBetween(const MrlPoint& a, const MrlPoint& b) {
     return std::atan2(a.y, a.x) - std::atan2(b.y, b.x);
 }
 
-MrlPoint& MrlUtil::rotatePoint(double x, double y, double pivotX, double pivotY, double angle, MrlPoint& out) {
+MrlPoint& MrlUtil::rotatePoint(double x, double y, double pivotX, double pivotY, double angle,
+                               MrlPoint& out) {
     double t = -angle / 180.0 * M_PI;
     double dx = x - pivotX, dy = pivotY - y;
     out.x = pivotX + std::cos(t) * dx - std::sin(t) * dy;
@@ -101,7 +107,9 @@ double MrlUtil::computeVelocity(double v, double a, double d, double max) {
     return v;
 }
 
-std::array<int, 3> MrlUtil::colorRGB(int c) { return {(c >> 16) & 255, (c >> 8) & 255, c & 255}; }
+std::array<int, 3> MrlUtil::colorRGB(int c) {
+    return {(c >> 16) & 255, (c >> 8) & 255, c & 255};
+}
 
 int MrlUtil::colorInt(double r, double g, double b) {
     return (static_cast<int>(roundHalfUp(r)) << 16) | (static_cast<int>(roundHalfUp(g)) << 8) |
@@ -148,11 +156,13 @@ std::string MrlUtil::enumToString(const MrlEnum* value, bool withTypeName) {
     return text;
 }
 
-std::vector<std::string> MrlUtil::enumToStringArray(const std::vector<const MrlEnum*>* values, bool withTypeName) {
+std::vector<std::string> MrlUtil::enumToStringArray(const std::vector<const MrlEnum*>* values,
+                                                    bool withTypeName) {
     if (!values) throw std::runtime_error("cant parse null enum");
     std::vector<std::string> out;
     out.reserve(values->size());
-    for (auto* v : *values) out.push_back(enumToString(v, withTypeName));
+    for (auto* v : *values)
+        out.push_back(enumToString(v, withTypeName));
     return out;
 }
 
@@ -163,6 +173,8 @@ std::string MrlUtil::capitalizeFirstCharacter(const std::string& text) {
     return out;
 }
 
-void MrlUtil::resetStatics() { _seed = std::numeric_limits<double>::quiet_NaN(); }
+void MrlUtil::resetStatics() {
+    _seed = std::numeric_limits<double>::quiet_NaN();
+}
 
 } // namespace mirel

@@ -41,10 +41,12 @@ public:
     static double distance(const MrlPoint& a, const MrlPoint& b);
     static double angleBetween(const MrlPoint& a, const MrlPoint& b);
     // Angle in degrees; positive turns clockwise on a y-down screen.
-    static MrlPoint& rotatePoint(double x, double y, double pivotX, double pivotY, double angle, MrlPoint& out);
+    static MrlPoint& rotatePoint(double x, double y, double pivotX, double pivotY, double angle,
+                                 MrlPoint& out);
     static MrlPoint rotatePoint(double x, double y, double pivotX, double pivotY, double angle);
     // A maximum of exactly 10000 means no maximum.
-    static double computeVelocity(double velocity, double acceleration = 0, double drag = 0, double max = 10000);
+    static double computeVelocity(double velocity, double acceleration = 0, double drag = 0,
+                                  double max = 10000);
 
     static std::array<int, 3> colorRGB(int color);
     static int colorInt(double red, double green, double blue);
@@ -57,7 +59,8 @@ public:
     }
     template <class Table> static int sumHashInt(const Table& table) {
         int sum = 0;
-        for (const auto& [key, value] : table) sum += static_cast<int>(value);
+        for (const auto& [key, value] : table)
+            sum += static_cast<int>(value);
         return sum;
     }
 

@@ -1,5 +1,5 @@
-#include "EngineFixture.h"
 #include "mirel/DvGraphicKey.h"
+#include "EngineFixture.h"
 #include "mirel/MrlUtil.h"
 
 using namespace mirel;
@@ -31,7 +31,8 @@ TEST_F(DvGraphicKeyTest, EveryValueHasItsIndexAndText) {
         {DvGraphicKey::buttonSprite, 16, "dv.DvGraphicKeybuttonSprite"},
         {DvGraphicKey::xball(0.1), 17, "dv.DvGraphicKeyxball0.1"},
         {DvGraphicKey::ItemGlow("ring"), 18, "dv.DvGraphicKeyItemGlowring"},
-        {DvGraphicKey::FromClass("dv.SpriteHeart", 2, 16, 16.5), 19, "dv.DvGraphicKeyFromClassdv.SpriteHeart21616.5"},
+        {DvGraphicKey::FromClass("dv.SpriteHeart", 2, 16, 16.5), 19,
+         "dv.DvGraphicKeyFromClassdv.SpriteHeart21616.5"},
         {DvGraphicKey::OneColor(20, 20, 16711680), 20, "dv.DvGraphicKeyOneColor202016711680"},
     };
     for (const auto& c : cases) {

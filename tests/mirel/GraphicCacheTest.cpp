@@ -1,6 +1,6 @@
+#include "mirel/GraphicCache.h"
 #include "EngineFixture.h"
 #include "TestImages.h"
-#include "mirel/GraphicCache.h"
 
 #include <stdexcept>
 
@@ -85,7 +85,8 @@ TEST_F(GraphicCacheTest, ScaledLoadsUseNearestPixelsAndScaledTexts) {
     EXPECT_EQ(big->height(), 48);
     EXPECT_TRUE(GraphicCache::checkBitmapCacheStr("dv.TestGradient-3x3"));
     for (int y = 0; y < 48; ++y)
-        for (int x = 0; x < 48; ++x) ASSERT_EQ(big->getPixel32(x, y), testimages::gradient(x / 3, y / 3)) << x << "," << y;
+        for (int x = 0; x < 48; ++x)
+            ASSERT_EQ(big->getPixel32(x, y), testimages::gradient(x / 3, y / 3)) << x << "," << y;
     auto tiny = GraphicCache::addBitmap(image, false, false, nullptr, 0.1, 0.1);
     EXPECT_EQ(tiny->width(), 1);
     EXPECT_EQ(tiny->height(), 1);

@@ -1,6 +1,6 @@
+#include "mirel/MrlBootScene.h"
 #include "EngineFixture.h"
 #include "mirel/GraphicCache.h"
-#include "mirel/MrlBootScene.h"
 #include "platform/Host.h"
 
 #include <algorithm>
@@ -17,7 +17,13 @@ static std::vector<uint32_t> expectedFrame(int w, int h) {
     std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.zIndex < b.zIndex; });
     const int size = static_cast<int>(MrlBootScene::FRAME_SIZE * MrlBootScene::ZOOM);
     for (const auto& p : order) {
-        int sx = static_cast<int>(p.x + MrlBootScene::GROUP_X), sy = static_cast<int>(p.y + MrlBootScene::GROUP_Y);
+        // Whole world positions below 0 land one pixel further left or up:
+        // world x -10 is screen x -11.
+        auto screenOf = [](double world) {
+            int w = static_cast<int>(world);
+            return w >= 0 ? w : w - 1;
+        };
+        int sx = screenOf(p.x + MrlBootScene::GROUP_X), sy = screenOf(p.y + MrlBootScene::GROUP_Y);
         if (sx + size < 0) continue;
         for (int v = 0; v < size; ++v)
             for (int u = 0; u < size; ++u) {
@@ -56,8 +62,8 @@ TEST_F(MrlBootSceneTest, HeadlessFrameMatchesTheLayoutPixelForPixel) {
             uint32_t direct = scene->screen()->getPixel32(x, y);
             if (got != want || direct != want) {
                 if (++wrong <= 5)
-                    ADD_FAILURE() << "pixel " << x << "," << y << ": want " << std::hex << want << " got " << got
-                                  << " in the screen bitmap " << direct;
+                    ADD_FAILURE() << "pixel " << x << "," << y << ": want " << std::hex << want << " got "
+                                  << got << " in the screen bitmap " << direct;
             }
         }
     EXPECT_EQ(wrong, 0);

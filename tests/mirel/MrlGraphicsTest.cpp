@@ -1,5 +1,5 @@
-#include "EngineFixture.h"
 #include "mirel/MrlGraphics.h"
+#include "EngineFixture.h"
 #include "mirel/MrlObject.h"
 #include "mirel/MrlSprite.h"
 #include "mirel/MrlTimer.h"
@@ -27,9 +27,10 @@ TEST_F(MrlGraphicsTest, MakeEvenMovesByEvenPixels) {
     struct Case {
         double v;
         int even;
-    } cases[] = {{2.5, 4}, {-2.5, -2}, {-1.5, 0}, {1, 2}, {-1, 0}, {-3, -2}, {2, 2}, {0, 0},
-                 {-1.99998, -2}, {-1.499985, 0}, {1.499985, 2}, {0.499995, 0}};
-    for (const auto& c : cases) EXPECT_EQ(MrlGraphics::makeEven(c.v), c.even) << c.v;
+    } cases[] = {{2.5, 4}, {-2.5, -2}, {-1.5, 0},      {1, 2},         {-1, 0},       {-3, -2},
+                 {2, 2},   {0, 0},     {-1.99998, -2}, {-1.499985, 0}, {1.499985, 2}, {0.499995, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MrlGraphics::makeEven(c.v), c.even) << c.v;
 }
 
 TEST_F(MrlGraphicsTest, FollowCentresTheTargetAndThenLerps) {

@@ -1,5 +1,5 @@
-#include "EngineFixture.h"
 #include "mirel/MrlGroup.h"
+#include "EngineFixture.h"
 #include "platform/Random.h"
 
 using namespace mirel;
@@ -88,7 +88,8 @@ TEST_F(MrlGroupTest, NestedGroupsCarryTheirMembers) {
 
 TEST_F(MrlGroupTest, ZIndexOrderAndEmptySlots) {
     MrlGroup g;
-    auto a = std::make_shared<MrlObject>(), b = std::make_shared<MrlObject>(), c = std::make_shared<MrlObject>();
+    auto a = std::make_shared<MrlObject>(), b = std::make_shared<MrlObject>(),
+         c = std::make_shared<MrlObject>();
     a->zIndex = 5;
     b->zIndex = -1;
     c->zIndex = 0;
@@ -130,9 +131,10 @@ TEST_F(MrlGroupTest, DrawsInZOrderAndCullsOffScreen) {
     top->zIndex = 2;
     g.add(top);
     g.add(below);
-    auto touching = square(-10, 100, 0xFF0000FF);
-    auto culled = square(-11, 100, 0xFF0000FF);
-    auto kept = square(-11, 200, 0xFF0000FF);
+    // World x -9 is screen x -10 (its right edge touches 0); -10 is -11.
+    auto touching = square(-9, 100, 0xFF0000FF);
+    auto culled = square(-10, 100, 0xFF0000FF);
+    auto kept = square(-10, 200, 0xFF0000FF);
     kept->alwaysVisible = true;
     g.add(touching);
     g.add(culled);
@@ -174,9 +176,11 @@ TEST_F(MrlGroupTest, CountsAndQueries) {
 
     MrlGroup slots;
     auto only = std::make_shared<MrlObject>();
-    for (int i = 0; i < 5; ++i) slots.members.push_back(i == 3 ? only : nullptr);
+    for (int i = 0; i < 5; ++i)
+        slots.members.push_back(i == 3 ? only : nullptr);
     platform::Random::seed(99);
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(slots.getRandom(), only);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(slots.getRandom(), only);
 }
 
 TEST_F(MrlGroupTest, KillAndDestroyReachEveryMember) {

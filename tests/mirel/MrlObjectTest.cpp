@@ -1,5 +1,5 @@
-#include "EngineFixture.h"
 #include "mirel/MrlObject.h"
+#include "EngineFixture.h"
 #include "mirel/MrlRect.h"
 #include "platform/Display.h"
 
@@ -73,7 +73,7 @@ TEST_F(MrlObjectTest, ScreenPositionFloorsUnderTheScroll) {
         double x, scroll, factor;
         double screen;
     } cases[] = {
-        {9.99999999, 0, 1, 10}, {-10, 0, 1, -11}, {-9, 0, 1, -10}, {100, -37.5, 1, 61},
+        {9.99999999, 0, 1, 10}, {-10, 0, 1, -11},    {-9, 0, 1, -10},       {100, -37.5, 1, 61},
         {150, -100, 1, 50},     {150, -100, 0, 150}, {150, -100, 0.5, 100},
     };
     for (const auto& c : cases) {

@@ -1,6 +1,6 @@
+#include "mirel/MrlSpriteSheet.h"
 #include "EngineFixture.h"
 #include "TestImages.h"
-#include "mirel/MrlSpriteSheet.h"
 
 using namespace mirel;
 
@@ -14,10 +14,12 @@ TEST_F(MrlSpriteSheetTest, NamesAreNumberedAcrossRows) {
     EXPECT_EQ(idx["grey_destroy"], 0);
 
     std::vector<std::string> row1, row2;
-    for (int i = 0; i < 11; ++i) row1.push_back("red_" + std::to_string(i));
+    for (int i = 0; i < 11; ++i)
+        row1.push_back("red_" + std::to_string(i));
     row1[0] = "red_up";
     row1[10] = "red_door_open";
-    for (int i = 0; i < 11; ++i) row2.push_back("blue_" + std::to_string(i));
+    for (int i = 0; i < 11; ++i)
+        row2.push_back("blue_" + std::to_string(i));
     row2[0] = "blue_up";
     MrlSpriteSheet tiles(platform::Bitmap::create(16, 16), {row1, row2}, 1);
     EXPECT_EQ(tiles.getSpriteIndex("red_up"), 1);
@@ -30,8 +32,9 @@ TEST_F(MrlSpriteSheetTest, NamesAreNumberedAcrossRows) {
 
 TEST_F(MrlSpriteSheetTest, GetSpriteScalesSquareFrames) {
     mirel::MrlImageClass sheet{"dv.NumberedSheet", [] {
-                                   return std::make_shared<MrlSpriteSheet>(testimages::makeNumbered(64, 32, 16, 16),
-                                                                           std::vector<std::vector<std::string>>{})
+                                   return std::make_shared<MrlSpriteSheet>(
+                                              testimages::makeNumbered(64, 32, 16, 16),
+                                              std::vector<std::vector<std::string>>{})
                                        ->bitmap;
                                }};
     auto s = MrlSpriteSheet::getSprite(sheet, 6, 16, 2);

@@ -1,7 +1,7 @@
+#include "mirel/MrlSprite.h"
 #include "EngineFixture.h"
 #include "TestImages.h"
 #include "mirel/GraphicCache.h"
-#include "mirel/MrlSprite.h"
 
 using namespace mirel;
 
@@ -66,7 +66,8 @@ TEST_F(MrlSpriteTest, FacingLeftMirrorsTheFrame) {
     MrlSprite s(0, 0, &image);
     s.setFacing(MrlSprite::LEFT);
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) ASSERT_EQ(s.getFramePixels()->getPixel32(x, y), testimages::gradient(15 - x, y));
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(s.getFramePixels()->getPixel32(x, y), testimages::gradient(15 - x, y));
     for (int f : {MrlSprite::RIGHT, MrlSprite::UP, MrlSprite::DOWN}) {
         s.setFacing(f);
         EXPECT_EQ(s.getFramePixels()->getPixel32(0, 3), testimages::gradient(0, 3));
@@ -147,13 +148,15 @@ TEST_F(MrlSpriteTest, AlphaAndScaleVelocitiesStopAtZero) {
     s.alphaVelocity = -2;
     s.update();
     EXPECT_DOUBLE_EQ(s.getAlpha(), 0.8);
-    for (int i = 0; i < 5; ++i) s.update();
+    for (int i = 0; i < 5; ++i)
+        s.update();
     EXPECT_EQ(s.getAlpha(), 0);
     EXPECT_EQ(s.alphaVelocity, 0);
 
     MrlSprite g;
     g.scaleVelocity = MrlPoint(-1.3, -1.3);
-    for (int i = 0; i < 10; ++i) g.update();
+    for (int i = 0; i < 10; ++i)
+        g.update();
     EXPECT_EQ(g.scale.x, 0);
     EXPECT_EQ(g.scaleVelocity.x, 0);
     g.render();

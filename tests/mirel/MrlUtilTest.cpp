@@ -1,5 +1,5 @@
-#include "EngineFixture.h"
 #include "mirel/MrlUtil.h"
+#include "EngineFixture.h"
 #include "platform/Bitmap.h"
 #include "platform/Random.h"
 
@@ -15,7 +15,8 @@ TEST_F(MrlUtilTest, FloorAndCeilGoFurtherDownForNegativeFractions) {
     struct Case {
         double v;
         int floor, ceil;
-    } cases[] = {{-0.5, -2, -1}, {-2, -2, -2}, {2.7, 2, 3}, {0, 0, 0}, {2.1, 2, 3}, {-2.5, -4, -3}, {3, 3, 3}};
+    } cases[] = {{-0.5, -2, -1}, {-2, -2, -2},   {2.7, 2, 3}, {0, 0, 0},
+                 {2.1, 2, 3},    {-2.5, -4, -3}, {3, 3, 3}};
     for (const auto& c : cases) {
         EXPECT_EQ(MrlUtil::floor(c.v), c.floor) << c.v;
         EXPECT_EQ(MrlUtil::ceil(c.v), c.ceil) << c.v;
@@ -26,7 +27,8 @@ TEST_F(MrlUtilTest, RandomIntInRangeGivesTheEndsHalfAsOften) {
     platform::Random::seed(1234);
     std::map<int, int> counts;
     const int draws = 200000;
-    for (int i = 0; i < draws; ++i) ++counts[MrlUtil::randomIntInRange(1, 6)];
+    for (int i = 0; i < draws; ++i)
+        ++counts[MrlUtil::randomIntInRange(1, 6)];
     ASSERT_EQ(counts.size(), 6u);
     EXPECT_EQ(counts.begin()->first, 1);
     EXPECT_EQ(counts.rbegin()->first, 6);
@@ -111,8 +113,10 @@ TEST_F(MrlUtilTest, NumbersTakeTheirShortestForm) {
     struct Case {
         double v;
         const char* text;
-    } cases[] = {{3, "3"}, {3.0, "3"}, {0.1, "0.1"}, {-1, "-1"}, {16711680, "16711680"}, {2.5, "2.5"}, {0, "0"}};
-    for (const auto& c : cases) EXPECT_EQ(MrlUtil::numberToString(c.v), c.text);
+    } cases[] = {{3, "3"},     {3.0, "3"}, {0.1, "0.1"}, {-1, "-1"}, {16711680, "16711680"},
+                 {2.5, "2.5"}, {0, "0"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MrlUtil::numberToString(c.v), c.text);
 }
 
 TEST_F(MrlUtilTest, EnumToStringOfMissingValueFails) {

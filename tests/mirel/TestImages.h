@@ -16,7 +16,8 @@ inline uint32_t gradient(int x, int y) {
 inline platform::BitmapPtr makeGradient(int w, int h) {
     auto b = platform::Bitmap::create(w, h, true, 0);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b->setPixel32(x, y, gradient(x, y));
+        for (int x = 0; x < w; ++x)
+            b->setPixel32(x, y, gradient(x, y));
     return b;
 }
 
