@@ -269,3 +269,36 @@ TEST_F(MrlGroupTest, BakedRedrawUpdatesMembersTwiceMore) {
     g->render();
     EXPECT_NEAR(m->x, 4, 1e-9);
 }
+
+namespace {
+// Takes itself out of its group when updated.
+class Leaver : public MrlObject {
+public:
+    MrlGroup* group = nullptr;
+    int updates = 0;
+    void update() override {
+        ++updates;
+        if (group) group->remove(std::static_pointer_cast<MrlObject>(shared_from_this()));
+    }
+};
+class Counter : public MrlObject {
+public:
+    int updates = 0;
+    void update() override { ++updates; }
+};
+} // namespace
+
+TEST_F(MrlGroupTest, AMemberLeavingDuringTheWalkSkipsTheOneMovingIntoItsSlot) {
+    MrlGroup g;
+    g.update(); // absolute from here on, nothing to carry
+    auto leaver = std::make_shared<Leaver>();
+    leaver->group = &g;
+    auto b = std::make_shared<Counter>(), c = std::make_shared<Counter>();
+    g.members = {leaver, b, c};
+    g.updateMembers();
+    EXPECT_EQ(leaver->updates, 1);
+    EXPECT_EQ(b->updates, 0);
+    EXPECT_EQ(c->updates, 1);
+    EXPECT_EQ(g.members.size(), 2u);
+    EXPECT_EQ(MrlGraphics::numUpdates, 2);
+}

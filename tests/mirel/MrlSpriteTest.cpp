@@ -262,3 +262,18 @@ TEST_F(MrlSpriteTest, DestroyedSpriteIsNotDrawnAndKeepsTheCacheBitmap) {
     EXPECT_EQ(screen->getPixel32(1, 1), 0xFF000000u);
     EXPECT_EQ(source->getPixel32(1, 1), testimages::gradient(1, 1));
 }
+
+TEST_F(MrlSpriteTest, ReversedLoadNumbersFramesAcrossTheMirroredDouble) {
+    auto image = testimages::gradientClass();
+    MrlSprite s;
+    s.loadGraphic(image, false, true);
+    EXPECT_EQ(s.getPixels()->width(), 32);
+    EXPECT_EQ(s._flipped, 16);
+    EXPECT_EQ(s.frameWidth, 16);
+    s.setFrame(1);
+    EXPECT_EQ(s.getFramePixels()->getPixel32(0, 2), testimages::gradient(15, 2));
+    // Facing left uses the frame's own mirror, not the double's other half.
+    s.setFrame(0);
+    s.setFacing(MrlSprite::LEFT);
+    EXPECT_EQ(s.getFramePixels()->getPixel32(0, 2), testimages::gradient(15, 2));
+}
