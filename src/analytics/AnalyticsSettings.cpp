@@ -1,0 +1,22 @@
+#include "analytics/AnalyticsSettings.h"
+
+#include "platform/WebClient.h"
+
+#include <algorithm>
+
+namespace analytics {
+
+AnalyticsSettings AnalyticsSettings::builtIn() {
+    // No analytics service is operated for this game, so none is configured.
+    return AnalyticsSettings{};
+}
+
+bool AnalyticsSettings::sendable() const {
+    bool keyOk = guid.size() == 16 && std::all_of(guid.begin(), guid.end(), [](char c) {
+                     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+                 });
+    return keyOk && serviceAddress.starts_with("https://") &&
+           platform::WebClient::acceptableUrl(serviceAddress, 512);
+}
+
+} // namespace analytics
