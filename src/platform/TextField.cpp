@@ -31,6 +31,7 @@ TextField::~TextField() {
 
 void TextField::invalidate() {
     _dirty = true;
+    _lines.clear();
 }
 
 void TextField::setText(const std::string& utf8) {
@@ -122,7 +123,7 @@ PangoLayout* TextField::layout() const {
         } else {
             pango_layout_set_width(_layout, -1);
         }
-        // Lines are placed one by one (see lineMetrics), so Pango lays
+        // Lines are placed one by one (see lines()), so Pango lays
         // everything out flush left.
         pango_layout_set_alignment(_layout, PANGO_ALIGN_LEFT);
         _dirty = false;
@@ -130,53 +131,72 @@ PangoLayout* TextField::layout() const {
     return _layout;
 }
 
+const std::vector<TextField::Line>& TextField::lines() const {
+    PangoLayout* l = layout();
+    unsigned serial = pango_context_get_serial(FontLibrary::context());
+    if (!_lines.empty() && _linesSerial == serial) return _lines;
+    _lines.clear();
+    _linesSerial = serial;
+    double inner = _width - 2 * GUTTER;
+    PangoLayoutIter* it = pango_layout_get_iter(l);
+    do {
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(it, nullptr, &logical);
+        int baseline = pango_layout_iter_get_baseline(it);
+        Line line;
+        LineMetrics& m = line.metrics;
+        m.width = static_cast<double>(logical.width) / PANGO_SCALE;
+        m.height = static_cast<double>(logical.height) / PANGO_SCALE;
+        m.ascent = static_cast<double>(baseline - logical.y) / PANGO_SCALE;
+        m.descent = m.height - m.ascent;
+        m.leading = 0;
+        if (_format.align == TextAlign::CENTER)
+            m.x = std::max(0.0, std::floor((inner - m.width) / 2));
+        else if (_format.align == TextAlign::RIGHT)
+            m.x = std::max(0.0, inner - m.width);
+        line.top = static_cast<double>(logical.y) / PANGO_SCALE;
+        line.baseline = static_cast<double>(baseline) / PANGO_SCALE;
+        _lines.push_back(line);
+    } while (pango_layout_iter_next_line(it));
+    pango_layout_iter_free(it);
+    return _lines;
+}
+
 int TextField::numLines() const {
-    return pango_layout_get_line_count(layout());
+    return static_cast<int>(lines().size());
 }
 
 LineMetrics TextField::lineMetrics(int line) const {
-    LineMetrics m;
-    if (line < 0) return m;
-    PangoLayoutIter* it = pango_layout_get_iter(layout());
-    int i = 0;
-    bool found = false;
-    do {
-        if (i == line) {
-            PangoRectangle logical;
-            pango_layout_iter_get_line_extents(it, nullptr, &logical);
-            int baseline = pango_layout_iter_get_baseline(it);
-            m.width = static_cast<double>(logical.width) / PANGO_SCALE;
-            m.height = static_cast<double>(logical.height) / PANGO_SCALE;
-            m.ascent = static_cast<double>(baseline - logical.y) / PANGO_SCALE;
-            m.descent = m.height - m.ascent;
-            m.leading = 0;
-            found = true;
-            break;
-        }
-        ++i;
-    } while (pango_layout_iter_next_line(it));
-    pango_layout_iter_free(it);
-    if (!found) return LineMetrics{};
-    double inner = _width - 2 * GUTTER;
-    if (_format.align == TextAlign::CENTER)
-        m.x = std::max(0.0, std::floor((inner - m.width) / 2));
-    else if (_format.align == TextAlign::RIGHT)
-        m.x = std::max(0.0, inner - m.width);
-    return m;
+    const auto& ls = lines();
+    if (line < 0 || line >= static_cast<int>(ls.size())) return LineMetrics{};
+    return ls[static_cast<size_t>(line)].metrics;
 }
 
 double TextField::textWidth() const {
     double w = 0;
-    for (int i = 0, n = numLines(); i < n; ++i)
-        w = std::max(w, lineMetrics(i).width);
+    for (const Line& l : lines())
+        w = std::max(w, l.metrics.width);
     return w;
 }
 
 double TextField::textHeight() const {
     double h = 0;
-    for (int i = 0, n = numLines(); i < n; ++i)
-        h += lineMetrics(i).height;
+    for (const Line& l : lines())
+        h += l.metrics.height;
     return h;
+}
+
+int TextField::maxScrollV() const {
+    const auto& ls = lines();
+    double room = _height - 2 * GUTTER;
+    int shown = 0;
+    double used = 0;
+    for (auto it = ls.rbegin(); it != ls.rend(); ++it) {
+        used += it->metrics.height;
+        if (shown > 0 && used > room) break;
+        ++shown;
+    }
+    return static_cast<int>(ls.size()) - shown + 1;
 }
 
 void TextField::draw(cairo_t* cr, const ColorTransform* ct, double alphaFactor) const {
@@ -184,19 +204,21 @@ void TextField::draw(cairo_t* cr, const ColorTransform* ct, double alphaFactor) 
     uint32_t argb = 0xFF000000u | (_format.color & 0xFFFFFFu);
     if (ct) argb = ct->apply(argb);
     if ((argb >> 24) == 0 || alphaFactor <= 0) return;
+    const auto& ls = lines();
+    size_t first = static_cast<size_t>(std::clamp(_scrollV, 1, maxScrollV()) - 1);
+    double shift = ls[first].top;
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, _width, _height);
     cairo_clip(cr);
     setSource(cr, argb, std::min(1.0, alphaFactor));
-    PangoLayout* l = layout();
-    PangoLayoutIter* it = pango_layout_get_iter(l);
-    int i = 0;
+    PangoLayoutIter* it = pango_layout_get_iter(layout());
+    size_t i = 0;
     do {
-        PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
-        double baseline = static_cast<double>(pango_layout_iter_get_baseline(it)) / PANGO_SCALE;
-        LineMetrics m = lineMetrics(i);
-        cairo_move_to(cr, GUTTER + m.x, GUTTER + baseline);
-        pango_cairo_show_layout_line(cr, line);
+        if (i >= first && i < ls.size()) {
+            if (ls[i].top - shift >= _height) break;
+            cairo_move_to(cr, GUTTER + ls[i].metrics.x, GUTTER + ls[i].baseline - shift);
+            pango_cairo_show_layout_line(cr, pango_layout_iter_get_line_readonly(it));
+        }
         ++i;
     } while (pango_layout_iter_next_line(it));
     pango_layout_iter_free(it);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 typedef struct _cairo cairo_t;
 typedef struct _PangoLayout PangoLayout;
@@ -88,6 +89,13 @@ public:
     double textWidth() const;
     double textHeight() const;
 
+    // Vertical scrolling by whole lines: scrollV is the first line shown,
+    // counted from 1; maxScrollV the first line shown when the last line
+    // sits at the bottom of the field. Values are clamped when drawn.
+    int scrollV() const { return _scrollV; }
+    void setScrollV(int line) { _scrollV = line; }
+    int maxScrollV() const;
+
     // Draws the text with the field's top-left corner at (x, y) of the
     // target, the colour going through ct when given. Clipped to the field.
     void draw(Bitmap& target, double x, double y, const ColorTransform* ct = nullptr) const;
@@ -112,8 +120,14 @@ public:
     bool typeCharacter(int charCode);
 
 private:
+    struct Line {
+        LineMetrics metrics;
+        double top = 0;      // of its logical box, in layout pixels
+        double baseline = 0; // in layout pixels
+    };
     void invalidate();
     PangoLayout* layout() const;
+    const std::vector<Line>& lines() const;
 
     std::string _text;
     TextFormat _format;
@@ -122,8 +136,11 @@ private:
     double _width, _height;
     bool _wordWrap = false;
     bool _multiline = false;
+    int _scrollV = 1;
     mutable PangoLayout* _layout = nullptr;
     mutable bool _dirty = true;
+    mutable std::vector<Line> _lines;
+    mutable unsigned _linesSerial = 0; // context serial the lines were measured with
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;

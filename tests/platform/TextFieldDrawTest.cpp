@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 using platform::Bitmap;
 using platform::FontLibrary;
@@ -139,6 +141,86 @@ TEST_F(TextFieldDrawTest, CentredLineStartsWhereItsMetricsSay) {
     // Glyph ink sits within a pixel or two of the line's logical box.
     EXPECT_NEAR(ink.minX, TextField::GUTTER + m.x, 3);
     EXPECT_NEAR(ink.maxX, TextField::GUTTER + m.x + m.width, 3);
+}
+
+// A text sprite's use: a bitmap as high as the line heights plus 4 holds
+// the shadow (one pixel right and down) and the glyphs of every line; a
+// one-line text drawn left-aligned at floor((width - line width) / 2) is
+// centred to the pixel.
+TEST_F(TextFieldDrawTest, SpriteSizedBitmapHoldsShadowAndText) {
+    TextField tf(150, 400);
+    tf.setWordWrap(true);
+    tf.setFormat(fmt("FontAnonymousPro", 16, 0xFFFFFF));
+    tf.setText("Quaff a potion of healing, then go deeper.");
+    ASSERT_GE(tf.numLines(), 3);
+    int h = int(std::floor(tf.textHeight() + 4));
+    Bitmap b(150, h, true, 0);
+    platform::ColorTransform black;
+    black.redMultiplier = black.greenMultiplier = black.blueMultiplier = 0;
+    tf.draw(b, 1, 1, &black);
+    tf.draw(b, 0, 0);
+    Ink ink = inkOf(b);
+    EXPECT_LT(ink.maxY, h - 1); // descenders of the last line and their shadow fit
+    EXPECT_GE(ink.minY, TextField::GUTTER);
+
+    TextField one(100, 40);
+    one.setFormat(fmt("FontAnonymousPro", 12, 0xFFFFFF));
+    one.setText("Menu");
+    ASSERT_EQ(one.numLines(), 1);
+    double w = one.lineMetrics(0).width;
+    int offset = int(std::floor((100 - w) / 2));
+    Bitmap c(100, 40, true, 0);
+    one.draw(c, offset, 0);
+    Ink centred = inkOf(c);
+    int left = centred.minX, right = 99 - centred.maxX;
+    // The gutter shifts the text 2 px right of the middle.
+    EXPECT_NEAR(left - right, 2 * TextField::GUTTER, 3);
+}
+
+bool samePixels(const Bitmap& a, const Bitmap& b) {
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.getPixel32(x, y) != b.getPixel32(x, y)) return false;
+    return true;
+}
+
+TEST_F(TextFieldDrawTest, ScrollingShowsTheLastLines) {
+    auto field = [&](const std::string& text) {
+        auto tf = std::make_unique<TextField>(80, 50);
+        tf->setFormat(fmt("FontAnonymousPro", 12, 0xFFFFFF));
+        tf->setText(text);
+        return tf;
+    };
+    std::string all;
+    for (int i = 1; i <= 10; ++i)
+        all += "line " + std::to_string(i) + "\n";
+    auto tf = field(all);
+    ASSERT_EQ(tf->numLines(), 11); // the last line break opens an empty line
+    double h = tf->lineMetrics(0).height;
+    int fit = int((50 - 2 * TextField::GUTTER) / h);
+    EXPECT_EQ(tf->maxScrollV(), 11 - fit + 1);
+
+    // Scrolled to the end, the field shows what a field holding only those lines shows.
+    std::string tail;
+    for (int i = 11 - fit + 1; i <= 10; ++i)
+        tail += "line " + std::to_string(i) + "\n";
+    auto expectedField = field(tail);
+    Bitmap expected(80, 50, true, 0);
+    expectedField->draw(expected, 0, 0);
+    for (int v : {tf->maxScrollV(), 99}) {
+        tf->setScrollV(v);
+        Bitmap got(80, 50, true, 0);
+        tf->draw(got, 0, 0);
+        EXPECT_TRUE(samePixels(got, expected)) << "scrollV " << v;
+    }
+    // Below 1 counts as the top; a text that fits does not scroll.
+    Bitmap top(80, 50, true, 0), zero(80, 50, true, 0);
+    tf->setScrollV(1);
+    tf->draw(top, 0, 0);
+    tf->setScrollV(0);
+    tf->draw(zero, 0, 0);
+    EXPECT_TRUE(samePixels(top, zero));
+    EXPECT_EQ(field("one\ntwo")->maxScrollV(), 1);
 }
 
 TEST_F(TextFieldDrawTest, BoldRunsAreHeavier) {
