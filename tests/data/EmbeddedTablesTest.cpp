@@ -362,6 +362,7 @@ TEST_F(EmbeddedTablesTest, EveryKeyTheGameLooksUpResolves) {
         "UI_DAMAGE",
         "UI_DESTROY",
         "INVENTORY_HINT",
+        "MOBILE_INVENTORY_HINT",
         "damage",
         // Effect names that have a floating text or a log line of their own.
         "damage multiplier",
