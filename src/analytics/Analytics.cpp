@@ -1,5 +1,6 @@
 #include "analytics/Analytics.h"
 
+#include "data/Registery.h"
 #include "platform/Event.h"
 #include "platform/Host.h"
 #include "platform/ReportClientWeb.h"
@@ -10,7 +11,6 @@ bool Analytics::enabled = false;
 bool Analytics::localhost = false;
 int Analytics::gameId = 0;
 std::string Analytics::guid;
-std::optional<int> (*Analytics::currentLevelIndex)() = nullptr;
 
 namespace {
 
@@ -89,7 +89,9 @@ platform::ReportClient* Analytics::client() {
 }
 
 std::optional<int> Analytics::currentIndex() {
-    return currentLevelIndex ? currentLevelIndex() : std::nullopt;
+    auto level = data::Registery::getLevel<data::GameLevel>();
+    if (!level) return std::nullopt;
+    return level->getIndex();
 }
 
 void Analytics::reset() {

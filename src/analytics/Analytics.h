@@ -42,16 +42,14 @@ public:
 
     // Null while off or without a service.
     static platform::ReportClient* client();
-    // The floor index of the running game's current level, none outside a
-    // game. Installed by the game layer, which owns the level class.
-    static std::optional<int> (*currentLevelIndex)();
+    // The floor index of the running game's current level; none outside a game.
     static std::optional<int> currentIndex();
 
     // The address as reported: http(s) addresses whole, any other only up to
     // and including "://" (nothing when it has none).
     static std::string reportedAddress(const std::string& programAddress);
 
-    // Back to the state before create (test fixtures); keeps the level hook.
+    // Back to the state before create (test fixtures).
     static void reset();
 };
 

@@ -2,12 +2,13 @@
 
 #include "analytics/Analytics.h"
 #include "analytics/AnalyticsPlayer.h"
+#include "data/GameLevel.h"
 #include "platform/Clock.h"
 #include "platform/ReportClient.h"
 
 namespace analytics {
 
-AnalyticsLevel::AnalyticsLevel(const ReportedLevel* level) {
+AnalyticsLevel::AnalyticsLevel(const data::GameLevel* level) {
     if (Analytics::isEnabled()) _level = level;
 }
 
@@ -27,7 +28,7 @@ void AnalyticsLevel::finish() {
     double seconds = static_cast<double>(platform::Clock::getTimer() - *_startTime) / 1000.0;
     int sec = static_cast<int>(seconds);
     int mins = static_cast<int>(seconds / 60.0);
-    int index = _level->reportedIndex();
+    int index = _level->getIndex();
     if (platform::ReportClient* client = Analytics::client()) {
         client->levelAverage("Time Spent (sec)", index, sec, false);
         client->levelAverage("Time Spent (mins)", index, mins, false);

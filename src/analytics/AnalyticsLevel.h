@@ -1,9 +1,11 @@
 #pragma once
 
-#include "analytics/ReportedLevel.h"
-
 #include <cstdint>
 #include <optional>
+
+namespace data {
+class GameLevel;
+}
 
 namespace analytics {
 
@@ -13,7 +15,7 @@ namespace analytics {
 class AnalyticsLevel {
 public:
     // The level is kept only while analytics is enabled, and only until destroy.
-    explicit AnalyticsLevel(const ReportedLevel* level);
+    explicit AnalyticsLevel(const data::GameLevel* level);
 
     // Zeroes the fight counters, notes the time, reports the floor reached.
     void start();
@@ -24,7 +26,7 @@ public:
     void destroy();
 
 private:
-    const ReportedLevel* _level = nullptr;
+    const data::GameLevel* _level = nullptr;
     // Platform clock, in milliseconds.
     std::optional<int64_t> _startTime;
 };

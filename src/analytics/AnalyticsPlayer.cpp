@@ -1,6 +1,7 @@
 #include "analytics/AnalyticsPlayer.h"
 
 #include "analytics/Analytics.h"
+#include "data/Resources.h"
 #include "platform/ReportClient.h"
 
 namespace analytics {
@@ -12,7 +13,6 @@ int AnalyticsPlayer::beenHit = 0;
 int AnalyticsPlayer::enemiesKilled = 0;
 std::string AnalyticsPlayer::classSelectedID;
 std::string AnalyticsPlayer::classSelectedStr;
-std::string (*AnalyticsPlayer::displayText)(const std::string&) = nullptr;
 
 void AnalyticsPlayer::startLevel() {
     if (!Analytics::isEnabled()) return;
@@ -51,7 +51,7 @@ void AnalyticsPlayer::finishLevel() {
 void AnalyticsPlayer::ClassSelected(const std::string& classId) {
     if (!Analytics::isEnabled()) return;
     classSelectedID = classId;
-    classSelectedStr = displayText ? displayText(classId) : classId;
+    classSelectedStr = data::Resources::getString(classId);
     if (platform::ReportClient* client = Analytics::client())
         client->customMetric(classSelectedStr, "Class Selected");
 }

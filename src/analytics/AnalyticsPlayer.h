@@ -30,11 +30,7 @@ public:
     static void finishLevel();
     static void ClassSelected(const std::string& classId);
 
-    // The display text of a class id; installed by whoever owns the string
-    // table. Until then the id itself is shown.
-    static std::string (*displayText)(const std::string& key);
-
-    // Counters zeroed, class forgotten (test fixtures); keeps displayText.
+    // Counters zeroed, class forgotten (test fixtures).
     static void reset();
 };
 

@@ -1,5 +1,6 @@
 #include "data/SaveSystem.h"
 
+#include "data/Registery.h"
 #include "data/io/LocalStoreIO.h"
 
 #include <exception>
@@ -24,6 +25,12 @@ bool SaveSystem::save(io::Saveable* level, io::Saveable* player) {
         return false;
     }
     return stream.completeWrite();
+}
+
+bool SaveSystem::save() {
+    auto level = Registery::getLevel<GameLevel>();
+    auto player = Registery::getPlayer<GamePlayer>();
+    return save(level.get(), player.get());
 }
 
 std::shared_ptr<io::SaveGameIO> SaveSystem::getLoadIO() {

@@ -2,6 +2,9 @@
 #include "analytics/AnalyticsLevel.h"
 #include "analytics/AnalyticsPlayer.h"
 #include "analytics/RecordingReportClient.h"
+#include "data/Registery.h"
+#include "data/Resources.h"
+#include "data/StatsFileEmbed.h"
 #include "platform/Clock.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +18,16 @@ int64_t g_now = 0;
 int64_t fakeNow() {
     return g_now;
 }
-std::optional<int> g_currentIndex;
-std::optional<int> currentIndex() {
-    return g_currentIndex;
-}
-std::string displayText(const std::string& key) {
-    if (key == "FIGHTER") return "Fighter";
-    if (key == "WIZARD") return "Wizard";
-    if (key == "THIEF") return "Thief";
-    return "???";
-}
 
-struct Floor : ReportedLevel {
+struct Floor : data::GameLevel {
     int index = 0;
-    int reportedIndex() const override { return index; }
+    int getIndex() const override { return index; }
+    void save(data::io::SaveGameIO&) override {}
+};
+
+struct World : data::GameWorld {
+    std::shared_ptr<Floor> current = std::make_shared<Floor>();
+    std::shared_ptr<data::GameLevel> getCurrentLevel() const override { return current; }
 };
 
 const AnalyticsSettings settings{"", 7, "0123456789abcdef"};
@@ -37,17 +36,21 @@ class AnalyticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_now = 1000;
-        g_currentIndex = 2;
         platform::Clock::setSource(&fakeNow);
-        Analytics::currentLevelIndex = &currentIndex;
-        AnalyticsPlayer::displayText = &displayText;
+        data::Resources::reset();
+        ::testing::internal::CaptureStderr();
+        data::StatsFileEmbed::loadEmbeddedFiles();
+        ::testing::internal::GetCapturedStderr();
+        world = std::make_shared<World>();
+        world->current->index = 2;
+        data::Registery::world = world;
         client = std::make_shared<RecordingReportClient>();
     }
     void TearDown() override {
         Analytics::reset();
         AnalyticsPlayer::reset();
-        Analytics::currentLevelIndex = nullptr;
-        AnalyticsPlayer::displayText = nullptr;
+        data::Registery::reset();
+        data::Resources::reset();
         platform::Clock::setSource(nullptr);
     }
     void create(const std::string& address = "file:///home/me/duvessa/duvessa") {
@@ -55,6 +58,7 @@ protected:
         client->calls.clear();
     }
     std::shared_ptr<RecordingReportClient> client;
+    std::shared_ptr<World> world;
 };
 
 } // namespace
@@ -198,6 +202,18 @@ TEST_F(AnalyticsTest, FinishWithoutStartOrAfterDestroyReportsNothing) {
     client->calls.clear();
     reporter.finish();
     EXPECT_TRUE(client->calls.empty());
+}
+
+TEST_F(AnalyticsTest, OutsideAGameNoFloorIsReported) {
+    create();
+    Floor floor;
+    AnalyticsLevel reporter(&floor);
+    data::Registery::world.reset();
+    reporter.start();
+    reporter.finish();
+    EXPECT_EQ(client->calls,
+              (Lines{"average|Time Spent (sec)|0|0", "average|Time Spent (mins)|0|0",
+                     "average|Time Spent (sec) U|0|0|U", "average|Time Spent (mins) U|0|0|U", "forceSend"}));
 }
 
 TEST_F(AnalyticsTest, AResumedGameReportsTheFighter) {

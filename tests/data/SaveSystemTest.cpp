@@ -1,5 +1,7 @@
 #include "data/SaveSystem.h"
 
+#include "data/Registery.h"
+
 #include "data/io/SaveStoreFixture.h"
 
 #include <stdexcept>
@@ -10,7 +12,8 @@ using data::io::SaveGameIO;
 namespace {
 
 // Writes the level's blocks in their order: map, loot, monsters.
-struct FakeLevel : data::io::Saveable {
+struct FakeLevel : data::GameLevel {
+    int getIndex() const override { return floor; }
     int floor = 3;
     bool throwAfterMap = false;
     void save(SaveGameIO& io) override {
@@ -27,7 +30,7 @@ struct FakeLevel : data::io::Saveable {
     }
 };
 
-struct FakeHero : data::io::Saveable {
+struct FakeHero : data::GamePlayer {
     std::string name = "WIZARD";
     void save(SaveGameIO& io) override {
         io.startBlock("Player");
@@ -105,4 +108,31 @@ TEST_F(SaveSystemTest, ClearingThroughALoadStreamEndsTheSave) {
     EXPECT_FALSE(SaveSystem::getLoadIO()->hasSave());
     ASSERT_TRUE(SaveSystem::save(&level, &hero));
     EXPECT_TRUE(SaveSystem::getLoadIO()->hasSave());
+}
+
+namespace {
+struct FakeWorld : data::GameWorld {
+    std::shared_ptr<FakeLevel> level;
+    std::shared_ptr<data::GameLevel> getCurrentLevel() const override { return level; }
+};
+} // namespace
+
+TEST_F(SaveSystemTest, TheRunningGameIsSavedFromTheRegistry) {
+    auto world = std::make_shared<FakeWorld>();
+    auto hero = std::make_shared<FakeHero>();
+    // Deactivated before the world, or before its first level, exists.
+    EXPECT_FALSE(SaveSystem::save());
+    data::Registery::world = world;
+    data::Registery::player = hero;
+    EXPECT_FALSE(SaveSystem::save());
+    EXPECT_FALSE(memory->stored("duvessa"));
+
+    world->level = std::make_shared<FakeLevel>();
+    world->level->floor = 5;
+    ASSERT_TRUE(SaveSystem::save());
+    auto io = SaveSystem::getLoadIO();
+    io->seekToBlock("Map");
+    EXPECT_EQ(io->readInt(), 5);
+    EXPECT_EQ(io->seekToBlock("Player"), 4);
+    data::Registery::reset();
 }
