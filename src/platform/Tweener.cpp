@@ -19,6 +19,10 @@ struct Tweener::Record {
     // Properties: names, writers, start and end values.
     std::vector<TweenProperty> properties;
     std::vector<double> from;
+    // Properties taken over by a later tween are flagged, not erased: a
+    // setter may start that tween while this one's step walks the list.
+    std::vector<bool> taken;
+    size_t left = 0;
     bool hadProperties = false;
     std::function<void()> onUpdate;
 
@@ -56,6 +60,7 @@ void Tweener::step(Record& r, double t) {
     double e = ease(r.easing, t);
     if (r.kind == Kind::PROPERTIES) {
         for (size_t i = 0; i < r.properties.size(); ++i) {
+            if (r.taken[i]) continue;
             const TweenProperty& p = r.properties[i];
             p.set(t >= 1 ? p.to : r.from[i] + (p.to - r.from[i]) * e);
         }
@@ -78,14 +83,14 @@ TweenId Tweener::tween(TweenTarget target, double seconds, std::vector<TweenProp
             if (!r->alive || r->kind != Kind::PROPERTIES || r->target.key != target.key) continue;
             for (const TweenProperty& p : properties) {
                 for (size_t i = 0; i < r->properties.size(); ++i) {
-                    if (r->properties[i].name == p.name) {
-                        r->properties.erase(r->properties.begin() + static_cast<long>(i));
-                        r->from.erase(r->from.begin() + static_cast<long>(i));
+                    if (!r->taken[i] && r->properties[i].name == p.name) {
+                        r->taken[i] = true;
+                        --r->left;
                         break;
                     }
                 }
             }
-            if (r->hadProperties && r->properties.empty()) kill(*r);
+            if (r->hadProperties && r->left == 0) kill(*r);
         }
     }
 
@@ -98,6 +103,8 @@ TweenId Tweener::tween(TweenTarget target, double seconds, std::vector<TweenProp
     for (const TweenProperty& p : r->properties)
         r->from.push_back(p.get());
     r->hadProperties = !r->properties.empty();
+    r->taken.assign(r->properties.size(), false);
+    r->left = r->properties.size();
     r->onUpdate = std::move(options.onUpdate);
     r->onComplete = std::move(options.onComplete);
     if (seconds <= 0) {

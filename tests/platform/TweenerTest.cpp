@@ -230,6 +230,27 @@ TEST_F(TweenerTest, ACallbackMayStopOrReplaceItsOwnTween) {
     EXPECT_EQ(o.x, 30);
 }
 
+TEST_F(TweenerTest, ASetterMayStartATweenOfItsOwnProperty) {
+    double x = 0, y = 0;
+    bool restarted = false;
+    tw.tween(&x, 1,
+             {{"x", [&] { return x; },
+               [&](double v) {
+                   x = v;
+                   if (!restarted) {
+                       restarted = true;
+                       tw.tween(&x, 1, {{"x", &x, -100}});
+                   }
+               },
+               100},
+              {"y", &y, 100}});
+    advance(500);
+    EXPECT_EQ(y, 50); // the rest of the step still runs
+    advance(500);
+    EXPECT_EQ(x, -25); // the new tween runs from 50 to -100 and owns x
+    EXPECT_EQ(y, 100);
+}
+
 TEST_F(TweenerTest, DelayedCalls) {
     int target = 0;
     std::vector<std::string> fired;
