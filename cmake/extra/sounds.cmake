@@ -1,0 +1,13 @@
+# The scores of the tracks and effects, embedded as text as score_<Class> in
+# namespace dv; the program renders each one the first time it is played.
+# The embedding rule must live in this directory, so the generated source goes
+# into an object library here whose objects join duvessa_assets.
+file(GLOB sound_scores CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/sound/*.score)
+set(sound_embed_args)
+foreach(score IN LISTS sound_scores)
+  get_filename_component(stem ${score} NAME_WE)
+  list(APPEND sound_embed_args score_${stem} ${score})
+endforeach()
+add_library(duvessa_sound_scores OBJECT)
+duvessa_embed(duvessa_sound_scores dv sound_scores ${sound_embed_args})
+target_link_libraries(duvessa_assets PRIVATE duvessa_sound_scores)

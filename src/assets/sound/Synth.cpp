@@ -1,0 +1,239 @@
+#include "assets/sound/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace dv {
+
+namespace {
+
+using Wave = Score::Wave;
+constexpr double twoPi = 2 * std::numbers::pi;
+// The pitch is recomputed every this many samples.
+constexpr int controlSamples = 16;
+
+// Smooths the step of a hard-edged wave passing `t` (phase 0..1) at phase
+// increment dt, so edges do not alias into hiss.
+double polyBlep(double t, double dt) {
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1;
+    }
+    if (t > 1 - dt) {
+        t = (t - 1) / dt;
+        return t * t + t + t + 1;
+    }
+    return 0;
+}
+
+double envelopeAt(const Score::Instrument& in, double t) {
+    if (t < in.attack) return t / in.attack;
+    double td = t - in.attack;
+    if (td < in.decay) {
+        double k = 1 - td / in.decay;
+        return in.sustain + (1 - in.sustain) * k * k;
+    }
+    return in.sustain;
+}
+
+struct Noise {
+    uint16_t lfsr = 1;
+    double phase = 0;
+    // Short mode taps bit 6: a 93-step cycle that rings like metal.
+    double next(double clockPerSample, bool shortMode) {
+        phase += clockPerSample;
+        while (phase >= 1) {
+            phase -= 1;
+            int bit = (lfsr ^ (lfsr >> (shortMode ? 6 : 1))) & 1;
+            lfsr = uint16_t((lfsr >> 1) | (bit << 14));
+        }
+        return (lfsr & 1) ? 1.0 : -1.0;
+    }
+};
+
+double frequency(double midi) {
+    return 440.0 * std::exp2((midi - 69) / 12);
+}
+
+// Adds n samples of wave(phase) at a level moving linearly from env by
+// envStep per sample.
+template <class Wave>
+inline void run(float* o, int n, double& p, double dt, double env, double envStep, Wave wave) {
+    for (int i = 0; i < n; ++i, env += envStep) {
+        o[i] += float(wave(p) * env);
+        p += dt;
+        if (p >= 1) p -= 1;
+    }
+}
+
+// The level of a note `t` seconds after its start, released at gateSeconds.
+double levelAt(const Score::Instrument& in, double t, double gateSeconds, double offLevel) {
+    if (t < gateSeconds) return envelopeAt(in, t);
+    if (in.release <= 0) return 0;
+    double k = std::max(0.0, 1 - (t - gateSeconds) / in.release);
+    double level = offLevel * k * k;
+    // Without sustain the decay goes on under the release, so a note cut off
+    // where its decay ends is already silent there.
+    return in.sustain == 0 ? std::min(level, envelopeAt(in, t)) : level;
+}
+
+// One note, from its start to the end of its release, filters applied. Pitch
+// and level are worked out every controlSamples samples, the level
+// interpolated in between.
+std::vector<float> renderNote(const Score::Instrument& in, const Score::Note& note, int gate, int rate,
+                              Noise& noise) {
+    int releaseSamples = int(std::lround(in.release * rate));
+    int total = gate + releaseSamples;
+    // Without sustain the note is silent once its decay is over.
+    if (in.sustain == 0) total = std::min(total, int(std::ceil((in.attack + in.decay) * rate)) + 1);
+    std::vector<float> out(size_t(total), 0.0f);
+    const double gateSeconds = double(gate) / rate;
+    const double offLevel = envelopeAt(in, gateSeconds);
+    const double duty = in.duty;
+    const double pulseScale = 1 / (2 * std::max(duty, 1 - duty));
+    const double pulseDc = 2 * duty - 1;
+    const double gain = in.vol * note.level;
+    const bool shortNoise = in.wave == Wave::METAL;
+
+    // A cycling voice sounds one note of the chord at a time on one phase.
+    const bool cycling = in.cycleHz > 0 && note.midi.size() > 1;
+    const size_t oscillators = cycling ? 1 : note.midi.size();
+    std::vector<double> phases(oscillators, 0.0), dts(oscillators, 0.0);
+    double env = levelAt(in, 0, gateSeconds, offLevel) * gain;
+    for (int blockStart = 0; blockStart < total; blockStart += controlSamples) {
+        const int blockEnd = std::min(total, blockStart + controlSamples);
+        double t = double(blockStart) / rate;
+        double offset = 0;
+        if (in.bendSeconds > 0 && t < in.bendSeconds) offset += in.bendSemitones * (1 - t / in.bendSeconds);
+        if (in.vibSemitones != 0) offset += in.vibSemitones * std::sin(twoPi * in.vibHz * t);
+        if (!in.arp.empty()) offset += in.arp[size_t(t * in.arpHz) % in.arp.size()];
+        if (cycling) {
+            int midi = note.midi[size_t(t * in.cycleHz) % note.midi.size()];
+            dts[0] = std::min(0.5, frequency(midi + offset) / rate);
+        } else {
+            for (size_t k = 0; k < oscillators; ++k)
+                dts[k] = std::min(0.5, frequency(note.midi[k] + offset) / rate);
+        }
+        const double envEnd = levelAt(in, double(blockEnd) / rate, gateSeconds, offLevel) * gain;
+        const double envStep = (envEnd - env) / (blockEnd - blockStart);
+        for (size_t k = 0; k < oscillators; ++k) {
+            float* o = out.data() + blockStart;
+            const int n = blockEnd - blockStart;
+            const double dt = dts[k];
+            double& p = phases[k];
+            switch (in.wave) {
+            case Wave::SQUARE:
+                run(o, n, p, dt, env, envStep, [&](double q) {
+                    double v = q < duty ? 1.0 : -1.0;
+                    v += polyBlep(q, dt);
+                    double r = q - duty;
+                    v -= polyBlep(r < 0 ? r + 1 : r, dt);
+                    return (v - pulseDc) * pulseScale;
+                });
+                break;
+            case Wave::SAW:
+                run(o, n, p, dt, env, envStep, [&](double q) { return 2 * q - 1 - polyBlep(q, dt); });
+                break;
+            case Wave::TRIANGLE:
+                run(o, n, p, dt, env, envStep, [](double q) {
+                    q += 0.25;
+                    return 1 - 4 * std::abs((q >= 1 ? q - 1 : q) - 0.5);
+                });
+                break;
+            case Wave::SINE:
+                run(o, n, p, dt, env, envStep, [](double q) { return std::sin(twoPi * q); });
+                break;
+            default: {
+                const double clock = std::min(1.0, 8 * dt);
+                run(o, n, p, dt, env, envStep, [&](double) { return noise.next(clock, shortNoise); });
+                break;
+            }
+            }
+        }
+        env = envEnd;
+    }
+    if (in.lowpassHz > 0) {
+        double a = 1 - std::exp(-twoPi * in.lowpassHz / rate), y = 0;
+        for (auto& s : out)
+            s = float(y += a * (s - y));
+    }
+    if (in.highpassHz > 0) {
+        double a = std::exp(-twoPi * in.highpassHz / rate), y = 0, prev = 0;
+        for (auto& s : out) {
+            y = a * (y + s - prev);
+            prev = s;
+            s = float(y);
+        }
+    }
+    return out;
+}
+
+// Removes what lies below about 10 Hz: the offsets that envelopes and thin
+// pulses leave. A loop is filtered twice round so the filter's state is
+// continuous across the seam.
+void blockDc(std::vector<float>& s, int rate, bool looped) {
+    if (s.empty()) return;
+    const double a = std::exp(-twoPi * 10.0 / rate);
+    double y = 0, prev = looped ? s.back() : 0;
+    for (int pass = looped ? 0 : 1; pass < 2; ++pass) {
+        for (auto& v : s) {
+            double x = v;
+            y = a * (y + x - prev);
+            prev = x;
+            if (pass == 1) v = float(y);
+        }
+        if (pass == 0) prev = s.back();
+    }
+    if (looped) {
+        double mean = 0;
+        for (float v : s)
+            mean += v;
+        mean /= double(s.size());
+        for (auto& v : s)
+            v = float(v - mean);
+    }
+}
+
+} // namespace
+
+int Synth::stepSamples(const Score& score, int rate) {
+    return std::max(1, int(std::lround(rate * 15.0 / score.tempo)));
+}
+
+std::vector<float> Synth::render(const Score& score, int rate) {
+    const int step = stepSamples(score, rate);
+    const bool looped = score.loopSteps > 0;
+    std::vector<float> out;
+    if (looped) out.assign(size_t(score.loopSteps) * step, 0.0f);
+    for (const auto& voice : score.voices) {
+        Noise noise;
+        for (const auto& note : voice.notes) {
+            auto part = renderNote(voice.instrument, note, note.steps * step, rate, noise);
+            size_t start = size_t(note.startStep + voice.instrument.delaySteps) * step;
+            if (looped) start %= out.size();
+            if (!looped && out.size() < start + part.size()) out.resize(start + part.size(), 0.0f);
+            for (size_t i = 0, at = start; i < part.size(); ++i, ++at) {
+                if (at == out.size()) at = 0;
+                out[at] += part[i];
+            }
+        }
+    }
+    // Trailing silence of a one-shot (rests after its last note) goes.
+    if (!looped)
+        while (!out.empty() && out.back() == 0.0f)
+            out.pop_back();
+    for (auto& v : out)
+        v = float(v * score.gain);
+    blockDc(out, rate, looped);
+    if (!looped) {
+        // A short fade, so the filtered tail ends on silence.
+        size_t fade = std::min(out.size(), size_t(rate / 200));
+        for (size_t i = 0; i < fade; ++i)
+            out[out.size() - 1 - i] *= float(i) / float(fade);
+    }
+    return out;
+}
+
+} // namespace dv

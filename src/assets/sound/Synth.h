@@ -1,0 +1,22 @@
+#pragma once
+
+#include "assets/sound/Score.h"
+
+#include <vector>
+
+namespace dv {
+
+// Renders a score to mono samples in -1..1 (before the score's own levels are
+// checked; nothing is clipped here). A looping score becomes exactly its loop
+// length, with every sound that rings past the end carried over to the start,
+// so the loop is as continuous at its seam as anywhere else. A one-shot ends
+// when its last release has.
+class Synth {
+public:
+    static std::vector<float> render(const Score& score, int rate);
+    // Samples per step at the score's tempo, rounded: a loop's length is a
+    // whole number of samples.
+    static int stepSamples(const Score& score, int rate);
+};
+
+} // namespace dv
