@@ -6,6 +6,7 @@
 #include "data/Resources.h"
 #include "data/StatsFileEmbed.h"
 #include "platform/Clock.h"
+#include "platform/Host.h"
 
 #include <gtest/gtest.h>
 
@@ -259,4 +260,14 @@ TEST_F(AnalyticsTest, OnlyAnHttpsServiceWithAWellFormedKeyIsUsed) {
     // A configured service gets the web client; nothing is sent before a poll.
     Analytics::create("file:///x", cases[0].s);
     EXPECT_NE(Analytics::client(), nullptr);
+}
+
+TEST_F(AnalyticsTest, TheClientIsPolledOnEveryFrameOfTheRunningHost) {
+    platform::HeadlessHost host;
+    create();
+    host.step(3);
+    EXPECT_EQ(client->polls, 3);
+    Analytics::reset();
+    host.step(2);
+    EXPECT_EQ(client->polls, 3);
 }
