@@ -34,7 +34,6 @@
 #include "assets/sound/WinTheme.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <mutex>
 #include <span>
@@ -145,16 +144,15 @@ struct Slot {
     std::shared_ptr<const platform::AudioData> data;
 };
 
-// The rendered samples, one slot per entry, and the thread of prepare().
-// The destructor waits for the thread before the slots go.
+// The rendered samples, one slot per entry, and the threads of prepare().
+// The destructor waits for the threads before the slots go.
 struct Store {
     std::vector<Slot> slots;
-    std::thread worker;
-    std::atomic<bool> quitting{false};
+    std::vector<std::thread> workers;
     explicit Store(size_t n) : slots(n) {}
     ~Store() {
-        quitting = true;
-        if (worker.joinable()) worker.join();
+        for (auto& w : workers)
+            w.join();
     }
 };
 
@@ -180,12 +178,20 @@ std::shared_ptr<const platform::AudioData> SoundCatalogue::data(std::string_view
 }
 
 void SoundCatalogue::prepare() {
-    auto& s = store();
-    if (s.worker.joinable()) return;
-    s.worker = std::thread([&s] {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        auto& s = store();
         const auto& entries = all();
-        for (size_t i = 0; i < entries.size() && !s.quitting; ++i)
-            if (entries[i].music) slotData(i);
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].music)
+                s.workers.emplace_back([i] {
+                    // A score that fails to render fails again, with its
+                    // message, where it is played.
+                    try {
+                        slotData(i);
+                    } catch (const std::exception&) {
+                    }
+                });
     });
 }
 

@@ -25,9 +25,9 @@ public:
     // The class's samples, rendered on first use and kept for the run; safe
     // from any thread. Throws std::runtime_error for an unknown name.
     static std::shared_ptr<const platform::AudioData> data(std::string_view qualifiedName);
-    // Renders every track on a thread of its own (a track takes some 25 ms;
-    // an effect well under one), so that the first play of a track need not
-    // wait. A play before its track is ready waits for it. Called once at
+    // Renders every track, each on a thread of its own (a track takes some
+    // 30 ms; an effect well under one), so that the first play of a track need
+    // not wait. A play before its track is ready waits for it. Meant for
     // start-up; later calls do nothing.
     static void prepare();
     // Renders a score as the catalogue does (tools and tests use it).
