@@ -1,4 +1,9 @@
 #include "data/io/SaveStoreFixture.h"
+#include "platform/LocalStoreSqlite.h"
+
+#include <unistd.h>
+
+#include <filesystem>
 
 using data::io::LocalStoreIO;
 using platform::LocalStoreRecord;
@@ -292,4 +297,43 @@ TEST_F(LocalStoreIOTest, WritesWithoutStartWriteAppendToTheStoredSave) {
     EXPECT_TRUE(io.hasSave());
     EXPECT_EQ(io.seekToBlock("Mob", 4), 6);
     EXPECT_EQ(io.intSeek(), 0);
+}
+
+TEST(LocalStoreIOOnDisk, AFullFloorSurvivesANewRun) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("duvessa-io-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string path = (dir / "store.sqlite").string();
+    LocalStoreIO::setLog([](const std::string& text) { ADD_FAILURE() << text; });
+    {
+        platform::LocalStore::install(platform::LocalStoreSqlite::open(path));
+        LocalStoreIO::reset();
+        LocalStoreIO io;
+        io.startWrite();
+        io.startBlock("Map");
+        for (int i = 0; i < 32 * 32 * 3; ++i)
+            io.writeInt(i % 7 == 0 ? -1 : i);
+        io.writeString("");
+        io.startBlock("Player");
+        io.writeString("Thief \"Quick\"");
+        ASSERT_TRUE(io.completeWrite());
+    }
+    // Another run: a new database connection and a new handle.
+    platform::LocalStore::install(platform::LocalStoreSqlite::open(path));
+    LocalStoreIO::reset();
+    LocalStoreIO io;
+    ASSERT_TRUE(io.hasSave());
+    ASSERT_EQ(io.seekToBlock("Map"), 0);
+    bool same = true;
+    for (int i = 0; i < 32 * 32 * 3; ++i)
+        same = same && io.readInt() == (i % 7 == 0 ? -1 : i);
+    EXPECT_TRUE(same);
+    EXPECT_EQ(io.readString(), "");
+    ASSERT_EQ(io.seekToBlock("Player"), 1);
+    EXPECT_EQ(io.readString(), "Thief \"Quick\"");
+
+    LocalStoreIO::setLog(nullptr);
+    LocalStoreIO::reset();
+    platform::LocalStore::install(nullptr);
+    fs::remove_all(dir);
 }
