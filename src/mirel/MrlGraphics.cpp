@@ -1,8 +1,14 @@
 #include "mirel/MrlGraphics.h"
 
 #include "mirel/GraphicCache.h"
+#include "mirel/MrlFade.h"
+#include "mirel/MrlFlash.h"
+#include "mirel/MrlKeyboard.h"
+#include "mirel/MrlMouse.h"
 #include "mirel/MrlObject.h"
+#include "mirel/MrlQuake.h"
 #include "mirel/MrlSprite.h"
+#include "mirel/MrlState.h"
 #include "mirel/MrlTimer.h"
 #include "mirel/MrlUtil.h"
 
@@ -10,7 +16,7 @@
 
 namespace mirel {
 
-void MrlGraphics::setGameData(MrlGame* root, int w, int h, int /*zoom*/) {
+void MrlGraphics::setGameData(MrlGame* root, int w, int h, int zoom) {
     _game = root;
     width = w;
     height = h;
@@ -22,6 +28,27 @@ void MrlGraphics::setGameData(MrlGame* root, int w, int h, int /*zoom*/) {
     elapsed = 0;
     _showBounds = false;
     MrlObject::_refreshBounds = false;
+    keys = std::make_shared<MrlKeyboard>();
+    mouse = std::make_shared<MrlMouse>();
+    flash = std::make_shared<MrlFlash>();
+    quake = std::make_shared<MrlQuake>(zoom);
+    fade = std::make_shared<MrlFade>();
+}
+
+void MrlGraphics::updateInput() {
+    if (keys) keys->update();
+    if (!mouse) return;
+    int sx = mouse->screenX, sy = mouse->screenY;
+    if (_state) {
+        sx = MrlUtil::floor(_state->touchX);
+        sy = MrlUtil::floor(_state->touchY);
+    }
+    mouse->update(sx, sy, scroll.x, scroll.y);
+}
+
+void MrlGraphics::resetInput() {
+    if (keys) keys->reset();
+    if (mouse) mouse->reset();
 }
 
 static double halfFloor(double size) {
@@ -117,6 +144,12 @@ void MrlGraphics::resetStatics() {
     _state = nullptr;
     _stage.reset();
     MrlObject::_refreshBounds = false;
+    keys.reset();
+    mouse.reset();
+    flash.reset();
+    fade.reset();
+    quake.reset();
+    MrlState::resetStatics();
     MrlTimer::_total = 0;
     MrlTimer::_game = nullptr;
     MrlUtil::resetStatics();

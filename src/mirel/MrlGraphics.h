@@ -16,6 +16,11 @@ namespace mirel {
 class MrlGame;
 class MrlState;
 class MrlObject;
+class MrlKeyboard;
+class MrlMouse;
+class MrlFade;
+class MrlFlash;
+class MrlQuake;
 
 // The off-screen bitmap types add no behaviour to the platform's bitmap.
 using MrlGraphicsBMPData = platform::Bitmap;
@@ -59,7 +64,19 @@ public:
     static inline MrlState* _state = nullptr;
     static inline std::weak_ptr<platform::Stage> _stage;
 
+    // Input devices and screen effects, made by setGameData.
+    static inline std::shared_ptr<MrlKeyboard> keys;
+    static inline std::shared_ptr<MrlMouse> mouse;
+    static inline std::shared_ptr<MrlFlash> flash;
+    static inline std::shared_ptr<MrlFade> fade;
+    static inline std::shared_ptr<MrlQuake> quake;
+
     static void setGameData(MrlGame* root, int width, int height, int zoom);
+
+    // The keyboard's step, then the pointer's with the current screen's last
+    // pointer position and the camera scroll.
+    static void updateInput();
+    static void resetInput();
 
     static void follow(const std::shared_ptr<MrlObject>& target, double lerp = 1);
     static void doFollow();

@@ -1,6 +1,7 @@
 #include "mirel/MrlObject.h"
 
 #include "mirel/MrlGraphics.h"
+#include "mirel/MrlState.h"
 #include "mirel/MrlUtil.h"
 
 #include <cmath>
@@ -76,8 +77,8 @@ void MrlObject::kill() {
         popup->onRemove(MrlGraphics::getState());
         popup.reset();
     }
-    // Taking the object off the current screen belongs to the screens; with
-    // no screen there is nothing to take it off.
+    if (auto* screen = MrlGraphics::getState())
+        if (auto self = weak_from_this().lock()) screen->remove(self);
     clearEventListeners();
 }
 

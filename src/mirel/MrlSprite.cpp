@@ -219,6 +219,7 @@ void MrlSprite::update() {
         x = mountObject->x + mountOffsetX;
         y = mountObject->y + mountOffsetY;
     }
+    updateDrag();
     MrlObject::update();
 }
 
@@ -295,12 +296,14 @@ void MrlSprite::drawBounds() {
 }
 
 void MrlSprite::kill() {
+    clearDrag();
     MrlObject::kill();
 }
 
 void MrlSprite::destroy() {
     if (_destroyed) return;
     MrlObject::destroy();
+    clearDrag();
     _animations.clear();
     _callback = nullptr;
     _ct.reset();

@@ -58,6 +58,7 @@ public:
 
     explicit MrlSprite(double x = 0, double y = 0, const MrlImageClass* image = nullptr, double scaleX = 1,
                        double scaleY = 1);
+    ~MrlSprite() override;
 
     MrlSprite& createGraphic(int width, int height, uint32_t colour = 0xFFFFFFFF, bool unique = false,
                              const DvGraphicKey* key = nullptr);
@@ -100,7 +101,32 @@ public:
     void kill() override;
     void destroy() override;
 
+    // Dragging with the pointer; the pointer's drag slot names the one
+    // sprite being dragged.
+    bool dragEnabled = false;
+    bool isDragging = false;
+    std::optional<MrlPoint> dragStartPoint;
+    std::optional<MrlPoint> dragStopPoint;
+    std::optional<MrlPoint> dragOffset;
+    std::function<void()> dragStartCallback;
+    std::function<void()> dragStopCallback;
+    std::function<void()> dragMoveCallback;
+    void toggleDrag(bool on);
+    virtual void onDragMouseDown(platform::Event& event);
+    void onDragMouseUp(platform::Event& event);
+    void onDragMouseOutOfStage(platform::Event& event);
+    virtual void dragStart();
+    virtual void dragStop();
+    void dragMove();
+
 private:
+    // Follows the pointer while this sprite holds the drag slot.
+    void updateDrag();
+    void clearDrag();
+    MrlHandler _dragDownHandler, _dragUpHandler, _dragOutHandler;
+    // The stage-leaving listener is not recorded with the object's own.
+    MrlListenerRecord _dragOutRecord;
+
     void updateColorTransform();
 };
 
