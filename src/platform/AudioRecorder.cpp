@@ -1,5 +1,7 @@
 #include "platform/AudioRecorder.h"
 
+#include "platform/Clock.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -8,8 +10,21 @@ void AudioRecorder::record(Kind kind, const Channel& c, double positionMs) {
     _log.push_back({kind, c.id, c.data->name, c.startMs, c.repeats, c.transform, positionMs});
 }
 
+void AudioRecorder::followClock() {
+    _following = true;
+    _clockMs = Clock::getTimer();
+}
+
+void AudioRecorder::catchUp() {
+    if (!_following) return;
+    int64_t now = Clock::getTimer();
+    if (now > _clockMs) advance(double(now - _clockMs));
+    _clockMs = now;
+}
+
 uint64_t AudioRecorder::start(std::shared_ptr<const AudioData> data, double startMs, int repeats,
                               AudioTransform transform) {
+    catchUp();
     if (_channels.size() >= _maxChannels || !data) return 0;
     Channel c{_nextId++, std::move(data), std::max(0.0, startMs), std::max(0, repeats), transform, 0, 0};
     double pass = std::max(0.0, c.data->lengthMs() - c.startMs);
@@ -25,6 +40,7 @@ uint64_t AudioRecorder::start(std::shared_ptr<const AudioData> data, double star
 }
 
 void AudioRecorder::stop(uint64_t channel) {
+    catchUp();
     for (auto it = _channels.begin(); it != _channels.end(); ++it) {
         if (it->id != channel) continue;
         record(Kind::STOP, *it, it->startMs + it->elapsedMs);
@@ -35,6 +51,7 @@ void AudioRecorder::stop(uint64_t channel) {
 }
 
 void AudioRecorder::setTransform(uint64_t channel, AudioTransform transform) {
+    catchUp();
     for (auto& c : _channels) {
         if (c.id != channel) continue;
         c.transform = transform;
@@ -43,6 +60,7 @@ void AudioRecorder::setTransform(uint64_t channel, AudioTransform transform) {
 }
 
 double AudioRecorder::position(uint64_t channel) {
+    catchUp();
     for (const auto& c : _channels)
         if (c.id == channel) return c.startMs + c.elapsedMs;
     for (const auto& c : _completed)
@@ -51,6 +69,7 @@ double AudioRecorder::position(uint64_t channel) {
 }
 
 void AudioRecorder::takeCompleted(std::vector<Completion>& out) {
+    catchUp();
     out.insert(out.end(), _completed.begin(), _completed.end());
     _completed.clear();
 }

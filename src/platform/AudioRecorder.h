@@ -2,6 +2,7 @@
 
 #include "platform/AudioBackend.h"
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -45,6 +46,10 @@ public:
     // Moves every playing channel on by ms; those that reach their end
     // complete (delivered by the next Audio::pump()).
     void advance(double ms);
+    // From now on the channels also move on with platform::Clock (the
+    // headless host's virtual one in whole-program tests): every call first
+    // advances them by the time the clock has moved since the last call.
+    void followClock();
     const std::vector<Record>& log() const { return _log; }
     void clearLog() { _log.clear(); }
     // The channels playing, oldest first.
@@ -61,6 +66,9 @@ private:
         double totalMs;
     };
     void record(Kind kind, const Channel& c, double positionMs);
+    void catchUp();
+    bool _following = false;
+    int64_t _clockMs = 0;
     size_t _maxChannels;
     uint64_t _nextId = 1;
     std::vector<Channel> _channels;

@@ -8,7 +8,7 @@ TEST(Score, ReadsHeaderVoicesAndNotes) {
     auto s =
         Score::parse("# a tune\n"
                      "tempo 90\nloop 16\ngain 0.5\n"
-                     "voice lead square duty 0.25 vol 0.2 a 0.01 d 0.1 s 0.5 r 0.2 vib 0.1 5 bend 2 0.05\n"
+                     "voice lead square duty 0.25 vol 0.2 a 0.01 d 0.1 s 0.5 r 0.2 vib 0.1 5 vibdelay 0.2 bend 2 0.05\n"
                      "voice pad triangle cycle 30 arp 0,12 20\n"
                      "voice echo square copy lead delay 3\n"
                      "lead: C4 C#4:2 Db4:3 | .:2 @0.5 A4+C5+E5:4 @1 B8:4 # end\n"
@@ -22,6 +22,7 @@ TEST(Score, ReadsHeaderVoicesAndNotes) {
     EXPECT_DOUBLE_EQ(lead.instrument.duty, 0.25);
     EXPECT_DOUBLE_EQ(lead.instrument.bendSemitones, 2);
     EXPECT_DOUBLE_EQ(lead.instrument.vibHz, 5);
+    EXPECT_DOUBLE_EQ(lead.instrument.vibDelay, 0.2);
     ASSERT_EQ(lead.notes.size(), 5u);
     EXPECT_EQ(lead.notes[0].midi, std::vector<int>{60});
     EXPECT_EQ(lead.notes[1].midi, std::vector<int>{61});
@@ -68,6 +69,8 @@ TEST(Score, RejectsFaultsNamingTheLine) {
         {"voice a square fizz 1", "line 1: unknown parameter"},
         {"voice a square vol", "line 1: missing value"},
         {"voice a square copy b", "line 1: no voice to copy"},
+        {"voice a square copy", "line 1: missing value after copy"},
+        {"voice a square vol 0.2 bend 3", "line 1: missing value after bend"},
         {"voice a square\nvoice a noise", "line 2: voice defined twice"},
         {"tempo fast\nvoice a square", "line 1: not a number"},
         {"tempo 5\nvoice a square", "line 1: tempo out of"},

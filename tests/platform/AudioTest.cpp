@@ -2,6 +2,7 @@
 #include "platform/AudioClip.h"
 #include "platform/AudioDevice.h"
 #include "platform/AudioRecorder.h"
+#include "platform/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -187,4 +188,29 @@ TEST(AudioDevice, DummyDriverPlaysAndStops) {
     EXPECT_GE(ch->position(), 0.0);
     ch->stop();
     EXPECT_FALSE(ch->playing());
+}
+
+namespace {
+int64_t g_fakeNow = 0;
+int64_t fakeNow() {
+    return g_fakeNow;
+}
+} // namespace
+
+TEST_F(AudioTest, RecorderFollowingTheClockMovesWithIt) {
+    g_fakeNow = 1000;
+    Clock::setSource(&fakeNow);
+    recorder->followClock();
+    auto ch = clip("step", 100)->play();
+    bool done = false;
+    ch->setOnComplete([&] { done = true; });
+    g_fakeNow += 66;
+    EXPECT_DOUBLE_EQ(ch->position(), 66.0);
+    g_fakeNow += 34;
+    Audio::pump();
+    EXPECT_TRUE(done);
+    g_fakeNow -= 50;
+    recorder->advance(0);
+    EXPECT_TRUE(recorder->playing().empty()) << "a clock set back moves nothing";
+    Clock::setSource(nullptr);
 }

@@ -100,39 +100,38 @@ Score::Wave waveOf(const std::string& s, int line) {
 
 void setParams(Score::Instrument& in, const std::vector<std::string>& w, size_t from, int line,
                std::string& copy) {
+    size_t at = from;
     auto arg = [&](size_t i) -> double {
-        if (i >= w.size()) fail(line, "missing value after " + w[from]);
+        if (i >= w.size()) fail(line, "missing value after " + w[at]);
         return number(w[i], line);
     };
+    const std::map<std::string, double*> single = {
+        {"vol", &in.vol},       {"duty", &in.duty},         {"a", &in.attack},     {"d", &in.decay},
+        {"s", &in.sustain},     {"r", &in.release},         {"lp", &in.lowpassHz}, {"hp", &in.highpassHz},
+        {"cycle", &in.cycleHz}, {"vibdelay", &in.vibDelay},
+    };
     for (size_t i = from; i < w.size();) {
+        at = i;
         const std::string& p = w[i];
-        if (p == "vol")
-            in.vol = arg(i + 1), i += 2;
-        else if (p == "duty")
-            in.duty = arg(i + 1), i += 2;
-        else if (p == "a")
-            in.attack = arg(i + 1), i += 2;
-        else if (p == "d")
-            in.decay = arg(i + 1), i += 2;
-        else if (p == "s")
-            in.sustain = arg(i + 1), i += 2;
-        else if (p == "r")
-            in.release = arg(i + 1), i += 2;
-        else if (p == "lp")
-            in.lowpassHz = arg(i + 1), i += 2;
-        else if (p == "hp")
-            in.highpassHz = arg(i + 1), i += 2;
-        else if (p == "cycle")
-            in.cycleHz = arg(i + 1), i += 2;
-        else if (p == "delay")
-            in.delaySteps = int(arg(i + 1)), i += 2;
-        else if (p == "copy" && i + 1 < w.size())
-            copy = w[i + 1], i += 2;
-        else if (p == "bend")
-            in.bendSemitones = arg(i + 1), in.bendSeconds = arg(i + 2), i += 3;
-        else if (p == "vib")
-            in.vibSemitones = arg(i + 1), in.vibHz = arg(i + 2), i += 3;
-        else if (p == "arp") {
+        if (auto it = single.find(p); it != single.end()) {
+            *it->second = arg(i + 1);
+            i += 2;
+        } else if (p == "delay") {
+            in.delaySteps = int(arg(i + 1));
+            i += 2;
+        } else if (p == "copy") {
+            if (i + 1 >= w.size()) fail(line, "missing value after copy");
+            copy = w[i + 1];
+            i += 2;
+        } else if (p == "bend") {
+            in.bendSemitones = arg(i + 1);
+            in.bendSeconds = arg(i + 2);
+            i += 3;
+        } else if (p == "vib") {
+            in.vibSemitones = arg(i + 1);
+            in.vibHz = arg(i + 2);
+            i += 3;
+        } else if (p == "arp") {
             if (i + 2 >= w.size()) fail(line, "arp needs offsets and a rate");
             std::stringstream parts(w[i + 1]);
             std::string o;
@@ -140,8 +139,9 @@ void setParams(Score::Instrument& in, const std::vector<std::string>& w, size_t 
                 in.arp.push_back(number(o, line));
             in.arpHz = arg(i + 2);
             i += 3;
-        } else
+        } else {
             fail(line, "unknown parameter: " + p);
+        }
     }
     if (in.duty <= 0 || in.duty >= 1) fail(line, "duty must lie inside 0..1");
     if (in.attack < 0 || in.decay < 0 || in.release < 0 || in.sustain < 0 || in.sustain > 1)

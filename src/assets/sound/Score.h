@@ -14,7 +14,8 @@ namespace dv {
 //   voice NAME WAVE [PARAM VALUE]...
 //                        WAVE: square, triangle, saw, sine, noise, metal (short-cycle noise)
 //                        PARAM: vol, duty, a, d, s, r (seconds; s is a level 0..1),
-//                        bend SEMITONES SECONDS, vib SEMITONES HZ, arp OFFSET,OFFSET,... HZ,
+//                        bend SEMITONES SECONDS, vib SEMITONES HZ, vibdelay SECONDS (the
+//                        vibrato sets in over 0.1 s after that), arp OFFSET,OFFSET,... HZ,
 //                        lp HZ (low-pass), hp HZ (high-pass), cycle HZ (a chord's notes
 //                        sound one at a time, in turn: an arpeggio), delay STEPS (a loop's
 //                        notes start later, wrapping round), copy VOICE (that earlier voice's
@@ -33,7 +34,7 @@ public:
         double vol = 0.3, duty = 0.5;
         double attack = 0.002, decay = 0, sustain = 1, release = 0.02;
         double bendSemitones = 0, bendSeconds = 0;
-        double vibSemitones = 0, vibHz = 0;
+        double vibSemitones = 0, vibHz = 0, vibDelay = 0;
         std::vector<double> arp;
         double arpHz = 0;
         double lowpassHz = 0, highpassHz = 0;

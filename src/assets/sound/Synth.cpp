@@ -107,7 +107,9 @@ std::vector<float> renderNote(const Score::Instrument& in, const Score::Note& no
         double t = double(blockStart) / rate;
         double offset = 0;
         if (in.bendSeconds > 0 && t < in.bendSeconds) offset += in.bendSemitones * (1 - t / in.bendSeconds);
-        if (in.vibSemitones != 0) offset += in.vibSemitones * std::sin(twoPi * in.vibHz * t);
+        if (in.vibSemitones != 0 && t > in.vibDelay)
+            offset += in.vibSemitones * std::min(1.0, (t - in.vibDelay) / 0.1) *
+                      std::sin(twoPi * in.vibHz * (t - in.vibDelay));
         if (!in.arp.empty()) offset += in.arp[size_t(t * in.arpHz) % in.arp.size()];
         if (cycling) {
             int midi = note.midi[size_t(t * in.cycleHz) % note.midi.size()];
@@ -171,20 +173,26 @@ std::vector<float> renderNote(const Score::Instrument& in, const Score::Note& no
 }
 
 // Removes what lies below about 10 Hz: the offsets that envelopes and thin
-// pulses leave. A loop is filtered twice round so the filter's state is
-// continuous across the seam.
+// pulses leave. A loop's filter first runs over the loop's last quarter
+// second (some fifteen time constants), so its state at the start is the one
+// the end leaves: the seam stays continuous. Its mean goes too.
 void blockDc(std::vector<float>& s, int rate, bool looped) {
     if (s.empty()) return;
     const double a = std::exp(-twoPi * 10.0 / rate);
-    double y = 0, prev = looped ? s.back() : 0;
-    for (int pass = looped ? 0 : 1; pass < 2; ++pass) {
-        for (auto& v : s) {
-            double x = v;
-            y = a * (y + x - prev);
-            prev = x;
-            if (pass == 1) v = float(y);
+    double y = 0, prev = 0;
+    if (looped) {
+        size_t warm = std::min(s.size(), size_t(rate / 4));
+        prev = s[s.size() - warm];
+        for (size_t i = s.size() - warm; i < s.size(); ++i) {
+            y = a * (y + s[i] - prev);
+            prev = s[i];
         }
-        if (pass == 0) prev = s.back();
+    }
+    for (auto& v : s) {
+        double x = v;
+        y = a * (y + x - prev);
+        prev = x;
+        v = float(y);
     }
     if (looped) {
         double mean = 0;
