@@ -15,6 +15,9 @@ class Bitmap;
 
 namespace mirel {
 
+// Tile numbers indexed [row][column].
+using MrlMapData = std::vector<std::vector<int>>;
+
 class MrlUtil {
 public:
     static double roundingError;
