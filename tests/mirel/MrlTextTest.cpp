@@ -1,9 +1,8 @@
 #include "mirel/MrlText.h"
 
-#include "EngineFixture.h"
+#include "TextFixture.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlUtil.h"
-#include "platform/FontLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -43,16 +42,7 @@ Ink inkOf(const Bitmap& b) {
     return ink;
 }
 
-class MrlTextTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(platform::FontLibrary::registerFont("FontDungeon", "Blankenburg.ttf"));
-        ASSERT_TRUE(platform::FontLibrary::registerFont("FontAnonymousPro", "AnonymousPro.ttf"));
-        ASSERT_TRUE(platform::FontLibrary::registerFont("FontAnonymousProB", "AnonymousPro-Bold.ttf"));
-        MrlGraphics::_defaultFont = "FontDungeon";
-    }
-};
+using MrlTextTest = TextTest;
 
 TEST_F(MrlTextTest, NewTextTakesTheDefaultsAndItsShadowLiesOnePixelRightAndBelow) {
     auto text = std::make_shared<MrlText>(10.7, -3.2, 120, "Duvessa");

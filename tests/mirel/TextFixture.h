@@ -1,0 +1,18 @@
+#pragma once
+
+#include "EngineFixture.h"
+#include "mirel/MrlGraphics.h"
+#include "platform/FontLibrary.h"
+
+// Engine tests that draw text: the program's three font files, the display
+// font as the engine's default, as the game's start-up sets them.
+class TextTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(platform::FontLibrary::registerFont("FontDungeon", "Blankenburg.ttf"));
+        ASSERT_TRUE(platform::FontLibrary::registerFont("FontAnonymousPro", "AnonymousPro.ttf"));
+        ASSERT_TRUE(platform::FontLibrary::registerFont("FontAnonymousProB", "AnonymousPro-Bold.ttf"));
+        mirel::MrlGraphics::_defaultFont = "FontDungeon";
+    }
+};
