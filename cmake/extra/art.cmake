@@ -1,0 +1,38 @@
+# Bakes the pictures from assets/art and embeds them into duvessa_assets, one
+# byte span per picture class (art_<Class>), plus the frame manifest that the
+# tests hold the sheet classes against.
+set(ART_PICTURES
+  SpriteTiles SpriteDecorations SpritePlayer SpriteMonsters SpriteItems SpriteSpells
+  SpriteEquipmentIcons SpriteIcons SpriteCursor SpriteSoundToggle SpritePortrait SpritePortraitPaper
+  MobileUiBeltVertical
+  SpriteLogo SpriteMainmenuBg SpriteHeart SpriteCoin SpriteInfo SpriteItemSlot3 SpriteStartButton
+  SpriteButtonBg SpriteCharPaper MobileUiBeltHorizontal MobileUiInventoryBox MobileSpriteMapPaper
+  IntroScreen SpriteKnightEntry SpriteWizardEntry SpriteThiefEntry DeathScreen VortexScreen
+  VortexLightsScreen VortexFigure SpriteCredits SpriteHelpOverlay SpriteInvHelpOverlay)
+
+set(ART_FONT_DISPLAY /usr/share/fonts/truetype/blankenburg/Blankenburg_UNZ1A.ttf)
+set(ART_FONT_TEXT "/usr/share/fonts/truetype/anonymous-pro/Anonymous Pro.ttf")
+set(ART_FONT_BOLD "/usr/share/fonts/truetype/anonymous-pro/Anonymous Pro B.ttf")
+
+set(art_dir ${CMAKE_BINARY_DIR}/art)
+file(GLOB art_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/*.art)
+set(art_outputs ${art_dir}/manifest.txt)
+set(art_embed_args art_manifest ${art_dir}/manifest.txt)
+foreach(p IN LISTS ART_PICTURES)
+  list(APPEND art_outputs ${art_dir}/${p}.png)
+  list(APPEND art_embed_args art_${p} ${art_dir}/${p}.png)
+endforeach()
+
+add_custom_command(OUTPUT ${art_outputs}
+  COMMAND art_bake ${CMAKE_SOURCE_DIR}/assets/art ${art_dir} ${ART_FONT_DISPLAY} ${ART_FONT_TEXT} ${ART_FONT_BOLD}
+  DEPENDS art_bake ${art_sources}
+  COMMENT "Baking the pictures" VERBATIM)
+
+duvessa_embed(duvessa_assets dv art_pictures ${art_embed_args})
+
+# `cmake --build build --target art_contact_sheet` writes build/art/contact.png.
+add_custom_command(OUTPUT ${art_dir}/contact.png
+  COMMAND art_bake --contact ${art_dir} ${art_dir}/contact.png ${ART_FONT_DISPLAY} ${ART_FONT_TEXT} ${ART_FONT_BOLD}
+  DEPENDS art_bake ${art_outputs}
+  COMMENT "Writing the contact sheet" VERBATIM)
+add_custom_target(art_contact_sheet DEPENDS ${art_dir}/contact.png)

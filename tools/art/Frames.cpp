@@ -1,0 +1,7 @@
+#include "Baked.h"
+
+namespace art {
+
+void addCodeFrames(ArtSource&) {}
+
+} // namespace art
