@@ -110,6 +110,22 @@ double Canvas::textHeight(const std::string& s, double width, const TextStyle& s
     return h;
 }
 
+double Canvas::textWidth(const std::string& s, const TextStyle& st) {
+    PangoLayout* layout = makeLayout(_cr, s, -1, st);
+    pango_layout_set_width(layout, -1);
+    int w = 0, h = 0;
+    pango_layout_get_pixel_size(layout, &w, &h);
+    g_object_unref(layout);
+    return w;
+}
+
+void Canvas::textPath(const std::string& s, double x, double y, double width, const TextStyle& st) {
+    PangoLayout* layout = makeLayout(_cr, s, width, st);
+    cairo_move_to(_cr, x, y);
+    pango_cairo_layout_path(_cr, layout);
+    g_object_unref(layout);
+}
+
 double Canvas::text(const std::string& s, double x, double y, double width, const TextStyle& st) {
     PangoLayout* layout = makeLayout(_cr, s, width, st);
     if (st.outline) {

@@ -49,6 +49,10 @@ public:
     // Lays the text out in a box `width` wide at (x, y); returns its height.
     double text(const std::string& s, double x, double y, double width, const TextStyle& st);
     double textHeight(const std::string& s, double width, const TextStyle& st);
+    // The width of the text on one line.
+    double textWidth(const std::string& s, const TextStyle& st);
+    // Adds the outline of the laid-out text to the current path.
+    void textPath(const std::string& s, double x, double y, double width, const TextStyle& st);
 
 private:
     int _w, _h;

@@ -28,13 +28,19 @@ std::vector<Baked> assembleSheets(const ArtSource& src) {
         b.frameW = s.cellW * s.scale;
         b.frameH = s.cellH * s.scale;
         b.start = s.start;
+        // A cell written NAME=FRAME is named NAME and shows FRAME.
+        std::vector<std::string> frames;
         for (const auto& row : s.rows)
-            for (const auto& n : row) b.names.push_back(n);
+            for (const auto& n : row) {
+                size_t eq = n.find('=');
+                b.names.push_back(n.substr(0, eq));
+                frames.push_back(eq == std::string::npos ? n : n.substr(eq + 1));
+            }
         int count = int(b.names.size());
         int rows = (count + s.cols - 1) / s.cols;
         b.img = Image(s.cols * b.frameW, rows * b.frameH);
         for (int i = 0; i < count; ++i) {
-            Image f = src.render(b.names[i]);
+            Image f = src.render(frames[i]);
             if (f.w != s.cellW || f.h != s.cellH)
                 throw std::runtime_error(s.cls + ": frame " + b.names[i] + " is " + std::to_string(f.w) + "x" +
                                          std::to_string(f.h) + ", the sheet's cells are " +

@@ -1,7 +1,0 @@
-#include "Baked.h"
-
-namespace art {
-
-void addCodeFrames(ArtSource&) {}
-
-} // namespace art
