@@ -29,6 +29,10 @@ add_custom_command(OUTPUT ${art_outputs}
   COMMENT "Baking the pictures" VERBATIM)
 
 duvessa_embed(duvessa_assets dv art_pictures ${art_embed_args})
+# duvessa_assets lives in another folder: a target here gives the generated
+# source its build rule and orders it before the library.
+add_custom_target(art_embedded DEPENDS ${CMAKE_BINARY_DIR}/embedded/art_pictures.cpp)
+add_dependencies(duvessa_assets art_embedded)
 
 # `cmake --build build --target art_contact_sheet` writes build/art/contact.png.
 add_custom_command(OUTPUT ${art_dir}/contact.png

@@ -1,5 +1,6 @@
 #include "dv/SpriteTiles.h"
 
+#include "assets/pictures/EmbeddedPicture.h"
 #include "data/Resources.h"
 
 namespace dv {
@@ -37,6 +38,11 @@ const std::vector<std::vector<std::string>>& SpriteTiles::tileNames() {
         return out;
     }();
     return rows;
+}
+
+const mirel::MrlImageClass& SpriteTiles::imageClass() {
+    static const mirel::MrlImageClass c = EmbeddedPicture::imageClass("dv.SpriteTiles", art_SpriteTiles);
+    return c;
 }
 
 SpriteTiles::SpriteTiles(platform::BitmapPtr pixels)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mirel/MrlImageClass.h"
 #include "mirel/MrlSpriteSheet.h"
 
 #include <memory>
@@ -19,6 +20,8 @@ public:
     // Rows "red", "blue", "brown", "green", each: up, down, floor0, floor1,
     // wall0 to wall4, door_close, door_open ("red_up", "green_door_open").
     static const std::vector<std::vector<std::string>>& tileNames();
+    // The picture: 16 x 16 tiles, eleven a row, tile number n in the n-th cell.
+    static const mirel::MrlImageClass& imageClass();
 
     // Tile numbers, built by the first construction.
     static TileList solidAndBlockingTiles;

@@ -15,7 +15,8 @@ std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> out;
     std::string w;
-    while (in >> w) out.push_back(w);
+    while (in >> w)
+        out.push_back(w);
     return out;
 }
 
@@ -93,8 +94,10 @@ void ArtSource::loadText(const std::string& text, const std::string& where) {
             current = w[1];
             if (_palettes.count(current)) fail("palette defined twice: " + current);
             _palettes[current] = {};
-            if (w.size() == 4 && w[2] == ":") _palettes[current].parent = w[3];
-            else if (w.size() != 2) fail("palette NAME [: PARENT]");
+            if (w.size() == 4 && w[2] == ":")
+                _palettes[current].parent = w[3];
+            else if (w.size() != 2)
+                fail("palette NAME [: PARENT]");
             mode = PALETTE;
         } else if (kw == "frame") {
             if (w.size() != 2 && !(w.size() == 4 && w[2] == "palette")) fail("frame NAME [palette P]");
@@ -133,7 +136,8 @@ void ArtSource::loadText(const std::string& text, const std::string& where) {
         } else if (kw == "empty") {
             int ew = 0, eh = 0;
             if (w.size() < 3 || std::sscanf(w[1].c_str(), "%dx%d", &ew, &eh) != 2) fail("empty WxH NAME...");
-            for (size_t i = 2; i < w.size(); ++i) addImage(w[i], Image(ew, eh));
+            for (size_t i = 2; i < w.size(); ++i)
+                addImage(w[i], Image(ew, eh));
         } else if (kw == "sheet") {
             Sheet s;
             if (w.size() < 2) fail("sheet CLASS ...");
@@ -166,7 +170,9 @@ bool ArtSource::has(const std::string& f) const {
     return _raw.count(f) || _derived.count(f) || _images.count(f);
 }
 
-void ArtSource::addImage(const std::string& name, const Image& img) { _images[name] = img; }
+void ArtSource::addImage(const std::string& name, const Image& img) {
+    _images[name] = img;
+}
 
 uint32_t ArtSource::color(const std::string& palette, char c) const {
     if (c == '.') return 0;
@@ -185,7 +191,8 @@ Image ArtSource::renderRaw(const Raw& r, const std::string& palette) const {
     const std::string& pal = palette.empty() ? r.palette : palette;
     Image img(r.rows.empty() ? 0 : int(r.rows[0].size()), int(r.rows.size()));
     for (int y = 0; y < img.h; ++y)
-        for (int x = 0; x < img.w; ++x) img.set(x, y, color(pal, r.rows[y][x]));
+        for (int x = 0; x < img.w; ++x)
+            img.set(x, y, color(pal, r.rows[y][x]));
     return img;
 }
 

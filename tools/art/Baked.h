@@ -34,6 +34,7 @@ bool writeManifest(const std::vector<Baked>& all, const std::string& path);
 std::vector<Baked> readManifest(const std::string& dir);
 
 // zoom 0: sheet frames of 32 pixels or less at the map zoom of 2, the rest 1:1.
-bool writeContactSheet(const std::vector<Baked>& all, const Fonts& fonts, const std::string& path, int zoom = 0);
+bool writeContactSheet(const std::vector<Baked>& all, const Fonts& fonts, const std::string& path,
+                       int zoom = 0);
 
 } // namespace art

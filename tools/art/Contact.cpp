@@ -65,7 +65,8 @@ int layout(const Baked& b, Canvas* c, int y, const Fonts& fonts) {
         Image f = b.img.crop(int(i % cols) * b.frameW, int(i / cols) * b.frameH, b.frameW, b.frameH);
         c->fillRect(cx, cy, b.frameW * z + 8, b.frameH * z + 8, FLOOR);
         c->blit(f, cx + 4, cy + 4, z);
-        c->text(std::to_string(int(i) + b.start) + " " + b.names[i], cx, cy + b.frameH * z + 9, cellW - 4, label);
+        c->text(std::to_string(int(i) + b.start) + " " + b.names[i], cx, cy + b.frameH * z + 9, cellW - 4,
+                label);
     }
     int rows = int((b.names.size() + perRow - 1) / perRow);
     return top + rows * cellH + 10 - y;
@@ -76,11 +77,13 @@ int layout(const Baked& b, Canvas* c, int y, const Fonts& fonts) {
 bool writeContactSheet(const std::vector<Baked>& all, const Fonts& fonts, const std::string& path, int zoom) {
     gZoom = zoom;
     int total = MARGIN;
-    for (const auto& b : all) total += layout(b, nullptr, total, fonts);
+    for (const auto& b : all)
+        total += layout(b, nullptr, total, fonts);
     Canvas c(PAGE_W, total + MARGIN);
     c.fillRect(0, 0, PAGE_W, total + MARGIN, PAGE);
     int y = MARGIN;
-    for (const auto& b : all) y += layout(b, &c, y, fonts);
+    for (const auto& b : all)
+        y += layout(b, &c, y, fonts);
     return writePng(c.image(), path);
 }
 

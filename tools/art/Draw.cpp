@@ -44,7 +44,9 @@ Canvas::~Canvas() {
     cairo_surface_destroy(_surface);
 }
 
-Image Canvas::image() { return fromSurface(_surface); }
+Image Canvas::image() {
+    return fromSurface(_surface);
+}
 
 void Canvas::setColor(uint32_t c) {
     cairo_set_source_rgba(_cr, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0,

@@ -19,12 +19,12 @@ enum class Align { LEFT, CENTER, RIGHT };
 
 struct TextStyle {
     std::string family;
-    double px = 16;          // pixel size
+    double px = 16; // pixel size
     uint32_t color = 0xFFFFFFFF;
-    uint32_t shadow = 0;     // 0: no shadow; else drawn one pixel down-right
+    uint32_t shadow = 0; // 0: no shadow; else drawn one pixel down-right
     bool bold = false;
     Align align = Align::LEFT;
-    uint32_t outline = 0;    // 0: none; else a dark rim of `outlineWidth`
+    uint32_t outline = 0; // 0: none; else a dark rim of `outlineWidth`
     double outlineWidth = 2;
 };
 

@@ -39,21 +39,24 @@ void Image::over(const Image& src, int dx, int dy) {
 Image Image::scaled(int f) const {
     Image out(w * f, h * f);
     for (int y = 0; y < out.h; ++y)
-        for (int x = 0; x < out.w; ++x) out.px[size_t(y) * out.w + x] = px[size_t(y / f) * w + x / f];
+        for (int x = 0; x < out.w; ++x)
+            out.px[size_t(y) * out.w + x] = px[size_t(y / f) * w + x / f];
     return out;
 }
 
 Image Image::flippedX() const {
     Image out(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) out.px[size_t(y) * w + x] = px[size_t(y) * w + (w - 1 - x)];
+        for (int x = 0; x < w; ++x)
+            out.px[size_t(y) * w + x] = px[size_t(y) * w + (w - 1 - x)];
     return out;
 }
 
 Image Image::crop(int cx, int cy, int cw, int ch) const {
     Image out(cw, ch);
     for (int y = 0; y < ch; ++y)
-        for (int x = 0; x < cw; ++x) out.px[size_t(y) * cw + x] = at(cx + x, cy + y);
+        for (int x = 0; x < cw; ++x)
+            out.px[size_t(y) * cw + x] = at(cx + x, cy + y);
     return out;
 }
 

@@ -68,8 +68,12 @@ void torch(Image& low, int x, int y) {
     for (int r = 0; r < 10; ++r)
         for (int i = 0; i < 5; ++i) {
             char ch = rows[r][i];
-            uint32_t c = ch == 'K' ? col[1] : ch == 'f' ? col[2] : ch == 'F' ? col[3] : ch == 'Y' ? col[4]
-                         : ch == 'n' ? col[5] : 0;
+            uint32_t c = ch == 'K'   ? col[1]
+                         : ch == 'f' ? col[2]
+                         : ch == 'F' ? col[3]
+                         : ch == 'Y' ? col[4]
+                         : ch == 'n' ? col[5]
+                                     : 0;
             if (c) low.set(x + i, y + r, c);
         }
 }
@@ -85,16 +89,20 @@ void paper(Canvas& c, double x, double y, double w, double h, uint32_t seed, boo
         int steps = int((w + h) / 6);
         auto jitter = [&] { return (n.unit() - 0.5) * 3.0; };
         cairo_move_to(cr, x + 4, y + 2);
-        for (int i = 1; i <= steps; ++i) cairo_line_to(cr, x + 4 + (w - 8) * i / steps, y + 2 + jitter());
-        for (int i = 1; i <= steps; ++i) cairo_line_to(cr, x + w - 2 + jitter(), y + 4 + (h - 8) * i / steps);
-        for (int i = 1; i <= steps; ++i) cairo_line_to(cr, x + w - 4 - (w - 8) * i / steps, y + h - 2 + jitter());
-        for (int i = 1; i <= steps; ++i) cairo_line_to(cr, x + 2 + jitter(), y + h - 4 - (h - 8) * i / steps);
+        for (int i = 1; i <= steps; ++i)
+            cairo_line_to(cr, x + 4 + (w - 8) * i / steps, y + 2 + jitter());
+        for (int i = 1; i <= steps; ++i)
+            cairo_line_to(cr, x + w - 2 + jitter(), y + 4 + (h - 8) * i / steps);
+        for (int i = 1; i <= steps; ++i)
+            cairo_line_to(cr, x + w - 4 - (w - 8) * i / steps, y + h - 2 + jitter());
+        for (int i = 1; i <= steps; ++i)
+            cairo_line_to(cr, x + 2 + jitter(), y + h - 4 - (h - 8) * i / steps);
         cairo_close_path(cr);
     } else {
         c.roundRect(x, y, w, h, 6);
     }
-    cairo_pattern_t* p = cairo_pattern_create_radial(x + w / 2, y + h / 2, 0, x + w / 2, y + h / 2,
-                                                     std::max(w, h) * 0.65);
+    cairo_pattern_t* p =
+        cairo_pattern_create_radial(x + w / 2, y + h / 2, 0, x + w / 2, y + h / 2, std::max(w, h) * 0.65);
     cairo_pattern_add_color_stop_rgb(p, 0, 0.93, 0.86, 0.68);
     cairo_pattern_add_color_stop_rgb(p, 0.7, 0.85, 0.75, 0.55);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.55, 0.40, 0.25);
@@ -147,8 +155,8 @@ void metalFrame(Canvas& c, double x, double y, double w, double h, double border
 // A strip of leather with stitching along both long edges.
 void leather(Canvas& c, double x, double y, double w, double h, bool vertical) {
     cairo_t* cr = c.cr();
-    cairo_pattern_t* p = vertical ? cairo_pattern_create_linear(x, y, x + w, y)
-                                  : cairo_pattern_create_linear(x, y, x, y + h);
+    cairo_pattern_t* p =
+        vertical ? cairo_pattern_create_linear(x, y, x + w, y) : cairo_pattern_create_linear(x, y, x, y + h);
     cairo_pattern_add_color_stop_rgb(p, 0, 0.27, 0.16, 0.09);
     cairo_pattern_add_color_stop_rgb(p, 0.5, 0.47, 0.29, 0.16);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.24, 0.14, 0.08);
@@ -178,8 +186,8 @@ void leather(Canvas& c, double x, double y, double w, double h, bool vertical) {
 // A metal rail: a bar with a bevel and rivets every `step` pixels.
 void rail(Canvas& c, double x, double y, double w, double h, bool vertical, double step) {
     cairo_t* cr = c.cr();
-    cairo_pattern_t* p = vertical ? cairo_pattern_create_linear(x, y, x + w, y)
-                                  : cairo_pattern_create_linear(x, y, x, y + h);
+    cairo_pattern_t* p =
+        vertical ? cairo_pattern_create_linear(x, y, x + w, y) : cairo_pattern_create_linear(x, y, x, y + h);
     cairo_pattern_add_color_stop_rgb(p, 0, 0.30, 0.29, 0.35);
     cairo_pattern_add_color_stop_rgb(p, 0.35, 0.72, 0.70, 0.76);
     cairo_pattern_add_color_stop_rgb(p, 1, 0.22, 0.21, 0.26);
@@ -314,47 +322,51 @@ void figureAt(Image& low, const ArtSource& src, const std::string& frame, int x,
 }
 
 Image introScreen(const ArtSource& src) {
-    return storyScreen(src, "brown", 21,
-                       [&](Canvas&, Image& low) {
-                           torch(low, 40, 50);
-                           torch(low, 195, 50);
-                           figureAt(low, src, "brown_down", 112, 112);
-                           figureAt(low, src, "minotaur_axe", 104, 40, 2);
-                       },
-                       0.45);
+    return storyScreen(
+        src, "brown", 21,
+        [&](Canvas&, Image& low) {
+            torch(low, 40, 50);
+            torch(low, 195, 50);
+            figureAt(low, src, "brown_down", 112, 112);
+            figureAt(low, src, "minotaur_axe", 104, 40, 2);
+        },
+        0.45);
 }
 
 Image knightEntry(const ArtSource& src) {
-    return storyScreen(src, "blue", 31,
-                       [&](Canvas&, Image& low) {
-                           torch(low, 30, 50);
-                           torch(low, 205, 50);
-                           figureAt(low, src, "tapestry0", 64, 40);
-                           figureAt(low, src, "tapestry0", 160, 40);
-                           figureAt(low, src, "fighter_long_sword", 104, 80, 3);
-                       },
-                       0.5);
+    return storyScreen(
+        src, "blue", 31,
+        [&](Canvas&, Image& low) {
+            torch(low, 30, 50);
+            torch(low, 205, 50);
+            figureAt(low, src, "tapestry0", 64, 40);
+            figureAt(low, src, "tapestry0", 160, 40);
+            figureAt(low, src, "fighter_long_sword", 104, 80, 3);
+        },
+        0.5);
 }
 
 Image wizardEntry(const ArtSource& src) {
-    return storyScreen(src, "green", 41,
-                       [&](Canvas&, Image& low) {
-                           figureAt(low, src, "pic0", 40, 36);
-                           figureAt(low, src, "tapestry3", 184, 36);
-                           figureAt(low, src, "wizard_staff", 104, 80, 3);
-                           figureAt(low, src, "fireball", 60, 100, 2);
-                       },
-                       0.5);
+    return storyScreen(
+        src, "green", 41,
+        [&](Canvas&, Image& low) {
+            figureAt(low, src, "pic0", 40, 36);
+            figureAt(low, src, "tapestry3", 184, 36);
+            figureAt(low, src, "wizard_staff", 104, 80, 3);
+            figureAt(low, src, "fireball", 60, 100, 2);
+        },
+        0.5);
 }
 
 Image thiefEntry(const ArtSource& src) {
-    return storyScreen(src, "brown", 51,
-                       [&](Canvas&, Image& low) {
-                           figureAt(low, src, "chest", 40, 112);
-                           figureAt(low, src, "chest", 180, 112);
-                           figureAt(low, src, "thief_dagger", 104, 80, 3);
-                       },
-                       0.55);
+    return storyScreen(
+        src, "brown", 51,
+        [&](Canvas&, Image& low) {
+            figureAt(low, src, "chest", 40, 112);
+            figureAt(low, src, "chest", 180, 112);
+            figureAt(low, src, "thief_dagger", 104, 80, 3);
+        },
+        0.55);
 }
 
 Image deathScreen(const ArtSource& src) {
@@ -458,11 +470,13 @@ Image credits(const ArtSource& src, const Fonts& f, const Image& logoImg) {
     c.text("Tap or press a key to return", 40, H - 26, W - 80, style(f.text, 12, 0xFFA0A0A0, Align::CENTER));
     const char* heroes[] = {"fighter_long_sword", "wizard_staff", "thief_dagger"};
     Image row(3 * 20, 16);
-    for (int i = 0; i < 3; ++i) row.over(src.render(heroes[i]), i * 20, 0);
+    for (int i = 0; i < 3; ++i)
+        row.over(src.render(heroes[i]), i * 20, 0);
     c.blit(row, 20, H - 56, 2);
     Image mons(3 * 20, 16);
     const char* monsters[] = {"kobold_spear", "spider_red", "minotaur_axe"};
-    for (int i = 0; i < 3; ++i) mons.over(src.render(monsters[i]).flippedX(), i * 20, 0);
+    for (int i = 0; i < 3; ++i)
+        mons.over(src.render(monsters[i]).flippedX(), i * 20, 0);
     c.blit(mons, W - 20 - 120, H - 56, 2);
     return c.image();
 }
@@ -471,8 +485,8 @@ Image credits(const ArtSource& src, const Fonts& f, const Image& logoImg) {
 struct Callout {
     Canvas& c;
     const Fonts& f;
-    void box(double x, double y, double w, const std::string& title, const std::string& body,
-             double px = -1, double py = -1) {
+    void box(double x, double y, double w, const std::string& title, const std::string& body, double px = -1,
+             double py = -1) {
         TextStyle ts = style(f.display, 19, 0xFFFFCD55, Align::LEFT, 0xFF2E170F);
         TextStyle bs = style(f.text, 11, 0xFFE8E4EE);
         double h = c.textHeight(title, w - 10, ts) + c.textHeight(body, w - 10, bs) + 6;
@@ -661,7 +675,8 @@ Image beltHorizontal() {
 
 Image beltVertical(bool withLeather) {
     Canvas c(71, 320);
-    if (withLeather) leather(c, 8, 0, 55, 320, true);
+    if (withLeather)
+        leather(c, 8, 0, 55, 320, true);
     else {
         cairo_pattern_t* p = cairo_pattern_create_linear(8, 0, 63, 0);
         cairo_pattern_add_color_stop_rgb(p, 0, 0.14, 0.13, 0.17);

@@ -42,8 +42,8 @@ std::vector<Baked> assembleSheets(const ArtSource& src) {
         for (int i = 0; i < count; ++i) {
             Image f = src.render(frames[i]);
             if (f.w != s.cellW || f.h != s.cellH)
-                throw std::runtime_error(s.cls + ": frame " + b.names[i] + " is " + std::to_string(f.w) + "x" +
-                                         std::to_string(f.h) + ", the sheet's cells are " +
+                throw std::runtime_error(s.cls + ": frame " + b.names[i] + " is " + std::to_string(f.w) +
+                                         "x" + std::to_string(f.h) + ", the sheet's cells are " +
                                          std::to_string(s.cellW) + "x" + std::to_string(s.cellH));
             if (s.scale != 1) f = f.scaled(s.scale);
             b.img.over(f, (i % s.cols) * b.frameW, (i / s.cols) * b.frameH);
@@ -57,8 +57,10 @@ bool writeManifest(const std::vector<Baked>& all, const std::string& path) {
     std::ofstream o(path);
     for (const auto& b : all) {
         if (b.sheet) {
-            o << "sheet " << b.cls << ' ' << b.frameW << ' ' << b.frameH << ' ' << b.names.size() << ' ' << b.start << '\n';
-            for (const auto& n : b.names) o << "  " << n << '\n';
+            o << "sheet " << b.cls << ' ' << b.frameW << ' ' << b.frameH << ' ' << b.names.size() << ' '
+              << b.start << '\n';
+            for (const auto& n : b.names)
+                o << "  " << n << '\n';
         } else {
             o << "picture " << b.cls << ' ' << b.img.w << ' ' << b.img.h << '\n';
         }
@@ -101,15 +103,18 @@ int main(int argc, char** argv) {
     try {
         if (argc >= 7 && std::string(argv[1]) == "--contact") {
             Fonts fonts;
-            if (!fonts.load(argv[4], argv[5], argv[6])) std::fprintf(stderr, "art_bake: a font did not load\n");
+            if (!fonts.load(argv[4], argv[5], argv[6]))
+                std::fprintf(stderr, "art_bake: a font did not load\n");
             // Optional trailing arguments: "zoom=N" and class names to show only those.
             std::vector<Baked> all = readManifest(argv[2]), chosen;
             int zoom = 0;
             std::vector<std::string> only;
             for (int i = 7; i < argc; ++i) {
                 std::string a = argv[i];
-                if (a.rfind("zoom=", 0) == 0) zoom = std::stoi(a.substr(5));
-                else only.push_back(a);
+                if (a.rfind("zoom=", 0) == 0)
+                    zoom = std::stoi(a.substr(5));
+                else
+                    only.push_back(a);
             }
             for (auto& b : all)
                 if (only.empty() || std::find(only.begin(), only.end(), b.cls) != only.end())
@@ -117,8 +122,9 @@ int main(int argc, char** argv) {
             return writeContactSheet(chosen, fonts, argv[3], zoom) ? 0 : 1;
         }
         if (argc != 6) {
-            std::fprintf(stderr, "usage: art_bake SOURCES OUT DISPLAY.ttf TEXT.ttf TEXTBOLD.ttf\n"
-                                 "       art_bake --contact OUT CONTACT.png DISPLAY.ttf TEXT.ttf TEXTBOLD.ttf\n");
+            std::fprintf(stderr,
+                         "usage: art_bake SOURCES OUT DISPLAY.ttf TEXT.ttf TEXTBOLD.ttf\n"
+                         "       art_bake --contact OUT CONTACT.png DISPLAY.ttf TEXT.ttf TEXTBOLD.ttf\n");
             return 2;
         }
         Fonts fonts;
@@ -130,7 +136,8 @@ int main(int argc, char** argv) {
         src.loadFolder(argv[1]);
         addCodeFrames(src);
         std::vector<Baked> all = assembleSheets(src);
-        for (auto& p : makePictures(src, fonts)) all.push_back(std::move(p));
+        for (auto& p : makePictures(src, fonts))
+            all.push_back(std::move(p));
         std::filesystem::create_directories(argv[2]);
         std::string out = argv[2];
         for (const auto& b : all)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "mirel/MrlSprite.h"
+
+namespace dv {
+
+// The coin of the gold count, 18 x 18.
+class CoinSprite : public mirel::MrlSprite {
+public:
+    explicit CoinSprite(double x = 0, double y = 0);
+};
+
+} // namespace dv

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "mirel/MrlSprite.h"
+
+namespace dv {
+
+// The start button of character creation, 90 x 26.
+class StartButtonSprite : public mirel::MrlSprite {
+public:
+    explicit StartButtonSprite(double x = 0, double y = 0);
+};
+
+} // namespace dv

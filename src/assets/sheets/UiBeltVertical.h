@@ -1,0 +1,24 @@
+#pragma once
+
+#include "mirel/MrlSpriteSheet.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace dv {
+
+// The large-screen twin of MobileUiBeltVertical; nothing shows it, so the program carries no picture for it.
+class UiBeltVertical : public mirel::MrlSpriteSheet {
+public:
+    // The frame names, row by row, numbered from 0 in this order.
+    static const std::vector<std::vector<std::string>>& names();
+
+    // The one sheet for name lookups, made at start-up.
+    static std::shared_ptr<UiBeltVertical> instance;
+
+    // The pixels may be left out where only the names are needed.
+    explicit UiBeltVertical(platform::BitmapPtr pixels = nullptr);
+};
+
+} // namespace dv
