@@ -133,7 +133,7 @@ std::shared_ptr<platform::AudioData> SoundCatalogue::render(std::string_view nam
     data->rate = RATE;
     data->samples.reserve(samples.size());
     for (float v : samples)
-        data->samples.push_back(int16_t(std::lround(std::clamp(v, -1.0f, 32767.0f / 32768.0f) * 32768.0f)));
+        data->samples.push_back(int16_t(std::nearbyint(std::clamp(v * 32768.0f, -32768.0f, 32767.0f))));
     return data;
 }
 

@@ -57,14 +57,36 @@ double frequency(double midi) {
     return 440.0 * std::exp2((midi - 69) / 12);
 }
 
-// Adds n samples of wave(phase) at a level moving linearly from env by
+// Phases are 32-bit fractions of a cycle, so they wrap by themselves.
+constexpr double phaseUnit = 4294967296.0;
+
+// Adds n samples of wave(phase 0..1) at a level moving linearly from env by
 // envStep per sample.
-template <class Wave>
-inline void run(float* o, int n, double& p, double dt, double env, double envStep, Wave wave) {
-    for (int i = 0; i < n; ++i, env += envStep) {
-        o[i] += float(wave(p) * env);
-        p += dt;
-        if (p >= 1) p -= 1;
+template <class Fn>
+inline void run(float* o, int n, uint32_t& phase, uint32_t increment, double env, double envStep, Fn wave) {
+    for (int i = 0; i < n; ++i) {
+        o[i] += float(wave(phase * (1 / phaseUnit)) * (env + i * envStep));
+        phase += increment;
+    }
+}
+
+// One-pole filters written so that each sample's dependency on the last is a
+// single multiply-add.
+void lowpass(std::vector<float>& s, double hz, int rate) {
+    const double a = 1 - std::exp(-twoPi * hz / rate), keep = 1 - a;
+    double y = 0;
+    for (auto& v : s)
+        v = float(y = std::fma(keep, y, a * v));
+}
+
+// y[n] = a * (y[n-1] + x[n] - x[n-1]), written times gain unless only the
+// state is wanted; `prev` and `y` carry the state.
+void highpass(float* s, size_t n, double a, double& y, double& prev, bool write, double gain = 1) {
+    for (size_t i = 0; i < n; ++i) {
+        double x = s[i];
+        y = std::fma(a, y, a * (x - prev));
+        prev = x;
+        if (write) s[i] = float(y * gain);
     }
 }
 
@@ -79,16 +101,23 @@ double levelAt(const Score::Instrument& in, double t, double gateSeconds, double
     return in.sustain == 0 ? std::min(level, envelopeAt(in, t)) : level;
 }
 
-// One note, from its start to the end of its release, filters applied. Pitch
-// and level are worked out every controlSamples samples, the level
-// interpolated in between.
-std::vector<float> renderNote(const Score::Instrument& in, const Score::Note& note, int gate, int rate,
-                              Noise& noise) {
-    int releaseSamples = int(std::lround(in.release * rate));
-    int total = gate + releaseSamples;
+// Samples from a note's start to the end of its sound.
+int noteLength(const Score::Instrument& in, int gate, int rate) {
+    int total = gate + int(std::lround(in.release * rate));
     // Without sustain the note is silent once its decay is over.
     if (in.sustain == 0) total = std::min(total, int(std::ceil((in.attack + in.decay) * rate)) + 1);
-    std::vector<float> out(size_t(total), 0.0f);
+    return total;
+}
+
+// Adds the note to dest[0 .. noteLength). Pitch and level are worked out every
+// controlSamples samples, the level interpolated in between. A note with
+// filters of its own is made apart first, so they act on it alone.
+void renderNote(const Score::Instrument& in, const Score::Note& note, int gate, int rate, Noise& noise,
+                float* dest) {
+    const int total = noteLength(in, gate, rate);
+    const bool filtered = in.lowpassHz > 0 || in.highpassHz > 0;
+    std::vector<float> own(filtered ? size_t(total) : 0, 0.0f);
+    float* out = filtered ? own.data() : dest;
     const double gateSeconds = double(gate) / rate;
     const double offLevel = envelopeAt(in, gateSeconds);
     const double duty = in.duty;
@@ -100,7 +129,8 @@ std::vector<float> renderNote(const Score::Instrument& in, const Score::Note& no
     // A cycling voice sounds one note of the chord at a time on one phase.
     const bool cycling = in.cycleHz > 0 && note.midi.size() > 1;
     const size_t oscillators = cycling ? 1 : note.midi.size();
-    std::vector<double> phases(oscillators, 0.0), dts(oscillators, 0.0);
+    std::vector<uint32_t> phases(oscillators, 0);
+    std::vector<double> dts(oscillators, 0.0);
     double env = levelAt(in, 0, gateSeconds, offLevel) * gain;
     for (int blockStart = 0; blockStart < total; blockStart += controlSamples) {
         const int blockEnd = std::min(total, blockStart + controlSamples);
@@ -121,13 +151,14 @@ std::vector<float> renderNote(const Score::Instrument& in, const Score::Note& no
         const double envEnd = levelAt(in, double(blockEnd) / rate, gateSeconds, offLevel) * gain;
         const double envStep = (envEnd - env) / (blockEnd - blockStart);
         for (size_t k = 0; k < oscillators; ++k) {
-            float* o = out.data() + blockStart;
+            float* o = out + blockStart;
             const int n = blockEnd - blockStart;
             const double dt = dts[k];
-            double& p = phases[k];
+            const auto increment = uint32_t(dt * phaseUnit);
+            uint32_t& p = phases[k];
             switch (in.wave) {
             case Wave::SQUARE:
-                run(o, n, p, dt, env, envStep, [&](double q) {
+                run(o, n, p, increment, env, envStep, [&](double q) {
                     double v = q < duty ? 1.0 : -1.0;
                     v += polyBlep(q, dt);
                     double r = q - duty;
@@ -136,64 +167,51 @@ std::vector<float> renderNote(const Score::Instrument& in, const Score::Note& no
                 });
                 break;
             case Wave::SAW:
-                run(o, n, p, dt, env, envStep, [&](double q) { return 2 * q - 1 - polyBlep(q, dt); });
+                run(o, n, p, increment, env, envStep, [&](double q) { return 2 * q - 1 - polyBlep(q, dt); });
                 break;
             case Wave::TRIANGLE:
-                run(o, n, p, dt, env, envStep, [](double q) {
+                run(o, n, p, increment, env, envStep, [](double q) {
                     q += 0.25;
                     return 1 - 4 * std::abs((q >= 1 ? q - 1 : q) - 0.5);
                 });
                 break;
             case Wave::SINE:
-                run(o, n, p, dt, env, envStep, [](double q) { return std::sin(twoPi * q); });
+                run(o, n, p, increment, env, envStep, [](double q) { return std::sin(twoPi * q); });
                 break;
             default: {
                 const double clock = std::min(1.0, 8 * dt);
-                run(o, n, p, dt, env, envStep, [&](double) { return noise.next(clock, shortNoise); });
+                run(o, n, p, increment, env, envStep, [&](double) { return noise.next(clock, shortNoise); });
                 break;
             }
             }
         }
         env = envEnd;
     }
-    if (in.lowpassHz > 0) {
-        double a = 1 - std::exp(-twoPi * in.lowpassHz / rate), y = 0;
-        for (auto& s : out)
-            s = float(y += a * (s - y));
-    }
+    if (!filtered) return;
+    if (in.lowpassHz > 0) lowpass(own, in.lowpassHz, rate);
     if (in.highpassHz > 0) {
-        double a = std::exp(-twoPi * in.highpassHz / rate), y = 0, prev = 0;
-        for (auto& s : out) {
-            y = a * (y + s - prev);
-            prev = s;
-            s = float(y);
-        }
+        double y = 0, prev = 0;
+        highpass(own.data(), own.size(), std::exp(-twoPi * in.highpassHz / rate), y, prev, true);
     }
-    return out;
+    for (int i = 0; i < total; ++i)
+        dest[i] += own[size_t(i)];
 }
 
-// Removes what lies below about 10 Hz: the offsets that envelopes and thin
-// pulses leave. A loop's filter first runs over the loop's last quarter
-// second (some fifteen time constants), so its state at the start is the one
-// the end leaves: the seam stays continuous. Its mean goes too.
-void blockDc(std::vector<float>& s, int rate, bool looped) {
+// Removes what lies below about 10 Hz (the offsets that envelopes and thin
+// pulses leave) and applies the score's gain. A loop's filter first runs over
+// the loop's last quarter second (some fifteen time constants), so its state
+// at the start is the one the end leaves: the seam stays continuous. A loop's
+// mean goes too.
+void blockDc(std::vector<float>& s, int rate, bool looped, double gain) {
     if (s.empty()) return;
     const double a = std::exp(-twoPi * 10.0 / rate);
     double y = 0, prev = 0;
     if (looped) {
         size_t warm = std::min(s.size(), size_t(rate / 4));
         prev = s[s.size() - warm];
-        for (size_t i = s.size() - warm; i < s.size(); ++i) {
-            y = a * (y + s[i] - prev);
-            prev = s[i];
-        }
+        highpass(s.data() + s.size() - warm, warm, a, y, prev, false);
     }
-    for (auto& v : s) {
-        double x = v;
-        y = a * (y + x - prev);
-        prev = x;
-        v = float(y);
-    }
+    highpass(s.data(), s.size(), a, y, prev, true, gain);
     if (looped) {
         double mean = 0;
         for (float v : s)
@@ -213,28 +231,35 @@ int Synth::stepSamples(const Score& score, int rate) {
 std::vector<float> Synth::render(const Score& score, int rate) {
     const int step = stepSamples(score, rate);
     const bool looped = score.loopSteps > 0;
-    std::vector<float> out;
-    if (looped) out.assign(size_t(score.loopSteps) * step, 0.0f);
+    // Every note is added whole from its start; what a loop's notes ring on
+    // past its end is folded back onto its start afterwards.
+    size_t length = looped ? size_t(score.loopSteps) * step : 0;
+    size_t reach = length;
+    for (const auto& voice : score.voices)
+        for (const auto& note : voice.notes) {
+            size_t start = size_t(note.startStep + voice.instrument.delaySteps) * step;
+            if (looped) start %= length;
+            reach = std::max(reach, start + size_t(noteLength(voice.instrument, note.steps * step, rate)));
+        }
+    std::vector<float> out(reach, 0.0f);
     for (const auto& voice : score.voices) {
         Noise noise;
         for (const auto& note : voice.notes) {
-            auto part = renderNote(voice.instrument, note, note.steps * step, rate, noise);
             size_t start = size_t(note.startStep + voice.instrument.delaySteps) * step;
-            if (looped) start %= out.size();
-            if (!looped && out.size() < start + part.size()) out.resize(start + part.size(), 0.0f);
-            for (size_t i = 0, at = start; i < part.size(); ++i, ++at) {
-                if (at == out.size()) at = 0;
-                out[at] += part[i];
-            }
+            if (looped) start %= length;
+            renderNote(voice.instrument, note, note.steps * step, rate, noise, out.data() + start);
         }
+    }
+    if (looped) {
+        for (size_t i = length; i < out.size(); ++i)
+            out[i % length] += out[i];
+        out.resize(length);
     }
     // Trailing silence of a one-shot (rests after its last note) goes.
     if (!looped)
         while (!out.empty() && out.back() == 0.0f)
             out.pop_back();
-    for (auto& v : out)
-        v = float(v * score.gain);
-    blockDc(out, rate, looped);
+    blockDc(out, rate, looped, score.gain);
     if (!looped) {
         // A short fade, so the filtered tail ends on silence.
         size_t fade = std::min(out.size(), size_t(rate / 200));
