@@ -5,14 +5,14 @@
 using dv::Score;
 
 TEST(Score, ReadsHeaderVoicesAndNotes) {
-    auto s =
-        Score::parse("# a tune\n"
-                     "tempo 90\nloop 16\ngain 0.5\n"
-                     "voice lead square duty 0.25 vol 0.2 a 0.01 d 0.1 s 0.5 r 0.2 vib 0.1 5 vibdelay 0.2 bend 2 0.05\n"
-                     "voice pad triangle cycle 30 arp 0,12 20\n"
-                     "voice echo square copy lead delay 3\n"
-                     "lead: C4 C#4:2 Db4:3 | .:2 @0.5 A4+C5+E5:4 @1 B8:4 # end\n"
-                     "pad: [ C3:2 [ G2 ]2 ]4\n");
+    auto s = Score::parse(
+        "# a tune\n"
+        "tempo 90\nloop 16\ngain 0.5\n"
+        "voice lead square duty 0.25 vol 0.2 a 0.01 d 0.1 s 0.5 r 0.2 vib 0.1 5 vibdelay 0.2 bend 2 0.05\n"
+        "voice pad triangle cycle 30 arp 0,12 20\n"
+        "voice echo square copy lead delay 3\n"
+        "lead: C4 C#4:2 Db4:3 | .:2 @0.5 A4+C5+E5:4 @1 B8:4 # end\n"
+        "pad: [ C3:2 [ G2 ]2 ]4\n");
     EXPECT_DOUBLE_EQ(s.tempo, 90);
     EXPECT_EQ(s.loopSteps, 16);
     EXPECT_DOUBLE_EQ(s.gain, 0.5);
@@ -62,6 +62,9 @@ TEST(Score, RejectsFaultsNamingTheLine) {
         {"voice a square\na: [ C4", "line 2: '[' without ']'"},
         {"voice a square\na: C4 ]2", "line 2: ']' without '['"},
         {"voice a square\na: [ C4 ]0", "line 2: bad repeat count"},
+        {"voice a square\na: [ [ [ C4 ]100 ]100 ]100", "line 2: too many notes"},
+        {"voice a square\na: C4:99999", "line 2: bad length"},
+        {"voice a square\na: [ C4:9000 ]2", "line 2: voice a too long"},
         {"voice a square\na: @2 C4", "line 2: level out of 0..1"},
         {"voice a wobble", "line 1: unknown wave"},
         {"voice a square duty 1", "line 1: duty must lie inside"},

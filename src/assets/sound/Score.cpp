@@ -38,6 +38,11 @@ int midiOf(const std::string& s, int line) {
     return 12 * (s[i] - '0' + 1) + semitone;
 }
 
+// Bounds that no sound of ours comes near, so a slip in a score cannot ask
+// for gigabytes.
+constexpr size_t maxTokens = 1 << 16;
+constexpr int maxSteps = 1 << 14;
+
 // Expands "[ ... ]N" groups, nested or not, into a flat token list.
 std::vector<std::string> expand(const std::vector<std::string>& tokens, size_t& at, int line, bool inner) {
     std::vector<std::string> out;
@@ -48,6 +53,7 @@ std::vector<std::string> expand(const std::vector<std::string>& tokens, size_t& 
             const std::string& close = tokens[at - 1];
             int count = int(number(close.substr(1), line));
             if (count < 1 || count > 1000) fail(line, "bad repeat count: " + close);
+            if (out.size() + group.size() * count > maxTokens) fail(line, "too many notes");
             for (int k = 0; k < count; ++k)
                 out.insert(out.end(), group.begin(), group.end());
         } else if (t[0] == ']') {
@@ -73,7 +79,7 @@ void addNotes(Score::Voice& v, double& level, const std::vector<std::string>& to
         if (auto colon = t.find(':'); colon != std::string::npos) {
             pitches = t.substr(0, colon);
             double n = number(t.substr(colon + 1), line);
-            if (n < 1 || n != std::floor(n)) fail(line, "bad length: " + t);
+            if (n < 1 || n > maxSteps || n != std::floor(n)) fail(line, "bad length: " + t);
             steps = int(n);
         }
         if (pitches != ".") {
@@ -85,6 +91,7 @@ void addNotes(Score::Voice& v, double& level, const std::vector<std::string>& to
             v.notes.push_back(std::move(note));
         }
         v.steps += steps;
+        if (v.steps > maxSteps) fail(line, "voice " + v.name + " too long");
     }
 }
 
