@@ -1,0 +1,362 @@
+// engine_demo: keys, pointer and the screen effects on one engine screen.
+//
+//   engine_demo                  a window: arrows or WASD move the hero, the
+//                                pointer drags it, F flashes, G fades out and
+//                                back in, Q shakes, SPACE plays a sound, Esc quits
+//   engine_demo --headless DIR   plays a script on the headless host and writes
+//                                its screenshots into DIR (also DUVESSA_DEMO_SHOTS)
+//
+// The loop below is a small stand-in for the application root: it wires the
+// stage to the keyboard and pointer, steps input, updates the screen and the
+// effects, and draws them into one screen bitmap.
+
+#include "assets/fonts/FontAnonymousPro.h"
+#include "assets/sound/LevelUp.h"
+#include "mirel/MrlFade.h"
+#include "mirel/MrlFlash.h"
+#include "mirel/MrlGraphics.h"
+#include "mirel/MrlKeyboard.h"
+#include "mirel/MrlMouse.h"
+#include "mirel/MrlQuake.h"
+#include "mirel/MrlState.h"
+#include "mirel/MrlTimer.h"
+#include "platform/Audio.h"
+#include "platform/AudioRecorder.h"
+#include "platform/Clock.h"
+#include "platform/Host.h"
+#include "platform/TextField.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+using namespace mirel;
+
+namespace {
+
+constexpr int W = 480, H = 320;
+// Pixels per second of the keyboard walk.
+constexpr double SPEED = 120;
+
+platform::BitmapPtr floorPicture() {
+    auto b = platform::Bitmap::create(W, H, false, 0xFF1E2230);
+    for (int ty = 0; ty < H / 16; ++ty)
+        for (int tx = 0; tx < W / 16; ++tx) {
+            uint32_t c = ((tx + ty) % 2) ? 0xFF283040 : 0xFF232A38;
+            b->fillRect({tx * 16, ty * 16, 16, 16}, c);
+            b->fillRect({tx * 16, ty * 16, 16, 1}, 0xFF30394C);
+        }
+    // Pillars, so that a shake shows against fixed things.
+    for (int i = 0; i < 4; ++i) {
+        int x = 64 + i * 112;
+        b->fillRect({x, 208, 24, 48}, 0xFF6B5B45);
+        b->fillRect({x, 208, 24, 4}, 0xFF9C8664);
+    }
+    return b;
+}
+
+// A 16 x 16 figure drawn at twice its size.
+platform::BitmapPtr heroPicture() {
+    static const char* rows[16] = {
+        "......oooo......", ".....oyyyyo.....", "....oyyyyyyo....", "....oykyykyo....",
+        "....oyyyyyyo....", ".....oyrryo.....", "......oooo......", "....obbbbbbo....",
+        "...obbwbbwbbo...", "...obbbbbbbbo...", "...oyobbbbyoo...", "....oobbbbo.....",
+        ".....obbbbo.....", ".....oboobo.....", ".....oboobo.....", "....ooo..ooo....",
+    };
+    auto b = platform::Bitmap::create(32, 32, true, 0);
+    for (int v = 0; v < 16; ++v)
+        for (int u = 0; u < 16; ++u) {
+            uint32_t c = 0;
+            switch (rows[v][u]) {
+            case 'o':
+                c = 0xFF101018;
+                break;
+            case 'y':
+                c = 0xFFF2C98A;
+                break;
+            case 'k':
+                c = 0xFF202020;
+                break;
+            case 'r':
+                c = 0xFFC0392B;
+                break;
+            case 'b':
+                c = 0xFF2E6DB4;
+                break;
+            case 'w':
+                c = 0xFFE8E8E8;
+                break;
+            default:
+                continue;
+            }
+            b->fillRect({u * 2, v * 2, 2, 2}, c);
+        }
+    return b;
+}
+
+platform::BitmapPtr legendPicture() {
+    dv::FontAnonymousPro::instance();
+    platform::TextField field(W - 8, 18);
+    platform::TextFormat f;
+    f.font = "FontAnonymousPro";
+    f.size = 12;
+    f.color = 0xFFFFFF;
+    field.setFormat(f);
+    field.setText("arrows/WASD or drag: move  F flash  G fade  Q shake  SPACE sound");
+    auto b = platform::Bitmap::create(W - 8, 18, true, 0x00000000);
+    field.draw(*b, 0, 0);
+    return b;
+}
+
+class DemoScreen : public MrlState {
+public:
+    MrlSpritePtr hero;
+    std::shared_ptr<platform::AudioClip> sound = std::make_shared<dv::LevelUp>();
+    int effectsStarted = 0;
+
+    void create() override {
+        MrlState::create();
+        auto floor = std::make_shared<MrlSprite>();
+        floor->loadSuppliedGraphic(floorPicture());
+        add(floor);
+        auto legend = std::make_shared<MrlSprite>(4, 4);
+        legend->loadSuppliedGraphic(legendPicture());
+        legend->zIndex = 10;
+        add(legend);
+        hero = std::make_shared<MrlSprite>(80, 120);
+        hero->loadSuppliedGraphic(heroPicture());
+        hero->zIndex = 5;
+        add(hero);
+        hero->toggleDrag(true);
+    }
+
+    // Actions go off at the release, so a press and release between two
+    // frames (which reads just released, never just pressed) still counts.
+    void update() override {
+        MrlState::update();
+        auto& k = *MrlGraphics::keys;
+        if (!hero->isDragging) {
+            int dx = (k.RIGHT || k.D) - (k.LEFT || k.A);
+            int dy = (k.DOWN || k.S) - (k.UP || k.W);
+            hero->x = std::clamp(hero->x + dx * SPEED * MrlGraphics::elapsed, 0.0, W - hero->width);
+            hero->y = std::clamp(hero->y + dy * SPEED * MrlGraphics::elapsed, 24.0, H - hero->height);
+        }
+        if (k.justReleased("F")) {
+            MrlGraphics::flash->start(0xFFFF0000, 0.4, nullptr, true);
+            ++effectsStarted;
+        }
+        if (k.justReleased("G")) {
+            // The completion runs in every frame once the fade is complete;
+            // the forced fade-in replaces it, so it runs once.
+            MrlGraphics::fade->start(
+                true, 0xFF000000, 0.5,
+                [] { MrlGraphics::fade->start(false, 0xFF000000, 0.5, nullptr, true); }, true);
+            ++effectsStarted;
+        }
+        if (k.justReleased("Q")) {
+            MrlGraphics::quake->start(0.05, 0.5);
+            ++effectsStarted;
+        }
+        if (k.justReleased("SPACE")) {
+            sound->play();
+            ++effectsStarted;
+        }
+        if (k.justReleased("ESCAPE"))
+            if (auto* host = platform::Host::current()) host->quit();
+    }
+};
+
+class DemoLoop {
+public:
+    explicit DemoLoop(const std::shared_ptr<platform::Stage>& stage) : _stage(stage) {
+        MrlGraphics::setGameData(nullptr, W, H, 1);
+        MrlGraphics::_stage = stage;
+        MrlState::bgColor = 0xFF000000;
+        namespace ev = platform::events;
+        // Device listeners first, so each event reaches the devices before a screen.
+        _ids = {
+            stage->addEventListener(ev::KEY_DOWN, [](auto& e) { MrlGraphics::keys->handleKeyDown(e); }),
+            stage->addEventListener(ev::KEY_UP, [](auto& e) { MrlGraphics::keys->handleKeyUp(e); }),
+            stage->addEventListener(ev::MOUSE_DOWN, [](auto& e) { MrlGraphics::mouse->handleMouseDown(e); }),
+            stage->addEventListener(ev::MOUSE_UP, [](auto& e) { MrlGraphics::mouse->handleMouseUp(e); }),
+            stage->addEventListener(ev::MOUSE_OUT, [](auto& e) { MrlGraphics::mouse->handleMouseUp(e); }),
+            stage->addEventListener(ev::MOUSE_OVER, [](auto& e) { MrlGraphics::mouse->handleMouseOver(e); }),
+        };
+        _picture = std::make_shared<platform::DisplayContainer>();
+        stage->addChild(_picture);
+        MrlGraphics::buffer = platform::Bitmap::create(W, H, false, MrlState::bgColor);
+        _picture->addChild(std::make_shared<platform::BitmapDisplay>(MrlGraphics::buffer));
+
+        screen = std::make_shared<DemoScreen>();
+        _picture->addChild(screen);
+        MrlGraphics::_state = screen.get();
+        screen->create();
+        MrlState::screen->unsafeBind(MrlGraphics::buffer);
+
+        _last = platform::Clock::getTimer();
+        _ids.push_back(stage->addEventListener(ev::ENTER_FRAME, [this](auto&) { frame(); }));
+    }
+
+    ~DemoLoop() {
+        if (auto stage = _stage.lock())
+            for (auto id : _ids)
+                stage->removeEventListener(id);
+        screen->destroy();
+        MrlGraphics::resetStatics();
+    }
+
+    std::shared_ptr<DemoScreen> screen;
+
+private:
+    void frame() {
+        platform::Audio::pump();
+        const int64_t now = platform::Clock::getTimer();
+        double elapsed = (now - _last) / 1000.0;
+        _last = now;
+        if (elapsed > MrlGraphics::wayTooLong) return;
+        MrlGraphics::elapsed = std::min(elapsed, MrlGraphics::maxElapsed) * MrlGraphics::timeScale;
+        MrlTimer::_total += MrlGraphics::elapsed;
+        MrlGraphics::numUpdates = 0;
+
+        MrlGraphics::updateInput();
+        MrlGraphics::doFollow();
+        screen->update();
+        if (MrlGraphics::flash->exists) MrlGraphics::flash->update();
+        if (MrlGraphics::fade->exists) MrlGraphics::fade->update();
+        MrlGraphics::quake->update();
+        _picture->x = MrlGraphics::quake->x;
+        _picture->y = MrlGraphics::quake->y;
+
+        screen->preProcess();
+        screen->render();
+        if (MrlGraphics::flash->exists) MrlGraphics::flash->render();
+        if (MrlGraphics::fade->exists) MrlGraphics::fade->render();
+        screen->postProcess();
+    }
+
+    std::weak_ptr<platform::Stage> _stage;
+    std::shared_ptr<platform::DisplayContainer> _picture;
+    std::vector<platform::ListenerId> _ids;
+    int64_t _last = 0;
+};
+
+int runHeadless(const std::string& dir) {
+    std::filesystem::create_directories(dir);
+    auto recorder = std::make_shared<platform::AudioRecorder>();
+    platform::Audio::setBackend(recorder);
+    platform::HeadlessHost host(W, H);
+    DemoLoop loop(host.stagePtr());
+    auto& hero = *loop.screen->hero;
+    int failures = 0;
+    auto shot = [&](const char* name) {
+        std::string path = dir + "/" + name + ".png";
+        if (!host.screenshot(path)) {
+            std::fprintf(stderr, "could not write %s\n", path.c_str());
+            ++failures;
+        }
+        std::printf("%-10s hero (%.0f, %.0f)  flash %d  fade %.2f  shake (%d, %d)\n", name, hero.x, hero.y,
+                    MrlGraphics::flash->exists,
+                    MrlGraphics::fade->exists ? MrlGraphics::fade->getAlpha() : 0.0, MrlGraphics::quake->x,
+                    MrlGraphics::quake->y);
+    };
+    auto tapKey = [&](int code) {
+        host.keyDown(code);
+        host.keyUp(code);
+        host.step();
+    };
+
+    host.step(5);
+    shot("01-start");
+
+    const double startX = hero.x, startY = hero.y;
+    host.keyDown(39);
+    host.step(30);
+    host.keyUp(39);
+    host.keyDown(83);
+    host.step(15);
+    host.keyUp(83);
+    host.step();
+    shot("02-keys");
+    if (!(hero.x > startX + 100 && hero.y > startY + 40)) {
+        std::fprintf(stderr, "the keys did not move the hero\n");
+        ++failures;
+    }
+
+    // Drag from the figure's middle to the upper right.
+    const double gx = hero.x + 16, gy = hero.y + 16;
+    host.pointerMove(gx, gy);
+    host.step();
+    host.pointerDown(gx, gy);
+    for (int i = 1; i <= 12; ++i) {
+        host.pointerMove(gx + (400 - gx) * i / 12, gy + (70 - gy) * i / 12);
+        host.step();
+    }
+    host.step();
+    shot("03-drag");
+    host.pointerUp(400, 70);
+    host.step();
+    if (!(std::abs(hero.x + 16 - 400) <= 1 && std::abs(hero.y + 16 - 70) <= 1)) {
+        std::fprintf(stderr, "the drag did not carry the hero\n");
+        ++failures;
+    }
+
+    // Each key pressed and released between two frames.
+    tapKey(70);
+    shot("04-flash");
+    host.step(15);
+    tapKey(81);
+    host.step(2);
+    shot("05-shake");
+    host.step(15);
+    tapKey(71);
+    host.step(7);
+    shot("06-fade");
+    host.step(40);
+    shot("07-after");
+    tapKey(32);
+    host.step();
+
+    bool played = false;
+    for (const auto& r : recorder->log())
+        if (r.kind == platform::AudioRecorder::Kind::START) {
+            std::printf("sound      started %s\n", r.sound.c_str());
+            played |= r.sound == "dv.LevelUp";
+        }
+    if (!played || loop.screen->effectsStarted != 4) {
+        std::fprintf(stderr, "expected four effects and the sound, saw %d effects\n",
+                     loop.screen->effectsStarted);
+        ++failures;
+    }
+    platform::Audio::close();
+    return failures ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string shots;
+    if (const char* env = std::getenv("DUVESSA_DEMO_SHOTS")) shots = env;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--headless" && i + 1 < argc)
+            shots = argv[++i];
+        else {
+            std::fprintf(stderr, "usage: engine_demo [--headless DIR]\n");
+            return 2;
+        }
+    }
+    if (!shots.empty()) return runHeadless(shots);
+
+    platform::SdlHost host(W, H, "Duvessa engine demo", 2);
+    platform::Audio::openDevice();
+    int rc;
+    {
+        DemoLoop loop(host.stagePtr());
+        rc = host.run();
+    }
+    platform::Audio::close();
+    return rc;
+}
