@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@ class Bitmap;
 }
 
 namespace mirel {
+
+class MrlTilemap;
 
 // Tile numbers indexed [row][column].
 using MrlMapData = std::vector<std::vector<int>>;
@@ -76,7 +80,54 @@ public:
     // Shortest decimal form: 3 not 3.0, 0.1, -1.
     static std::string numberToString(double v);
 
+    // Map cells, lines and the field-of-view scan (MrlUtilMap.cpp). The line
+    // helpers and the scan share `line`, `tmpDest` and `currMap`: a blocking
+    // test or an action must not build another line or start another scan.
+    using BlockingTest = std::function<bool(const MrlPoint&)>;
+    using PointAction = std::function<void(const MrlPoint&)>;
+    static std::vector<MrlPoint> line;
+    static MrlPoint tmpDest;
+    // Set only while markFieldOfView runs.
+    static MrlTilemap* currMap;
+    // The running game's current level, asked by the walkable-cell picker;
+    // the game installs it.
+    static std::function<std::shared_ptr<MrlTilemap>()> currentLevel;
+
+    // Each throws std::runtime_error when the w x h area holds no acceptable
+    // cell, rather than drawing for ever. The distance variants lower the
+    // distance by one per try after 50 tries.
+    static MrlPoint getRandomTile(int w, int h, const MrlMapData& map, const std::vector<int>& allowed);
+    static MrlPoint getRandomTileWithDistance(int w, int h, const MrlMapData& map,
+                                              const std::vector<int>& allowed, const MrlPoint& origin,
+                                              int minDistance = 0);
+    static MrlPoint getRandomWalkableTileWithDistance(int w, int h, const MrlMapData& map,
+                                                      const MrlPoint& origin, int minDistance = 0);
+
+    // The shared buffer, valid until the next call; a null test never blocks.
+    static const std::vector<MrlPoint>& getLine(const MrlPoint& from, const MrlPoint& to,
+                                                const BlockingTest& blocking);
+    // A negative range is no limit.
+    static void travrseLine(const MrlPoint& from, const MrlPoint& to, const BlockingTest& blocking,
+                            const PointAction& action, double range = -1);
+    // Without an action the cells in view become IN_SIGHT.
+    static void markFieldOfView(const MrlPoint& centre, double radius, MrlTilemap& map, bool circular = true,
+                                const PointAction& action = nullptr);
+    static bool checkIsBlocking(const MrlPoint& point);
+    static void setTileToInSight(const MrlPoint& point);
+    static bool isInLineOfSight(const MrlPoint& a, const MrlPoint& b, const BlockingTest& blocking,
+                                double range = -1);
+
+    static MrlMapData cloneMap(const MrlMapData& map);
+    // Throws std::invalid_argument when the destination is smaller than the source.
+    static void copyMap(const MrlMapData& source, MrlMapData& destination);
+    // Inner cells only: the outer ring of the w x h area is left out.
+    static int countTiles(int w, int h, const MrlMapData& map, const std::vector<int>& allowed);
+    static void repalceAllTiles(int w, int h, MrlMapData& map, int oldNumber, int newNumber);
+
     static void resetStatics();
+
+private:
+    static void resetMapStatics();
 };
 
 } // namespace mirel
