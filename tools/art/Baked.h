@@ -34,7 +34,8 @@ bool writeManifest(const std::vector<Baked>& all, const std::string& path);
 std::vector<Baked> readManifest(const std::string& dir);
 
 // zoom 0: sheet frames of 32 pixels or less at the map zoom of 2, the rest 1:1.
-bool writeContactSheet(const std::vector<Baked>& all, const Fonts& fonts, const std::string& path,
-                       int zoom = 0);
+// `shown` are listed; `all` feed the room previews, drawn first when asked.
+bool writeContactSheet(const std::vector<Baked>& shown, const std::vector<Baked>& all, const Fonts& fonts,
+                       const std::string& path, int zoom = 0, bool previews = true);
 
 } // namespace art

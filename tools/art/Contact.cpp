@@ -47,7 +47,7 @@ int layout(const Baked& b, Canvas* c, int y, const Fonts& fonts) {
     if (c) c->text(title, MARGIN, y, PAGE_W - 2 * MARGIN, head);
     int top = y + 22;
     if (!b.sheet) {
-        int z = gZoom ? gZoom : 1;
+        int z = gZoom && b.cls.rfind("Preview", 0) != 0 ? gZoom : 1;
         int w = std::min(b.img.w, (PAGE_W - 2 * MARGIN) / z);
         if (c) {
             checker(*c, MARGIN, top, w * z, b.img.h * z);
@@ -72,17 +72,102 @@ int layout(const Baked& b, Canvas* c, int y, const Fonts& fonts) {
     return top + rows * cellH + 10 - y;
 }
 
+const Baked* findSheet(const std::vector<Baked>& all, const std::string& cls) {
+    for (const auto& b : all)
+        if (b.cls == cls && b.sheet) return &b;
+    return nullptr;
+}
+
+Image frameOf(const Baked& b, const std::string& name) {
+    for (size_t i = 0; i < b.names.size(); ++i)
+        if (b.names[i] == name) {
+            int cols = b.img.w / b.frameW;
+            return b.img.crop(int(i % cols) * b.frameW, int(i / cols) * b.frameH, b.frameW, b.frameH);
+        }
+    return Image(b.frameW, b.frameH);
+}
+
+// A small room of each floor palette with figures, loot and decorations on
+// it, at the map zoom: how the art reads in play.
+Image roomPreview(const std::vector<Baked>& all, const std::string& pal, int variant) {
+    const Baked* tiles = findSheet(all, "SpriteTiles");
+    const Baked* deco = findSheet(all, "SpriteDecorations");
+    const Baked* mons = findSheet(all, "SpriteMonsters");
+    const Baked* items = findSheet(all, "SpriteItems");
+    const Baked* spells = findSheet(all, "SpriteSpells");
+    const Baked* hero = findSheet(all, "SpritePlayer");
+    if (!tiles || !deco || !mons || !items || !spells || !hero) return Image(1, 1);
+    const char* map[] = {
+        "wwwwwwwwwwwwwww", "wffffffffwffffw", "wffffffffdffffw", "wfffffsfffffffw",
+        "wffffffffwffffw", "wwwwowwwwwwwwww", "  w.....w      ",
+    };
+    Image room(15 * 16, 6 * 16);
+    Noise n(uint32_t(variant + 3));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 15; ++x) {
+            char c = map[y][x];
+            std::string t = c == 'w'   ? "wall" + std::to_string(n.range(1, 3))
+                            : c == 'd' ? "door_close"
+                            : c == 'o' ? "door_open"
+                            : c == 's' ? "down"
+                                       : "floor0";
+            room.over(frameOf(*tiles, pal + "_" + t), x * 16, y * 16);
+        }
+    auto put = [&](const Baked& b, const std::string& name, int tx, int ty, bool left = false) {
+        Image f = frameOf(b, name);
+        room.over(left ? f.flippedX() : f, tx * 16, ty * 16);
+    };
+    put(*deco, variant % 2 ? "tapestry1" : "pic0", 3, 0);
+    put(*deco, "wall_blood0", 11, 0);
+    put(*deco, "floor_skeleton", 2, 4);
+    put(*deco, "floor_green_blood0", 12, 3);
+    put(*deco, "rocks1", 7, 1);
+    const char* heroes[] = {"fighter_long_sword", "wizard_staff", "thief_dagger", "fighter_axe"};
+    put(*hero, heroes[variant % 4], 4, 2);
+    const char* families[][4] = {
+        {"kobold_spear", "bandit_long_swords", "kobold_mage", "bandit_knives"},
+        {"succubus_whip", "spider_red", "spider_green", "succubus"},
+        {"ape_black", "elemental_red", "ape_white", "elemental_blue"},
+        {"werewolf_purple", "minotaur_axe", "werewolf_gray", "minotaur_sword"},
+    };
+    put(*mons, families[variant % 4][0], 7, 2, true);
+    put(*mons, families[variant % 4][1], 8, 3, true);
+    put(*mons, families[variant % 4][2], 12, 1, true);
+    put(*mons, families[variant % 4][3], 11, 4, true);
+    put(*items, "chest", 1, 1);
+    put(*items, "red_potion", 2, 3);
+    put(*items, "long_sword", 13, 2);
+    put(*items, "boots", 5, 4);
+    put(*spells, "fireball", 6, 1);
+    return room.scaled(2);
+}
+
 } // namespace
 
-bool writeContactSheet(const std::vector<Baked>& all, const Fonts& fonts, const std::string& path, int zoom) {
+bool writeContactSheet(const std::vector<Baked>& shown, const std::vector<Baked>& all, const Fonts& fonts,
+                       const std::string& path, int zoom, bool previews) {
     gZoom = zoom;
+    std::vector<Baked> rooms;
+    if (previews && findSheet(all, "SpriteTiles")) {
+        const char* pals[] = {"blue", "green", "brown", "red"};
+        for (int i = 0; i < 4; ++i) {
+            Baked r;
+            r.cls = std::string("Preview: a ") + pals[i] + " floor at the map zoom";
+            r.img = roomPreview(all, pals[i], i);
+            rooms.push_back(std::move(r));
+        }
+    }
     int total = MARGIN;
-    for (const auto& b : all)
+    for (const auto& b : rooms)
+        total += layout(b, nullptr, total, fonts);
+    for (const auto& b : shown)
         total += layout(b, nullptr, total, fonts);
     Canvas c(PAGE_W, total + MARGIN);
     c.fillRect(0, 0, PAGE_W, total + MARGIN, PAGE);
     int y = MARGIN;
-    for (const auto& b : all)
+    for (const auto& b : rooms)
+        y += layout(b, &c, y, fonts);
+    for (const auto& b : shown)
         y += layout(b, &c, y, fonts);
     return writePng(c.image(), path);
 }

@@ -389,10 +389,11 @@ constexpr int VORTEX_W = 380, VORTEX_H = 220;
 
 Image vortex() {
     // A disc of spiral arms, fully inside the inscribed circle so the picture
-    // can turn about its centre without showing its corners.
-    Canvas c(VORTEX_W, VORTEX_H);
+    // can turn about its centre without showing its corners; drawn at half
+    // size and doubled like the scenes.
+    Canvas c(VORTEX_W / 2, VORTEX_H / 2);
     cairo_t* cr = c.cr();
-    double cx = VORTEX_W / 2.0, cy = VORTEX_H / 2.0, R = VORTEX_H / 2.0 - 1;
+    double cx = VORTEX_W / 4.0, cy = VORTEX_H / 4.0, R = VORTEX_H / 4.0 - 1;
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, R);
     cairo_pattern_add_color_stop_rgba(p, 0, 0.02, 0.01, 0.04, 1);
     cairo_pattern_add_color_stop_rgba(p, 0.35, 0.18, 0.07, 0.32, 1);
@@ -408,14 +409,14 @@ Image vortex() {
             double ang = a * M_PI / 2 + t * 3.2 * M_PI;
             double r = t * R * 0.95;
             double x = cx + std::cos(ang) * r, y = cy + std::sin(ang) * r;
-            double size = 1 + t * 5;
+            double size = 0.5 + t * 2.5;
             c.setColor((arm[a] & 0x00FFFFFF) | (uint32_t((1 - t) * 180 + 40) << 24));
             cairo_arc(cr, x, y, size, 0, 2 * M_PI);
             cairo_fill(cr);
         }
-    glow(c, cx, cy, 40, 0xFFF08C, 0.7);
-    glow(c, cx, cy, 14, 0xFFFFFF, 0.9);
-    return c.image();
+    glow(c, cx, cy, 20, 0xFFF08C, 0.7);
+    glow(c, cx, cy, 7, 0xFFFFFF, 0.9);
+    return c.image().scaled(2);
 }
 
 Image vortexLights() {
@@ -485,8 +486,8 @@ Image credits(const ArtSource& src, const Fonts& f, const Image& logoImg) {
 struct Callout {
     Canvas& c;
     const Fonts& f;
-    void box(double x, double y, double w, const std::string& title, const std::string& body, double px = -1,
-             double py = -1) {
+    double box(double x, double y, double w, const std::string& title, const std::string& body,
+               double px = -1, double py = -1) {
         TextStyle ts = style(f.display, 19, 0xFFFFCD55, Align::LEFT, 0xFF2E170F);
         TextStyle bs = style(f.text, 11, 0xFFE8E4EE);
         double h = c.textHeight(title, w - 10, ts) + c.textHeight(body, w - 10, bs) + 6;
@@ -511,6 +512,7 @@ struct Callout {
         double ty = y + 2;
         ty += c.text(title, x + 5, ty, w - 10, ts) - 1;
         c.text(body, x + 5, ty, w - 10, bs);
+        return h;
     }
 };
 
@@ -525,36 +527,42 @@ Image helpOverlay(const Fonts& f) {
     cairo_rectangle(cr, 72, 0, W - 72 - 78, H - 40);
     cairo_fill(cr);
     Callout co{c, f};
-    c.text("Help", 80, 2, W - 160, style(f.display, 34, 0xFFFFCD55, Align::CENTER, 0xFF2E170F));
-    co.box(84, 44, 150, "Move and attack",
-           "W A S D, H J K L or the arrow keys; two keys at once go diagonally. Or tap or hold beside the "
-           "hero. Walk into a monster to attack, into a chest to break it, into a door to open it.");
-    co.box(244, 44, 150, "Wait, pick up, descend",
-           "Space, Enter, . or keypad 5, or tap the hero: picks up what lies there, takes the stairs down, "
-           "or waits a turn.");
-    co.box(84, 160, 150, "Panels",
-           "M map, I inventory, C character (or tap the portrait). Esc closes a panel or opens the menu. "
-           "F1 this help, F2 full screen.");
-    co.box(244, 150, 150, "Spells and potions",
-           "1 to 5 cast the spells of the right belt, 6 7 8 9 0 drink the potions below; or tap them. "
-           "Aim with the keys or a tap, Tab or + for the next enemy, Space or a tap to cast, Esc to cancel.");
-    co.box(8, 296, 64, "Menu", "", 36, 300);
-    TextStyle hint = style(f.text, 11, 0xFFA0A0A0, Align::CENTER);
-    c.text("Tap or press a key to close", 84, 252, 310, hint);
+    c.text("Help", 80, 0, W - 160, style(f.display, 34, 0xFFFFCD55, Align::CENTER, 0xFF2E170F));
+    // Two columns of boxes, each stacked under the one above it.
+    const double colX[] = {78, 242}, colW = 158;
+    double colY[] = {42, 42};
+    auto add = [&](int col, const std::string& title, const std::string& body) {
+        colY[col] += co.box(colX[col], colY[col], colW, title, body) + 6;
+    };
+    add(0, "Move and attack",
+        "W A S D, H J K L or the arrows (two keys: a diagonal), or tap beside the hero. Walk into a monster "
+        "to attack, a chest to break it, a door to open it.");
+    add(0, "Panels",
+        "M map, I inventory, C character or tap the portrait. Esc closes a panel or opens the "
+        "menu. F1 help, F2 full screen.");
+    add(1, "Wait and pick up",
+        "Space, Enter, . or keypad 5, or tap the hero: pick up, take the stairs "
+        "down, or wait a turn.");
+    add(1, "Spells and potions",
+        "1-5 cast, 6 7 8 9 0 drink, or tap the belts. Aim with the keys or a tap, "
+        "Tab or + for the next enemy; Space or a tap casts, Esc cancels.");
+    double hintY = std::max(colY[0], colY[1]);
+    c.text("Tap or press a key to close", 78, hintY, 322, style(f.text, 11, 0xFFA0A0A0, Align::CENTER));
     // Marks on the HUD: the portrait, the map and inventory buttons, the belts.
-    auto mark = [&](double x, double y, const std::string& s) {
+    auto mark = [&](double x, double y, double w, const std::string& s) {
         TextStyle ms = style(f.text, 10, 0xFFFFF08C, Align::CENTER);
         ms.bold = true;
-        c.roundRect(x - 26, y - 7, 52, 14, 3);
+        c.roundRect(x - w / 2, y - 7, w, 14, 3);
         c.setColor(0xD0120E16);
         cairo_fill(cr);
-        c.text(s, x - 26, y - 6.5, 52, ms);
+        c.text(s, x - w / 2, y - 6.5, w, ms);
     };
-    mark(36, 16, "Character");
-    mark(36, 146, "Map  M");
-    mark(36, 206, "Inv  I");
-    mark(W - 38, 6, "Spells 1-5");
-    mark(W / 2.0, H - 44, "Potions 6-0");
+    mark(36, 16, 60, "Character");
+    mark(36, 146, 60, "Map  M");
+    mark(36, 206, 60, "Inv  I");
+    mark(36, 278, 60, "Menu Esc");
+    mark(W - 38, 6, 70, "Spells 1-5");
+    mark(W / 2.0, H - 44, 90, "Potions 6-0");
     return c.image();
 }
 
@@ -564,16 +572,20 @@ Image invHelpOverlay(const Fonts& f) {
     cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
     cairo_paint(cr);
     Callout co{c, f};
-    double x = 100;
-    co.box(x, 10, 280, "Inventory",
-           "Tap an item to select it and read about it on the right. Tap another cell to move it there, or "
-           "to swap the two items. Cells that can take the selected item glow.");
-    co.box(x, 96, 280, "Equipment and belts",
-           "Wear clothes, armour, jewels and a weapon in the cells on the left. Put potions on the bottom "
-           "belt and spells on the right belt; spells left in the pack lose their charge.");
-    co.box(x, 182, 280, "Selling",
-           "Tap the bin, the last cell of the pack, to sell the selected item for its value.");
-    c.text("I or Esc closes the inventory. Tap or press a key to close this help.", x, 246, 280,
+    double x = 100, y = 10;
+    y += 8 +
+         co.box(
+             x, y, 280, "Inventory",
+             "Tap an item to select it and read about it on the right. Tap another cell to move it there, or "
+             "to swap the two items. Cells that can take the selected item glow.");
+    y += 8 +
+         co.box(
+             x, y, 280, "Equipment and belts",
+             "Wear clothes, armour, jewels and a weapon in the cells on the left. Put potions on the bottom "
+             "belt and spells on the right belt; spells left in the pack lose their charge.");
+    y += 8 + co.box(x, y, 280, "Selling",
+                    "Tap the bin, the last cell of the pack, to sell the selected item for its value.");
+    c.text("I or Esc closes the inventory. Tap or press a key to close this help.", x, y, 280,
            style(f.text, 11, 0xFFE8E4EE, Align::CENTER));
     return c.image();
 }

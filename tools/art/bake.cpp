@@ -2,9 +2,9 @@
 //   art_bake SOURCES OUT DISPLAY.ttf TEXT.ttf TEXTBOLD.ttf
 // reads the pixel-art sources (*.art) in SOURCES, draws the generated
 // pictures, and writes one PNG per picture class plus manifest.txt into OUT.
-//   art_bake --contact OUT CONTACT.png DISPLAY.ttf TEXT.ttf TEXTBOLD.ttf [zoom=N] [CLASS...]
-// lays every baked picture and sheet frame (or those of the classes named),
-// labelled, onto one PNG.
+//   art_bake --contact OUT CONTACT.png DISPLAY.ttf TEXT.ttf TEXTBOLD.ttf [zoom=N] [CLASS...|preview]
+// lays room previews and every baked picture and sheet frame (or only what
+// is named), labelled, onto one PNG.
 #include "Baked.h"
 
 #include <algorithm>
@@ -105,7 +105,8 @@ int main(int argc, char** argv) {
             Fonts fonts;
             if (!fonts.load(argv[4], argv[5], argv[6]))
                 std::fprintf(stderr, "art_bake: a font did not load\n");
-            // Optional trailing arguments: "zoom=N" and class names to show only those.
+            // Optional trailing arguments: "zoom=N", and class names (or "preview")
+            // to show only those.
             std::vector<Baked> all = readManifest(argv[2]), chosen;
             int zoom = 0;
             std::vector<std::string> only;
@@ -116,10 +117,11 @@ int main(int argc, char** argv) {
                 else
                     only.push_back(a);
             }
-            for (auto& b : all)
+            for (const auto& b : all)
                 if (only.empty() || std::find(only.begin(), only.end(), b.cls) != only.end())
-                    chosen.push_back(std::move(b));
-            return writeContactSheet(chosen, fonts, argv[3], zoom) ? 0 : 1;
+                    chosen.push_back(b);
+            bool previews = only.empty() || std::find(only.begin(), only.end(), "preview") != only.end();
+            return writeContactSheet(chosen, all, fonts, argv[3], zoom, previews) ? 0 : 1;
         }
         if (argc != 6) {
             std::fprintf(stderr,
