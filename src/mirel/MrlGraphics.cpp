@@ -1,17 +1,23 @@
 #include "mirel/MrlGraphics.h"
 
 #include "mirel/GraphicCache.h"
+#include "mirel/MrlConsole.h"
 #include "mirel/MrlFade.h"
 #include "mirel/MrlFlash.h"
 #include "mirel/MrlKeyboard.h"
+#include "mirel/MrlLog.h"
 #include "mirel/MrlMouse.h"
 #include "mirel/MrlObject.h"
 #include "mirel/MrlQuake.h"
+#include "mirel/MrlSound.h"
 #include "mirel/MrlSprite.h"
 #include "mirel/MrlState.h"
 #include "mirel/MrlTimer.h"
 #include "mirel/MrlUtil.h"
+#include "mirel/MusicManager.h"
+#include "mirel/SoundEffectsManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mirel {
@@ -33,6 +39,10 @@ void MrlGraphics::setGameData(MrlGame* root, int w, int h, int zoom) {
     flash = std::make_shared<MrlFlash>();
     quake = std::make_shared<MrlQuake>(zoom);
     fade = std::make_shared<MrlFade>();
+    _mute = false;
+    _volume = 0.5;
+    music.reset();
+    sounds.clear();
 }
 
 void MrlGraphics::updateInput() {
@@ -154,6 +164,100 @@ void MrlGraphics::resetStatics() {
     MrlTimer::_game = nullptr;
     MrlUtil::resetStatics();
     GraphicCache::clearBitmapData();
+    destroySounds(true);
+    _mute = false;
+    _volume = 0.5;
+    _console.reset();
+    MrlLog::resetStatics();
+    MusicManager::resetStatics();
+    SoundEffectsManager::resetStatics();
+}
+
+void MrlGraphics::playMusic(const platform::AudioClass& soundClass, double volume) {
+    if (!music)
+        music = std::make_shared<MrlSound>();
+    else if (music->playing)
+        music->stop();
+    music->loadEmbedded(soundClass, true);
+    music->setVolume(volume);
+    music->survive = true;
+    music->play();
+}
+
+static std::shared_ptr<MrlSound> idleSound() {
+    for (const auto& s : MrlGraphics::sounds)
+        if (!s->active) return s;
+    return MrlGraphics::sounds.emplace_back(std::make_shared<MrlSound>());
+}
+
+std::shared_ptr<MrlSound> MrlGraphics::play(const platform::AudioClass& soundClass, double volume,
+                                            bool looped) {
+    auto s = idleSound();
+    s->loadEmbedded(soundClass, looped);
+    s->setVolume(volume);
+    s->play();
+    return s;
+}
+
+std::shared_ptr<MrlSound> MrlGraphics::stream(const std::string& address, double volume, bool looped) {
+    auto s = idleSound();
+    s->loadStream(address, looped);
+    s->setVolume(volume);
+    s->play();
+    return s;
+}
+
+bool MrlGraphics::setMute(bool flag) {
+    _mute = flag;
+    changeSounds();
+    return flag;
+}
+
+double MrlGraphics::setVolume(double value) {
+    _volume = std::clamp(value, 0.0, 1.0);
+    changeSounds();
+    return value;
+}
+
+void MrlGraphics::destroySounds(bool all) {
+    // A destroyed sound is not reused: the next play makes a fresh one.
+    if (music && (all || !music->survive)) {
+        music->destroy();
+        music.reset();
+    }
+    auto listed = sounds;
+    for (const auto& s : listed)
+        if (all || !s->survive) s->destroy();
+    std::erase_if(sounds, [all](const std::shared_ptr<MrlSound>& s) { return all || !s->survive; });
+}
+
+void MrlGraphics::changeSounds() {
+    if (music) music->updateTransform();
+    for (const auto& s : sounds)
+        if (s->active) s->updateTransform();
+}
+
+void MrlGraphics::updateSounds() {
+    if (music) music->update();
+    auto listed = sounds;
+    for (const auto& s : listed)
+        if (s->active) s->update();
+}
+
+void MrlGraphics::pauseSounds() {
+    MusicManager::pause();
+}
+
+void MrlGraphics::playSounds() {
+    if (MrlState::musicOn) MusicManager::resume();
+}
+
+void MrlGraphics::log(const std::string& text) {
+    if (auto console = _console.lock()) console->log(text);
+}
+
+void MrlGraphics::log(const char* text) {
+    log(std::string(text ? text : "ERROR: null object"));
 }
 
 } // namespace mirel

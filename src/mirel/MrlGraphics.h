@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
+class AudioClass;
 class Bitmap;
 class Stage;
 } // namespace platform
@@ -21,6 +23,8 @@ class MrlMouse;
 class MrlFade;
 class MrlFlash;
 class MrlQuake;
+class MrlSound;
+class MrlConsole;
 
 // The off-screen bitmap types add no behaviour to the platform's bitmap.
 using MrlGraphicsBMPData = platform::Bitmap;
@@ -92,6 +96,40 @@ public:
 
     static bool getShowBounds() { return _showBounds; }
     static bool setShowBounds(bool flag);
+
+    // Sound registry. The master volume and mute are part of every sound's
+    // output volume; the registry's own sounds take their frame step here.
+    static inline bool _mute = false;
+    static inline double _volume = 0.5;
+    static inline std::shared_ptr<MrlSound> music;
+    static inline std::vector<std::shared_ptr<MrlSound>> sounds;
+    static void playMusic(const platform::AudioClass& soundClass, double volume = 1);
+    static std::shared_ptr<MrlSound> play(const platform::AudioClass& soundClass, double volume = 1,
+                                          bool looped = false);
+    static std::shared_ptr<MrlSound> stream(const std::string& address, double volume = 1,
+                                            bool looped = false);
+    static bool getMute() { return _mute; }
+    static bool setMute(bool flag);
+    static int getMuteValue() { return _mute ? 0 : 1; }
+    static double getVolume() { return _volume; }
+    // Stores the value clamped to 0..1 and returns it as passed.
+    static double setVolume(double value);
+    // Destroys the music and listed sounds that do not survive (all of them
+    // when asked) and lets go of them.
+    static void destroySounds(bool all = false);
+    static void changeSounds();
+    static void updateSounds();
+    // The engine pause's music hold: pause, and resume only while the music
+    // switch is on.
+    static void pauseSounds();
+    static void playSounds();
+
+    // The root's console, set by the root when it makes it; until then log
+    // lines are dropped.
+    static inline std::weak_ptr<MrlConsole> _console;
+    static void log(const std::string& text);
+    // A null text is logged as "ERROR: null object".
+    static void log(const char* text);
 
     // Back to the start-up values of every engine static (test fixtures).
     static void resetStatics();

@@ -1,3 +1,4 @@
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
 
@@ -35,6 +36,8 @@ void HeadlessHost::step(int frames) {
         }
         _now += (_frames + 1) * 1000 / rate - _frames * 1000 / rate;
         ++_frames;
+        // Sound completions run between frames, before the frame's update.
+        Audio::pump();
         Event e;
         e.type = events::ENTER_FRAME;
         _stage->dispatchEvent(e);

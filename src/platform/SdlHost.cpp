@@ -1,3 +1,4 @@
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "platform/KeyMap.h"
@@ -289,6 +290,8 @@ int SdlHost::run() {
         if (double(now) - next > 4 * period) next = double(now) + period;
 
         stage.fullScreen = (SDL_GetWindowFlags(im.window) & SDL_WINDOW_FULLSCREEN) != 0;
+        // Sound completions run between frames, before the frame's update.
+        Audio::pump();
         Event e;
         e.type = events::ENTER_FRAME;
         stage.dispatchEvent(e);
