@@ -65,9 +65,8 @@ void MrlFade::update() {
 
 void MrlFade::fadeText(double red, double green, double blue, platform::TextField& field) {
     platform::TextFormat f = field.format();
-    f.color = static_cast<uint32_t>(MrlUtil::colorInt(static_cast<int>(MrlUtil::roundHalfUp(red)),
-                                                      static_cast<int>(MrlUtil::roundHalfUp(green)),
-                                                      static_cast<int>(MrlUtil::roundHalfUp(blue))));
+    // colorInt rounds each value to the nearest whole number.
+    f.color = static_cast<uint32_t>(MrlUtil::colorInt(red, green, blue));
     field.setFormat(f);
     field.alpha = 1;
 }
