@@ -45,7 +45,8 @@ void MrlFade::start(bool fadeOut, uint32_t colour, double duration, std::functio
 }
 
 void MrlFade::update() {
-    const double step = MrlGraphics::elapsed / _delay;
+    // A duration of 0 or less completes at once (0 / 0 would stall the alpha).
+    const double step = _delay > 0 ? MrlGraphics::elapsed / _delay : 2;
     if (_fadeOut) {
         double a = getAlpha() + step;
         setAlpha(a);

@@ -23,7 +23,8 @@ void MrlFlash::start(uint32_t colour, double duration, std::function<void()> cal
 }
 
 void MrlFlash::update() {
-    double a = getAlpha() - MrlGraphics::elapsed / _delay;
+    // A duration of 0 or less ends at once (0 / 0 would stall the alpha).
+    double a = getAlpha() - (_delay > 0 ? MrlGraphics::elapsed / _delay : 2);
     setAlpha(a);
     if (a <= 0) {
         exists = false;

@@ -146,3 +146,15 @@ TEST_F(MrlFadeTest, TextFieldsOfTheScreenFadeWithIt) {
     EXPECT_EQ(field->format().color, 0x404040u);
     MrlGraphics::_state = nullptr;
 }
+
+TEST_F(MrlFadeTest, ZeroDurationCompletesAtTheFirstUpdate) {
+    for (double elapsed : {0.0, 1.0 / 30}) {
+        MrlGraphics::elapsed = elapsed;
+        int calls = 0;
+        fade().start(
+            true, 0xFF000000, 0, [&] { ++calls; }, true);
+        fade().update();
+        EXPECT_EQ(fade().getAlpha(), 1);
+        EXPECT_EQ(calls, 1);
+    }
+}

@@ -65,3 +65,12 @@ TEST_F(MrlFlashTest, ForcedStartRestartsAndStopSkipsTheCallback) {
     EXPECT_FALSE(flash().exists);
     EXPECT_EQ(calls, 0);
 }
+
+TEST_F(MrlFlashTest, ZeroDurationEndsAtTheFirstUpdate) {
+    MrlGraphics::elapsed = 0;
+    int calls = 0;
+    flash().start(0xFFFFFFFF, 0, [&] { ++calls; });
+    flash().update();
+    EXPECT_FALSE(flash().exists);
+    EXPECT_EQ(calls, 1);
+}

@@ -147,6 +147,34 @@ TEST_F(MrlStateTest, CoveringPausesEveryListenerAndUncoveringRestoresThem) {
     EXPECT_EQ(host->stage().listenerCount(platform::events::KEY_DOWN), 1u + 1 + 1);
 }
 
+TEST_F(MrlStateTest, APushedScreenHearsNothingUntilItsSecondUpdate) {
+    auto below = makeRunning();
+    auto above = std::make_shared<CountingScreen>();
+    // What a push does: cover the top, then create the new screen.
+    below->setIsStacked(true);
+    above->create();
+    MrlGraphics::_state = above.get();
+    host->keyDown(65);
+    above->update();
+    host->keyDown(66);
+    EXPECT_EQ(below->keyDowns, 0);
+    EXPECT_EQ(above->keyDowns, 0);
+    EXPECT_TRUE(keys().pressed("A"));
+    EXPECT_TRUE(keys().pressed("B"));
+    above->update();
+    host->keyDown(67);
+    EXPECT_EQ(above->keyDowns, 1);
+    EXPECT_EQ(below->keyDowns, 0);
+
+    // What a pop does: tear the top down, uncover the one below.
+    above->destroy();
+    MrlGraphics::_state = below.get();
+    below->setIsStacked(false);
+    host->keyDown(68);
+    EXPECT_EQ(above->keyDowns, 1);
+    EXPECT_EQ(below->keyDowns, 1);
+}
+
 TEST_F(MrlStateTest, UncoveringRestoresTheFollow) {
     auto s = makeRunning();
     auto hero = std::make_shared<MrlSprite>(400, 300);
