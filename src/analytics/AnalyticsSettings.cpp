@@ -1,5 +1,6 @@
 #include "analytics/AnalyticsSettings.h"
 
+#include "data/Configuration.h"
 #include "platform/WebClient.h"
 
 #include <algorithm>
@@ -7,8 +8,8 @@
 namespace analytics {
 
 AnalyticsSettings AnalyticsSettings::builtIn() {
-    // No analytics service is operated for this game, so none is configured.
-    return AnalyticsSettings{};
+    return AnalyticsSettings{data::Configuration::analyticsServiceAddress,
+                             data::Configuration::analyticsGameId, data::Configuration::analyticsGuid};
 }
 
 bool AnalyticsSettings::sendable() const {

@@ -13,7 +13,7 @@ struct AnalyticsSettings {
     // The service key: 16 lower-case hexadecimal digits.
     std::string guid;
 
-    // The program's own settings.
+    // The program's own settings, from Configuration.
     static AnalyticsSettings builtIn();
     // True when reports may be sent: an acceptable https:// address and a well-formed key.
     bool sendable() const;

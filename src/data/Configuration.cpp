@@ -13,6 +13,9 @@ int Configuration::playerLives = 1;
 int Configuration::spellsPerLevel = 2;
 bool Configuration::fullscreen = false;
 const std::string Configuration::version = "1.3";
+// No analytics service is operated for this game.
+const std::string Configuration::analyticsServiceAddress;
+const std::string Configuration::analyticsGuid;
 
 const Configuration::Bindings Configuration::bindings{
     {{"W", "A", "S", "D"}, {"K", "H", "J", "L"}, {"UP", "LEFT", "DOWN", "RIGHT"}},

@@ -34,6 +34,12 @@ public:
     static bool fullscreen;
     static const std::string version;
 
+    // The analytics service: an https:// address (empty: nothing is sent),
+    // the game's id there and its key of 16 lower-case hexadecimal digits.
+    static const std::string analyticsServiceAddress;
+    static constexpr int analyticsGameId = 0;
+    static const std::string analyticsGuid;
+
     // Held but read by nothing; the level keeps its own numbers.
     static constexpr bool debug = false;
     static constexpr bool standAlone = true;
