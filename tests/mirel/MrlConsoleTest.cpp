@@ -2,6 +2,7 @@
 #include "EngineFixture.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlMonitor.h"
+#include "platform/FontLibrary.h"
 
 #include <memory>
 #include <string>
@@ -9,7 +10,16 @@
 
 using namespace mirel;
 
-class MrlConsoleTest : public EngineTest {};
+// Text fields measure lines only with the program's fonts registered.
+class MrlConsoleTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(platform::FontLibrary::registerFont("FontDungeon", "Blankenburg.ttf"));
+        ASSERT_TRUE(platform::FontLibrary::registerFont("FontAnonymousPro", "AnonymousPro.ttf"));
+        ASSERT_TRUE(platform::FontLibrary::registerFont("FontAnonymousProB", "AnonymousPro-Bold.ttf"));
+    }
+};
 
 TEST_F(MrlConsoleTest, MonitorAveragesWholeSamplesOverItsRing) {
     MrlMonitor one(0, 5);

@@ -1,8 +1,14 @@
+#include "platform/Audio.h"
+#include "platform/AudioClip.h"
+#include "platform/AudioRecorder.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -102,4 +108,22 @@ TEST(HeadlessHost, ScreenshotRoundTrip) {
             EXPECT_EQ(back->getPixel32(x, y), in ? 0xFFFF0000u : 0xFF102030u) << x << "," << y;
         }
     std::remove(path.c_str());
+}
+
+TEST(HeadlessHost, SoundCompletionsRunBeforeTheFrameEvent) {
+    HeadlessHost host;
+    auto recorder = std::make_shared<AudioRecorder>();
+    Audio::setBackend(recorder);
+    auto data = std::make_shared<AudioData>();
+    data->rate = 1000;
+    data->samples.assign(50, 0);
+    auto channel = AudioClip(data).play();
+    ASSERT_TRUE(channel);
+    std::vector<std::string> order;
+    channel->setOnComplete([&] { order.push_back("complete"); });
+    host.stage().addEventListener(events::ENTER_FRAME, [&](Event&) { order.push_back("frame"); });
+    recorder->advance(50);
+    host.step();
+    EXPECT_EQ(order, (std::vector<std::string>{"complete", "frame"}));
+    Audio::close();
 }
