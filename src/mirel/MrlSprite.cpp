@@ -54,6 +54,7 @@ MrlSprite& MrlSprite::loadCachedGraphic(const DvGraphicKey& key, bool animated) 
 }
 
 MrlSprite& MrlSprite::loadSuppliedGraphic(const platform::BitmapPtr& bitmap, bool animated) {
+    _bakedRotation = 0;
     _pixels = bitmap;
     int w = animated ? _pixels->height() : _pixels->width();
     int h = animated ? w : _pixels->height();
@@ -64,6 +65,7 @@ MrlSprite& MrlSprite::loadSuppliedGraphic(const platform::BitmapPtr& bitmap, boo
 }
 
 platform::BitmapPtr MrlSprite::setPixels(const platform::BitmapPtr& bitmap) {
+    _bakedRotation = 0;
     _pixels = bitmap;
     if (_pixels) {
         width = frameWidth = _pixels->width();
@@ -79,6 +81,7 @@ void MrlSprite::unsafeBind(const platform::BitmapPtr& bitmap) {
 }
 
 void MrlSprite::lowLevelSetFramePixels(const platform::BitmapPtr& bitmap) {
+    _bakedRotation = 0;
     _pixels = bitmap;
     _framePixels = bitmap;
     width = frameWidth = bitmap->width();
@@ -247,7 +250,10 @@ void MrlSprite::updateAnimation() {
     stepScale(scale.x, scaleVelocity.x);
     stepScale(scale.y, scaleVelocity.y);
     // Pre-rotated sprites take their frame from the angle instead.
-    if (_bakedRotation != 0) return;
+    if (_bakedRotation != 0) {
+        updateRotatedFrame();
+        return;
+    }
     if (_curAnim && _curAnim->delay > 0 && (_curAnim->looped || !finished)) {
         _frameTimer += e;
         if (_frameTimer > _curAnim->delay) {

@@ -101,6 +101,20 @@ public:
     void kill() override;
     void destroy() override;
 
+    // Stamping, baking and pre-rotation (MrlSpriteStamp.cpp).
+    // Stamps the brush's frame buffer, as shown, into this sprite's source.
+    void draw(MrlSprite& brush, int x = 0, int y = 0);
+    // Scale, tint and alpha go into a new source; the picture stays where it was drawn.
+    void bakeCurrent();
+    // Needs the stage (MrlGraphics::getStage); throws std::runtime_error without one.
+    void scaleFullscreen(double factor = 1);
+    // A grid of rotations of the image, or of one square frame of it; the
+    // angle then picks the frame.
+    MrlSprite& loadRotatedGraphic(const MrlImageClass& image, int rotations = 16, int frame = -1,
+                                  bool smoothing = false, bool autoBuffer = false);
+    // The frame of a pre-rotated sprite for its angle; in place of the animation step.
+    void updateRotatedFrame();
+
     // Dragging with the pointer; the pointer's drag slot names the one
     // sprite being dragged.
     bool dragEnabled = false;
