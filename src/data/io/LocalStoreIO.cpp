@@ -1,5 +1,6 @@
 #include "data/io/LocalStoreIO.h"
 
+#include "mirel/MrlGraphics.h"
 #include "platform/LocalStoreSlot.h"
 
 #include <cstdio>
@@ -35,10 +36,13 @@ void LocalStoreIO::setLog(std::function<void(const std::string&)> sink) {
 }
 
 void LocalStoreIO::log(const std::string& text) {
-    if (logSink())
+    if (logSink()) {
         logSink()(text);
-    else
-        std::fprintf(stderr, "%s\n", text.c_str());
+        return;
+    }
+    // The engine log only shows once its console exists; stderr always does.
+    std::fprintf(stderr, "%s\n", text.c_str());
+    mirel::MrlGraphics::log(text);
 }
 
 LocalStoreIO::LocalStoreIO() {

@@ -49,7 +49,7 @@ public:
     static bool isStoreOpen();
     // Forgets the shared handle, so the next stream opens the store again (tests).
     static void reset();
-    // Where failures are reported; stderr until set, and again after a null sink.
+    // Where failures are reported: by default stderr and the engine log.
     static void setLog(std::function<void(const std::string&)> sink);
     static void log(const std::string& text);
 
