@@ -116,11 +116,12 @@ void MrlGraphics::followAdjust(double leadX, double leadY) {
     followLead = MrlPoint(leadX, leadY);
 }
 
-void MrlGraphics::followBounds(double minX, double minY, double maxX, double maxY, bool /*updateWorld*/) {
+void MrlGraphics::followBounds(double minX, double minY, double maxX, double maxY, bool updateWorld) {
     followMin = MrlPoint(-minX, -minY);
     followMax = MrlPoint(width - maxX, height - maxY);
     if (followMax->x > followMin->x) followMax->x = followMin->x;
     if (followMax->y > followMin->y) followMax->y = followMin->y;
+    if (updateWorld) MrlUtil::setWorldBounds(minX, minY, maxX - minX, maxY - minY);
     doFollow();
 }
 

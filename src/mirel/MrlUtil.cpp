@@ -176,6 +176,7 @@ std::string MrlUtil::capitalizeFirstCharacter(const std::string& text) {
 void MrlUtil::resetStatics() {
     _seed = std::numeric_limits<double>::quiet_NaN();
     resetMapStatics();
+    resetQuadTreeStatics();
 }
 
 } // namespace mirel

@@ -2,6 +2,7 @@
 
 #include "mirel/MrlEnum.h"
 #include "mirel/MrlPoint.h"
+#include "mirel/MrlRect.h"
 
 #include <array>
 #include <cstdint>
@@ -17,6 +18,8 @@ class Bitmap;
 
 namespace mirel {
 
+class MrlObject;
+class MrlQuadTree;
 class MrlTilemap;
 
 // Tile numbers indexed [row][column].
@@ -124,10 +127,26 @@ public:
     static int countTiles(int w, int h, const MrlMapData& map, const std::vector<int>& allowed);
     static void repalceAllTiles(int w, int h, MrlMapData& map, int oldNumber, int newNumber);
 
+    // Overlap tests (MrlUtilQuadTree.cpp). None until setWorldBounds.
+    static std::optional<MrlRect> quadTreeBounds;
+    static int quadTreeDivisions;
+    // The tree of the last overlap.
+    static std::shared_ptr<MrlQuadTree> quadTree;
+    using OverlapCallback =
+        std::function<bool(const std::shared_ptr<MrlObject>&, const std::shared_ptr<MrlObject>&)>;
+    // Sizes and divisions change only when above 0.
+    static void setWorldBounds(double x = 0, double y = 0, double width = 0, double height = 0,
+                               int divisions = 3);
+    // False before setWorldBounds. Without a callback both objects of every
+    // overlapping pair are killed. One test at a time: a callback must not start another.
+    static bool overlap(const std::shared_ptr<MrlObject>& a, const std::shared_ptr<MrlObject>& b,
+                        const OverlapCallback& callback = nullptr);
+
     static void resetStatics();
 
 private:
     static void resetMapStatics();
+    static void resetQuadTreeStatics();
 };
 
 } // namespace mirel
