@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace art {
 
@@ -78,29 +80,32 @@ void torch(Image& low, int x, int y) {
         }
 }
 
-// Paper: a warm sheet with darker fibres, a scorched rim and soft corners.
-void paper(Canvas& c, double x, double y, double w, double h, uint32_t seed, bool torn = true) {
+// Paper: a warm sheet with darker fibres, a scorched ragged rim and soft
+// corners.
+void paper(Canvas& c, double x, double y, double w, double h, uint32_t seed) {
     cairo_t* cr = c.cr();
     Noise n(seed);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    if (torn) {
-        // A ragged outline: points along each edge with small random offsets.
-        int steps = int((w + h) / 6);
-        auto jitter = [&] { return (n.unit() - 0.5) * 3.0; };
-        cairo_move_to(cr, x + 4, y + 2);
-        for (int i = 1; i <= steps; ++i)
-            cairo_line_to(cr, x + 4 + (w - 8) * i / steps, y + 2 + jitter());
-        for (int i = 1; i <= steps; ++i)
-            cairo_line_to(cr, x + w - 2 + jitter(), y + 4 + (h - 8) * i / steps);
-        for (int i = 1; i <= steps; ++i)
-            cairo_line_to(cr, x + w - 4 - (w - 8) * i / steps, y + h - 2 + jitter());
-        for (int i = 1; i <= steps; ++i)
-            cairo_line_to(cr, x + 2 + jitter(), y + h - 4 - (h - 8) * i / steps);
+    // The ragged outline: points along each edge with small random offsets.
+    std::vector<std::pair<double, double>> pts;
+    int steps = int((w + h) / 6);
+    auto jitter = [&] { return (n.unit() - 0.5) * 3.0; };
+    for (int i = 0; i < steps; ++i)
+        pts.push_back({x + 4 + (w - 8) * i / steps, y + 2 + jitter()});
+    for (int i = 0; i < steps; ++i)
+        pts.push_back({x + w - 2 + jitter(), y + 4 + (h - 8) * i / steps});
+    for (int i = 0; i < steps; ++i)
+        pts.push_back({x + w - 4 - (w - 8) * i / steps, y + h - 2 + jitter()});
+    for (int i = 0; i < steps; ++i)
+        pts.push_back({x + 2 + jitter(), y + h - 4 - (h - 8) * i / steps});
+    auto outline = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, pts[0].first, pts[0].second);
+        for (auto& p : pts)
+            cairo_line_to(cr, p.first, p.second);
         cairo_close_path(cr);
-    } else {
-        c.roundRect(x, y, w, h, 6);
-    }
+    };
+    cairo_save(cr);
+    outline();
     cairo_pattern_t* p =
         cairo_pattern_create_radial(x + w / 2, y + h / 2, 0, x + w / 2, y + h / 2, std::max(w, h) * 0.65);
     cairo_pattern_add_color_stop_rgb(p, 0, 0.93, 0.86, 0.68);
@@ -116,6 +121,15 @@ void paper(Canvas& c, double x, double y, double w, double h, uint32_t seed, boo
         cairo_rectangle(cr, fx, fy, 1 + n.unit() * 3, 1);
         cairo_fill(cr);
     }
+    // The scorched rim, inside the clip so only its inner half shows.
+    outline();
+    cairo_set_source_rgba(cr, 0.42, 0.25, 0.10, 0.55);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    outline();
+    cairo_set_source_rgba(cr, 0.25, 0.13, 0.05, 0.9);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
     cairo_restore(cr);
     cairo_new_path(cr);
 }
