@@ -147,7 +147,8 @@ const std::vector<TextField::Line>& TextField::lines() const {
         LineMetrics& m = line.metrics;
         m.width = static_cast<double>(logical.width) / PANGO_SCALE;
         m.height = static_cast<double>(logical.height) / PANGO_SCALE;
-        m.ascent = static_cast<double>(baseline - logical.y) / PANGO_SCALE;
+        // In doubles: without a usable font Pango reports extents near INT_MIN/MAX.
+        m.ascent = (static_cast<double>(baseline) - logical.y) / PANGO_SCALE;
         m.descent = m.height - m.ascent;
         m.leading = 0;
         if (_format.align == TextAlign::CENTER)
