@@ -52,6 +52,8 @@ void MrlSprite::bakeCurrent() {
 void MrlSprite::scaleFullscreen(double factor) {
     auto stage = MrlGraphics::getStage();
     if (!stage) throw std::runtime_error("scaleFullscreen: no stage");
+    // An empty picture has no scale that covers anything.
+    if (!(width > 0 && height > 0)) return;
     const double sw = stage->stageWidth(), sh = stage->stageHeight();
     const double f = std::max(factor * sw / width, factor * sh / height);
     x = 0.5 * (sw - width);

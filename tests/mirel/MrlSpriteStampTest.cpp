@@ -118,6 +118,10 @@ TEST_F(MrlSpriteStampTest, FullscreenCoversTheStageCentred) {
     EXPECT_EQ(s.scale.x, 1);
     EXPECT_EQ(s.getPixels()->getPixel32(0, 0), 0xFF336699u);
     EXPECT_EQ(s.getPixels()->getPixel32(799, 599), 0xFF336699u);
+    MrlSprite empty;
+    empty.setPixels(platform::Bitmap::create(0, 0));
+    empty.scaleFullscreen();
+    EXPECT_EQ(empty.scale.x, 1);
 }
 
 TEST_F(MrlSpriteStampTest, PreRotationGridAndFrames) {
