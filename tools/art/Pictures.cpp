@@ -471,10 +471,12 @@ Image credits(const ArtSource& src, const Fonts& f, const Image& logoImg) {
     c.blit(low, 0, 0, 2);
     veil(c, 0.62);
     vignette(c, 100, 0.8);
-    c.blit(logoImg, (W - logoImg.w) / 2, 4);
+    // On a screen under 400 pixels high the screen raises the picture by 11,
+    // so nothing stands in its top 11 rows.
+    c.blit(logoImg, (W - logoImg.w) / 2, 12);
     TextStyle head = style(f.display, 26, 0xFFFFCD55, Align::CENTER, 0xFF2E170F);
     TextStyle body = style(f.text, 13, 0xFFE8E4EE, Align::CENTER);
-    double y = 112;
+    double y = 120;
     auto block = [&](const std::string& h, const std::string& b) {
         y += c.text(h, 40, y, W - 80, head) - 2;
         y += c.text(b, 40, y, W - 80, body) + 8;
