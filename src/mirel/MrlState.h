@@ -54,6 +54,9 @@ public:
     virtual void create();
     virtual void init() {}
     virtual void update();
+    // The screen's own draw into the screen bitmap; the display tree's draw
+    // of the container stays reachable beside it.
+    using platform::DisplayContainer::render;
     virtual void render();
     virtual void destroy();
     virtual MrlObjectPtr add(const MrlObjectPtr& object);
