@@ -5,6 +5,7 @@
 #include "Baked.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace art {
 
@@ -34,27 +35,45 @@ int zoomOf(const Baked& b) {
     return b.frameW <= 32 && b.frameH <= 32 ? 2 : 1;
 }
 
-// Lays the entry out from y; draws only when a canvas is given; returns the
-// height used.
-int layout(const Baked& b, Canvas* c, int y, const Fonts& fonts) {
-    TextStyle head{fonts.text, 15, 0xFFFFE9A8};
-    head.bold = true;
-    TextStyle label{fonts.text, 10, 0xFFC8C8D0};
+std::string titleOf(const Baked& b) {
     std::string title = b.cls + "  " + std::to_string(b.img.w) + " x " + std::to_string(b.img.h);
     if (b.sheet)
         title += "  (" + std::to_string(b.names.size()) + " frames of " + std::to_string(b.frameW) + " x " +
                  std::to_string(b.frameH) + ")";
-    if (c) c->text(title, MARGIN, y, PAGE_W - 2 * MARGIN, head);
-    int top = y + 22;
-    if (!b.sheet) {
-        int z = gZoom && b.cls.rfind("Preview", 0) != 0 ? gZoom : 1;
-        int w = std::min(b.img.w, (PAGE_W - 2 * MARGIN) / z);
-        if (c) {
-            checker(*c, MARGIN, top, w * z, b.img.h * z);
-            c->blit(b.img.crop(0, 0, w, b.img.h), MARGIN, top, z);
-        }
-        return top + b.img.h * z + 14 - y;
+    return title;
+}
+
+TextStyle headStyle(const Fonts& fonts) {
+    TextStyle head{fonts.text, 15, 0xFFFFE9A8};
+    head.bold = true;
+    return head;
+}
+
+int pictureZoom(const Baked& b) {
+    return gZoom && b.cls.rfind("Preview", 0) != 0 ? gZoom : 1;
+}
+
+// A picture with its title at (x, y); returns the width and height it takes.
+std::pair<int, int> placePicture(const Baked& b, Canvas& measure, Canvas* c, int x, int y,
+                                 const Fonts& fonts) {
+    int z = pictureZoom(b);
+    int w = std::min(b.img.w, (PAGE_W - 2 * MARGIN) / z);
+    int titleW = int(measure.textWidth(titleOf(b), headStyle(fonts)));
+    int slotW = std::max(w * z, titleW);
+    if (c) {
+        c->text(titleOf(b), x, y, slotW + 4, headStyle(fonts));
+        checker(*c, x, y + 22, w * z, b.img.h * z);
+        c->blit(b.img.crop(0, 0, w, b.img.h), x, y + 22, z);
     }
+    return {slotW, 22 + b.img.h * z + 14};
+}
+
+// A sheet from y, a labelled cell per frame; draws only when a canvas is
+// given; returns the height used.
+int layout(const Baked& b, Canvas* c, int y, const Fonts& fonts) {
+    TextStyle label{fonts.text, 10, 0xFFC8C8D0};
+    if (c) c->text(titleOf(b), MARGIN, y, PAGE_W - 2 * MARGIN, headStyle(fonts));
+    int top = y + 22;
     int z = zoomOf(b);
     int cellW = std::max(b.frameW * z + 8, 112), cellH = b.frameH * z + 8 + 26;
     int perRow = std::max(1, (PAGE_W - 2 * MARGIN) / cellW);
@@ -157,18 +176,39 @@ bool writeContactSheet(const std::vector<Baked>& shown, const std::vector<Baked>
             rooms.push_back(std::move(r));
         }
     }
-    int total = MARGIN;
+    std::vector<const Baked*> order;
     for (const auto& b : rooms)
-        total += layout(b, nullptr, total, fonts);
+        order.push_back(&b);
     for (const auto& b : shown)
-        total += layout(b, nullptr, total, fonts);
+        order.push_back(&b);
+    // Sheets take whole rows; pictures are set side by side, row by row.
+    Canvas measure(1, 1);
+    auto flow = [&](Canvas* c) {
+        int y = MARGIN, x = MARGIN, shelf = 0;
+        for (const Baked* b : order) {
+            if (b->sheet) {
+                y += shelf;
+                x = MARGIN;
+                shelf = 0;
+                y += layout(*b, c, y, fonts);
+                continue;
+            }
+            auto [w, h] = placePicture(*b, measure, nullptr, x, y, fonts);
+            if (x > MARGIN && x + w > PAGE_W - MARGIN) {
+                y += shelf;
+                x = MARGIN;
+                shelf = 0;
+            }
+            placePicture(*b, measure, c, x, y, fonts);
+            x += w + 18;
+            shelf = std::max(shelf, h);
+        }
+        return y + shelf;
+    };
+    int total = flow(nullptr);
     Canvas c(PAGE_W, total + MARGIN);
     c.fillRect(0, 0, PAGE_W, total + MARGIN, PAGE);
-    int y = MARGIN;
-    for (const auto& b : rooms)
-        y += layout(b, &c, y, fonts);
-    for (const auto& b : shown)
-        y += layout(b, &c, y, fonts);
+    flow(&c);
     return writePng(c.image(), path);
 }
 
