@@ -40,3 +40,9 @@ add_custom_command(OUTPUT ${art_dir}/contact.png
   DEPENDS art_bake ${art_outputs}
   COMMENT "Writing the contact sheet" VERBATIM)
 add_custom_target(art_contact_sheet DEPENDS ${art_dir}/contact.png)
+
+# The source reader is tested with the asset tests.
+if(TARGET test_assets)
+  target_sources(test_assets PRIVATE ${CMAKE_SOURCE_DIR}/tools/art/ArtSource.cpp ${CMAKE_SOURCE_DIR}/tools/art/Image.cpp)
+  target_include_directories(test_assets PRIVATE ${CMAKE_SOURCE_DIR}/tools/art)
+endif()
