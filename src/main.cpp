@@ -1,22 +1,33 @@
+#include "assets/fonts/FontAnonymousPro.h"
+#include "assets/fonts/FontAnonymousProB.h"
+#include "assets/fonts/FontDungeon.h"
 #include "mirel/MrlBootScene.h"
+#include "mirel/MrlGame.h"
 #include "platform/Host.h"
 
 #include <cstdlib>
-#include <string>
+#include <memory>
 
 int main() {
     platform::SdlHost host(480, 320, "Duvessa", 2);
-    auto scene = mirel::MrlBootScene::install(host.stagePtr());
+    dv::FontDungeon::instance();
+    dv::FontAnonymousPro::instance();
+    dv::FontAnonymousProB::instance();
 
-    // DUVESSA_FRAMES=N quits after N frames: a developer aid for headless runs.
-    if (const char* env = std::getenv("DUVESSA_FRAMES")) {
-        int limit = std::atoi(env);
-        if (limit > 0) {
-            host.stage().addEventListener(platform::events::ENTER_FRAME,
-                                          [&host, scene, limit](platform::Event&) {
-                                              if (scene->framesDrawn() >= limit) host.quit();
-                                          });
-        }
+    auto first = [] { return std::make_shared<mirel::MrlBootScene>(); };
+    auto game = std::make_shared<mirel::MrlGame>(480, 320, first, 1, dv::FontDungeon::instance()->fontName(),
+                                                 host.stagePtr());
+    host.stage().addChild(game);
+
+    // DUVESSA_FRAMES=N quits after N frames of the loop: a developer aid for
+    // headless runs.
+    int limit = 0;
+    if (const char* env = std::getenv("DUVESSA_FRAMES")) limit = std::atoi(env);
+    int frames = 0;
+    if (limit > 0) {
+        host.stage().addEventListener(platform::events::ENTER_FRAME, [&](platform::Event&) {
+            if (game->started() && ++frames >= limit) host.quit();
+        });
     }
     return host.run();
 }

@@ -2,8 +2,6 @@
 
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlSpriteSheet.h"
-#include "mirel/MrlTimer.h"
-#include "platform/Clock.h"
 
 namespace mirel {
 
@@ -54,56 +52,24 @@ const std::vector<MrlBootScene::Placement>& MrlBootScene::layout() {
     return placements;
 }
 
-std::shared_ptr<MrlBootScene> MrlBootScene::install(const std::shared_ptr<platform::Stage>& stage) {
-    auto scene = std::make_shared<MrlBootScene>();
-    MrlGraphics::setGameData(nullptr, stage->stageWidth(), stage->stageHeight(), 1);
-    MrlGraphics::_stage = stage;
-    scene->_stage = stage;
-
-    scene->_screen = platform::Bitmap::create(MrlGraphics::width, MrlGraphics::height, false, BACKGROUND);
-    MrlGraphics::buffer = scene->_screen;
-    stage->addChild(std::make_shared<platform::BitmapDisplay>(scene->_screen));
-
-    scene->_group = std::make_shared<MrlGroup>();
-    scene->_group->x = GROUP_X;
-    scene->_group->y = GROUP_Y;
+void MrlBootScene::create() {
+    MrlState::create();
+    _group = std::make_shared<MrlGroup>();
+    _group->x = GROUP_X;
+    _group->y = GROUP_Y;
     for (const auto& p : layout()) {
         auto sprite = MrlSpriteSheet::getSprite(sheetClass(), p.frame, FRAME_SIZE, ZOOM);
         sprite->x = p.x;
         sprite->y = p.y;
         sprite->zIndex = p.zIndex;
         sprite->setFacing(p.facing);
-        scene->_group->add(sprite);
+        _group->add(sprite);
     }
-
-    scene->_lastClock = platform::Clock::getTimer();
-    std::weak_ptr<MrlBootScene> weak = scene;
-    scene->_frameListener = stage->addEventListener(platform::events::ENTER_FRAME, [weak](platform::Event&) {
-        if (auto s = weak.lock()) s->frame();
-    });
-    return scene;
+    add(_group);
 }
 
-MrlBootScene::~MrlBootScene() {
-    if (auto stage = _stage.lock()) stage->removeEventListener(_frameListener);
-}
-
-void MrlBootScene::frame() {
-    int64_t now = platform::Clock::getTimer();
-    double elapsed = (now - _lastClock) / 1000.0;
-    _lastClock = now;
-    if (elapsed > MrlGraphics::wayTooLong) return;
-    if (elapsed > MrlGraphics::maxElapsed) elapsed = MrlGraphics::maxElapsed;
-    MrlGraphics::elapsed = elapsed * MrlGraphics::timeScale;
-    MrlTimer::_total += MrlGraphics::elapsed;
-
-    MrlGraphics::numUpdates = 0;
-    _group->update();
-
-    MrlGraphics::buffer = _screen;
-    _screen->fill(BACKGROUND);
-    MrlGraphics::numRenders = 0;
-    _group->render();
+void MrlBootScene::render() {
+    MrlState::render();
     ++_frames;
 }
 

@@ -2,8 +2,8 @@
 
 #include "mirel/MrlGroup.h"
 #include "mirel/MrlImageClass.h"
+#include "mirel/MrlState.h"
 #include "platform/Bitmap.h"
-#include "platform/Display.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,10 +11,10 @@
 
 namespace mirel {
 
-// What the program shows until the title menu exists: a group of sprites
-// cut from a sheet drawn in code and loaded through the bitmap cache, drawn
-// into the screen bitmap on every frame event of the stage.
-class MrlBootScene : public std::enable_shared_from_this<MrlBootScene> {
+// What the program shows until the title menu exists: the first screen, a
+// group of sprites cut from a sheet drawn in code and loaded through the
+// bitmap cache.
+class MrlBootScene : public MrlState {
 public:
     static constexpr int FRAME_SIZE = 16;
     static constexpr int SHEET_COLUMNS = 4;
@@ -39,22 +39,13 @@ public:
     static const MrlImageClass& sheetClass();
     static const std::vector<Placement>& layout();
 
-    // Fills the registry, makes the screen bitmap, shows it on the stage and
-    // listens to the stage's frame event.
-    static std::shared_ptr<MrlBootScene> install(const std::shared_ptr<platform::Stage>& stage);
-    ~MrlBootScene();
-
-    void frame();
+    void create() override;
+    void render() override;
     int framesDrawn() const { return _frames; }
     const MrlGroupPtr& group() const { return _group; }
-    const platform::BitmapPtr& screen() const { return _screen; }
 
 private:
     MrlGroupPtr _group;
-    platform::BitmapPtr _screen;
-    std::weak_ptr<platform::Stage> _stage;
-    platform::ListenerId _frameListener = 0;
-    int64_t _lastClock = 0;
     int _frames = 0;
 };
 

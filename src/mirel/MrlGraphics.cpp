@@ -4,6 +4,7 @@
 #include "mirel/MrlConsole.h"
 #include "mirel/MrlFade.h"
 #include "mirel/MrlFlash.h"
+#include "mirel/MrlGame.h"
 #include "mirel/MrlKeyboard.h"
 #include "mirel/MrlLog.h"
 #include "mirel/MrlMouse.h"
@@ -154,6 +155,9 @@ void MrlGraphics::resetStatics() {
     _showBounds = false;
     _state = nullptr;
     _stage.reset();
+    _pause = false;
+    justUnpaused = false;
+    MrlGame::resetStatics();
     MrlObject::_refreshBounds = false;
     keys.reset();
     mouse.reset();

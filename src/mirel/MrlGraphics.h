@@ -94,6 +94,23 @@ public:
     static MrlState* getState() { return _state; }
     static std::shared_ptr<platform::Stage> getStage() { return _stage.lock(); }
 
+    // Screen switches, carried out by the root (none without one).
+    static std::shared_ptr<MrlState> setState(const std::shared_ptr<MrlState>& screen);
+    static std::shared_ptr<MrlState> pushState(const std::shared_ptr<MrlState>& screen);
+    static void popState();
+
+    // The engine pause. justUnpaused is raised whenever the pause starts or
+    // ends; the play screen clears it and ignores that pointer press.
+    static inline bool _pause = false;
+    static inline bool justUnpaused = false;
+    static bool getPause() { return _pause; }
+    static bool setPause(bool flag);
+    static bool getGamePaused();
+    static int getFramerate();
+    static int getFrameratePaused();
+    static int setFramerate(int fps);
+    static int setFrameratePaused(int fps);
+
     static bool getShowBounds() { return _showBounds; }
     static bool setShowBounds(bool flag);
 

@@ -1,14 +1,28 @@
 #include "mirel/MrlBootScene.h"
 #include "EngineFixture.h"
 #include "mirel/GraphicCache.h"
+#include "mirel/MrlGame.h"
 #include "platform/Host.h"
+#include "platform/LocalStore.h"
+#include "platform/LocalStoreMemory.h"
 
 #include <algorithm>
 #include <vector>
 
 using namespace mirel;
 
-class MrlBootSceneTest : public EngineTest {};
+class MrlBootSceneTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        platform::LocalStore::install(std::make_shared<platform::LocalStoreMemory>());
+    }
+    void TearDown() override {
+        platform::LocalStore::install(nullptr);
+        MrlState::resetStatics();
+        EngineTest::TearDown();
+    }
+};
 
 // The picture the scene must show, computed from its layout alone.
 static std::vector<uint32_t> expectedFrame(int w, int h) {
@@ -39,12 +53,16 @@ static std::vector<uint32_t> expectedFrame(int w, int h) {
 
 TEST_F(MrlBootSceneTest, HeadlessFrameMatchesTheLayoutPixelForPixel) {
     platform::HeadlessHost host(480, 320);
-    auto scene = MrlBootScene::install(host.stagePtr());
-    host.step(3);
+    auto scene = std::make_shared<MrlBootScene>();
+    auto game = std::make_shared<MrlGame>(480, 320, [scene] { return scene; });
+    host.stage().addChild(game);
+    // Start-up, then three frames of the loop.
+    host.step(4);
     EXPECT_EQ(scene->framesDrawn(), 3);
     EXPECT_TRUE(GraphicCache::checkBitmapCacheStr("mirel.MrlBootSheet-2x2"));
-    // One sprite of the layout lies wholly off the screen and is culled.
-    EXPECT_EQ(MrlGraphics::numRenders, static_cast<int>(MrlBootScene::layout().size()) - 1);
+    // One sprite of the layout lies wholly off the screen and is culled; the
+    // screen's group counts its sprite group as one more drawn member.
+    EXPECT_EQ(MrlGraphics::numRenders, static_cast<int>(MrlBootScene::layout().size()) - 1 + 1);
 
     const std::string png = "boot_scene.png";
     ASSERT_TRUE(host.screenshot(png));
@@ -59,7 +77,7 @@ TEST_F(MrlBootSceneTest, HeadlessFrameMatchesTheLayoutPixelForPixel) {
         for (int x = 0; x < 480; ++x) {
             uint32_t want = expected[static_cast<size_t>(y * 480 + x)];
             uint32_t got = shot->getPixel32(x, y);
-            uint32_t direct = scene->screen()->getPixel32(x, y);
+            uint32_t direct = MrlGraphics::buffer->getPixel32(x, y);
             if (got != want || direct != want) {
                 if (++wrong <= 5)
                     ADD_FAILURE() << "pixel " << x << "," << y << ": want " << std::hex << want << " got "
