@@ -1,0 +1,193 @@
+#include "mirel/MrlMenu.h"
+#include "WidgetInputFixture.h"
+
+#include <memory>
+
+using namespace mirel;
+
+namespace {
+
+class MrlMenuTest : public WidgetInputTest {
+protected:
+    MrlMenuPtr menu;
+    std::vector<int> taken;
+
+    void SetUp() override {
+        WidgetInputTest::SetUp();
+        // Items 100 wide and about 20 high, 40 apart from (100, 50).
+        menu = std::make_shared<MrlMenu>(100, 50);
+        for (int i = 0; i < 3; ++i) {
+            auto item = std::make_shared<MrlMenuItem>(0, i * 40, 100, "Item " + std::to_string(i));
+            item->setNormalFormat("", 16, 0x808080);
+            item->setHoverFormat("", 16, 0xFF0000);
+            item->setCallback([this, i] {
+                taken.push_back(i);
+                journal().push_back("callback" + std::to_string(i));
+            });
+            menu->addItem(item);
+        }
+        menu->setScrollSound(widget_test::scrollSound);
+        menu->setSelectSound(widget_test::selectSound);
+        onFrame = [this] {
+            if (menu->active) menu->update();
+        };
+        // Away from every item, then the first update places them.
+        host->pointerMove(5, 5);
+        host->step();
+        journal().clear();
+    }
+    void TearDown() override {
+        menu.reset();
+        WidgetInputTest::TearDown();
+    }
+    void key(int code) {
+        host->keyDown(code);
+        host->keyUp(code);
+    }
+    // A point well inside item i once the menu has been updated.
+    double itemY(int i) const { return 50 + i * 40 + 8; }
+    int redPixels(const MrlMenuItem& item) {
+        int n = 0;
+        auto px = item.getFramePixels();
+        for (int y = 0; y < px->height(); ++y)
+            for (int x = 0; x < px->width(); ++x) {
+                uint32_t c = px->getPixel32(x, y);
+                if ((c >> 24) > 0x80 && ((c >> 16) & 0xFF) > 0xC0 && ((c >> 8) & 0xFF) < 0x40) ++n;
+            }
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(MrlMenuTest, FirstItemIsCurrentInItsHoverLook) {
+    EXPECT_EQ(menu->currentItem, 0);
+    EXPECT_TRUE(menu->items[0]->showHover);
+    EXPECT_FALSE(menu->items[1]->showHover);
+    EXPECT_GT(redPixels(*menu->items[0]), 0);
+    EXPECT_EQ(redPixels(*menu->items[1]), 0);
+    EXPECT_EQ(menu->items[0]->zIndex, 2);
+    EXPECT_EQ(menu->items[1]->y, 90);
+}
+
+TEST_F(MrlMenuTest, UpAndDownWrapAroundWithAScrollSoundEach) {
+    struct Step {
+        int key;
+        int current;
+    };
+    const Step steps[] = {{38, 2}, {38, 1}, {40, 2}, {40, 0}, {87, 2}, {83, 0}, {83, 1}};
+    for (const Step& s : steps) {
+        key(s.key);
+        EXPECT_EQ(menu->currentItem, s.current) << s.key;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(menu->items[static_cast<size_t>(i)]->showHover, i == s.current);
+    }
+    EXPECT_EQ(journal(), std::vector<std::string>(7, "scroll"));
+    key(65);
+    EXPECT_EQ(menu->currentItem, 1);
+    EXPECT_EQ(journal().size(), 7u);
+}
+
+TEST_F(MrlMenuTest, EnterPlaysTheSoundBeforeTheCallbackAndAClickAfter) {
+    key(40);
+    journal().clear();
+    key(13);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"select", "callback1"}));
+
+    journal().clear();
+    host->pointerMove(150, itemY(2));
+    host->step();
+    host->pointerDown(150, itemY(2));
+    host->step();
+    host->pointerUp(150, itemY(2));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"scroll", "callback2", "select"}));
+}
+
+TEST_F(MrlMenuTest, EnterOnAnEmptyMenuOnlySounds) {
+    auto empty = std::make_shared<MrlMenu>();
+    empty->setSelectSound(widget_test::selectSound);
+    menu->toggleInput(false);
+    key(13);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"select"}));
+    EXPECT_EQ(empty->currentItem, -1);
+}
+
+TEST_F(MrlMenuTest, PointerMakesTheItemUnderItCurrent) {
+    host->pointerMove(150, itemY(0));
+    host->step(2);
+    EXPECT_EQ(menu->currentItem, 0);
+    EXPECT_TRUE(journal().empty());
+    host->pointerMove(150, itemY(1));
+    host->step();
+    EXPECT_EQ(menu->currentItem, 1);
+    host->step(3);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"scroll"}));
+}
+
+TEST_F(MrlMenuTest, OnlyAReleaseOverTheCurrentItemAfterASeenPressTakesIt) {
+    // Released elsewhere.
+    host->pointerDown(150, itemY(0));
+    host->step();
+    host->pointerMove(400, 300);
+    host->step();
+    host->pointerUp(400, 300);
+    EXPECT_TRUE(taken.empty());
+    host->step();
+    // A release the engine's pointer never saw pressed.
+    host->pointerMove(150, itemY(0));
+    host->step();
+    platform::Event up;
+    up.type = platform::events::MOUSE_UP;
+    up.stageX = 150;
+    up.stageY = itemY(0);
+    menu->onMouseUp(up);
+    EXPECT_TRUE(taken.empty());
+    // Pressed and released over it.
+    host->pointerDown(150, itemY(0));
+    host->step();
+    host->pointerUp(150, itemY(0));
+    EXPECT_EQ(taken, (std::vector<int>{0}));
+}
+
+TEST_F(MrlMenuTest, HiddenMenuGoesDeafForGood) {
+    menu->visible = false;
+    host->step();
+    EXPECT_FALSE(menu->inputEnabled);
+    menu->visible = true;
+    host->step();
+    key(40);
+    key(13);
+    EXPECT_EQ(menu->currentItem, 0);
+    EXPECT_TRUE(taken.empty());
+    menu->toggleInput(true);
+    key(13);
+    EXPECT_EQ(taken, (std::vector<int>{0}));
+}
+
+TEST_F(MrlMenuTest, WorksWithEffectsSwitchedOff) {
+    SoundEffectsManager::enabled = false;
+    key(40);
+    key(13);
+    EXPECT_EQ(taken, (std::vector<int>{1}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"callback1"}));
+}
+
+TEST_F(MrlMenuTest, DestroyRemovesTheListeners) {
+    menu->destroy();
+    key(13);
+    EXPECT_TRUE(taken.empty());
+}
+
+TEST_F(MrlMenuTest, MouseOverFunctionRunsOnEntry) {
+    int overs = 0;
+    auto item = std::make_shared<MrlMenuItem>(0, 200, 100, "Extra", true, "", [&] { ++overs; });
+    menu->addItem(item);
+    // Added after the menu's first update: placed in screen pixels.
+    host->pointerMove(50, 208);
+    host->step(3);
+    host->pointerMove(5, 5);
+    host->step();
+    host->pointerMove(50, 208);
+    host->step();
+    EXPECT_EQ(overs, 2);
+}
