@@ -300,6 +300,21 @@ TEST_F(MrlGameTest, EverySwitchResetsCameraInputAndEffects) {
     EXPECT_FALSE(MrlGraphics::keys->pressed("LEFT"));
 }
 
+TEST_F(MrlGameTest, ASwitchInTheFadeCompletionStartsTheNewScreenWithoutTheFade) {
+    start(probe("a"));
+    auto b = probe("b");
+    int switches = 0;
+    MrlGraphics::fade->start(true, 0xFF000000, 0.2, [&switches, b] {
+        ++switches;
+        MrlGraphics::setState(b);
+    });
+    host->step(20);
+    EXPECT_EQ(switches, 1);
+    EXPECT_EQ(game->state, b);
+    EXPECT_FALSE(MrlGraphics::fade->exists);
+    EXPECT_GT(b->updates, 10);
+}
+
 TEST_F(MrlGameTest, SettingsSlotIsWrittenOnceAFewFramesAfterStart) {
     start();
     EXPECT_FALSE(store->stored(MrlGame::SETTINGS_SLOT));
