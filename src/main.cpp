@@ -1,15 +1,24 @@
 #include "assets/fonts/FontAnonymousPro.h"
 #include "assets/fonts/FontAnonymousProB.h"
 #include "assets/fonts/FontDungeon.h"
+#include "assets/sound/SoundCatalogue.h"
 #include "mirel/MrlBootScene.h"
 #include "mirel/MrlGame.h"
+#include "platform/Audio.h"
 #include "platform/Host.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 
-int main() {
+namespace {
+
+int run() {
     platform::SdlHost host(480, 320, "Duvessa", 2);
+    // Without a sound device every play simply finds no channel.
+    platform::Audio::openDevice();
+    dv::SoundCatalogue::prepare();
     dv::FontDungeon::instance();
     dv::FontAnonymousPro::instance();
     dv::FontAnonymousProB::instance();
@@ -29,5 +38,18 @@ int main() {
             if (game->started() && ++frames >= limit) host.quit();
         });
     }
-    return host.run();
+    int code = host.run();
+    platform::Audio::close();
+    return code;
+}
+
+} // namespace
+
+int main() {
+    try {
+        return run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "duvessa: %s\n", e.what());
+        return 1;
+    }
 }
