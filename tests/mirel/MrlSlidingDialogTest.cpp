@@ -1,5 +1,8 @@
 #include "mirel/MrlSlidingDialog.h"
+#include "SoundFixture.h"
 #include "WidgetFixture.h"
+#include "platform/Audio.h"
+#include "platform/AudioRecorder.h"
 
 #include <cmath>
 #include <memory>
@@ -195,4 +198,25 @@ TEST_F(MrlSlidingDialogTest, ASlideEndsSilentlyWithAPanelThatIsGone) {
     panel.reset();
     advance(400);
     EXPECT_EQ(shownCalls, 0);
+}
+
+TEST_F(MrlSlidingDialogTest, EachSlidePlaysItsSoundAsItStarts) {
+    auto recorder = std::make_shared<platform::AudioRecorder>();
+    platform::Audio::setBackend(recorder);
+    auto showSound = panel->setShowSound(sound_test::blip);
+    EXPECT_EQ(panel->setShowSound(sound_test::tune), showSound);
+    panel->setHideSound(sound_test::blip);
+    auto started = [&] {
+        std::vector<std::string> names;
+        for (const auto& r : recorder->log())
+            if (r.kind == platform::AudioRecorder::Kind::START) names.push_back(r.sound);
+        return names;
+    };
+    panel->show();
+    EXPECT_EQ(started(), (std::vector<std::string>{"clip1000"}));
+    frame(300);
+    panel->hide();
+    EXPECT_EQ(started(), (std::vector<std::string>{"clip1000", "clip300"}));
+    panel.reset();
+    platform::Audio::close();
 }
