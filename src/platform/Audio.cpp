@@ -31,6 +31,8 @@ void Audio::setBackend(std::shared_ptr<AudioBackend> backend) {
     auto old = std::move(liveChannels());
     liveChannels().clear();
     for (auto& [id, channel] : old) {
+        // An ended channel never completes; its listener and what that holds go now.
+        channel->_onComplete = nullptr;
         if (currentBackend())
             channel->ended(currentBackend()->position(id));
         else

@@ -173,6 +173,16 @@ TEST_F(AudioTest, ReplacingTheBackendEndsItsChannelsSilently) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(AudioTest, ReplacingTheBackendLetsGoOfTheListeners) {
+    auto ch = clip("a")->play();
+    std::weak_ptr<AudioChannel> weak = ch;
+    // A listener that holds its own channel.
+    ch->setOnComplete([ch] {});
+    ch.reset();
+    Audio::setBackend(std::make_shared<AudioRecorder>());
+    EXPECT_TRUE(weak.expired());
+}
+
 TEST(AudioDevice, MissingDriverGivesNoOutputAndNoCrash) {
     DriverEnv env("no-such-driver");
     EXPECT_FALSE(Audio::openDevice());
