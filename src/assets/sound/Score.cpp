@@ -4,6 +4,8 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace dv {
 
@@ -95,14 +97,18 @@ void addNotes(Score::Voice& v, double& level, const std::vector<std::string>& to
     }
 }
 
+// A constant table rather than a lazily built map: the start-up render
+// threads parse scores too, and a function-local map made by one of them
+// would be destroyed at exit before those threads are joined.
+constexpr std::pair<std::string_view, Score::Wave> waves[] = {
+    {"square", Score::Wave::SQUARE}, {"triangle", Score::Wave::TRIANGLE}, {"saw", Score::Wave::SAW},
+    {"sine", Score::Wave::SINE},     {"noise", Score::Wave::NOISE},       {"metal", Score::Wave::METAL},
+};
+
 Score::Wave waveOf(const std::string& s, int line) {
-    static const std::map<std::string, Score::Wave> waves = {
-        {"square", Score::Wave::SQUARE}, {"triangle", Score::Wave::TRIANGLE}, {"saw", Score::Wave::SAW},
-        {"sine", Score::Wave::SINE},     {"noise", Score::Wave::NOISE},       {"metal", Score::Wave::METAL},
-    };
-    auto it = waves.find(s);
-    if (it == waves.end()) fail(line, "unknown wave: " + s);
-    return it->second;
+    for (const auto& [name, wave] : waves)
+        if (name == s) return wave;
+    fail(line, "unknown wave: " + s);
 }
 
 void setParams(Score::Instrument& in, const std::vector<std::string>& w, size_t from, int line,
