@@ -171,8 +171,14 @@ void StatsFile::readRow(std::string_view line) {
 
 template <class T>
 std::shared_ptr<StatsFileEntry> StatsFile::findEntry(std::string_view column, const T& value) const {
+    // Every row shares the table's columns, so the column is looked up once
+    // and the cells are compared in place.
+    std::size_t index = 0;
+    while (index < m_fieldDescs->size() && (*m_fieldDescs)[index].m_name != column)
+        ++index;
+    if (index == m_fieldDescs->size()) return nullptr;
     for (const auto& entry : m_entries) {
-        if (entry->getField(column) == value) return entry;
+        if (index < entry->m_fields.size() && entry->m_fields[index] == value) return entry;
     }
     return nullptr;
 }
