@@ -176,6 +176,27 @@ TEST_F(MrlButtonTest, CaptureAndStopKeepThePressFromTheScreenAndThePointer) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(MrlButtonTest, StopLeavesTheOtherCaptureListenersTheirTurn) {
+    button = std::make_shared<MrlButton>(100, 100, 50, 20, [this] {
+        ++clicks;
+        journal().push_back("button");
+    });
+    button->configEvent(5, true, true);
+    host->step();
+    ids.push_back(host->stage().addEventListener(
+        platform::events::MOUSE_UP, [&](auto&) { journal().push_back("capture 0"); }, true, 0));
+    ids.push_back(host->stage().addEventListener(
+        platform::events::MOUSE_UP, [&](auto&) { journal().push_back("capture 9"); }, true, 9));
+    ids.push_back(host->stage().addEventListener(platform::events::MOUSE_UP,
+                                                 [&](auto&) { journal().push_back("bubbling"); }));
+    click(120, 110);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"capture 9", "button", "capture 0"}));
+    journal().clear();
+    // Away from the button nothing is stopped.
+    click(5, 5);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"capture 9", "capture 0", "bubbling"}));
+}
+
 TEST_F(MrlButtonTest, ClickSoundFollowsTheCallbackWhileEffectsAreOn) {
     button->setClickSound(widget_test::selectSound);
     click(120, 110);
