@@ -13,10 +13,25 @@ double toLinear(int c) {
     return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
 }
 
-int toEncoded(double v) {
-    v = std::clamp(v, 0.0, 1.0);
+int encodeExact(double v) {
     double e = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
     return static_cast<int>(std::lround(e * 255));
+}
+
+// Linear light back to 8-bit encoded values through a table: a step of the
+// table is under a quarter of an encoded level even where the curve is steepest.
+constexpr int kEncodeSteps = 16384;
+
+int toEncoded(double v) {
+    static const std::array<uint8_t, kEncodeSteps + 1> table = [] {
+        std::array<uint8_t, kEncodeSteps + 1> t{};
+        for (int i = 0; i <= kEncodeSteps; ++i)
+            t[static_cast<size_t>(i)] =
+                static_cast<uint8_t>(encodeExact(static_cast<double>(i) / kEncodeSteps));
+        return t;
+    }();
+    v = std::clamp(v, 0.0, 1.0);
+    return table[static_cast<size_t>(std::lround(v * kEncodeSteps))];
 }
 
 const std::array<double, 256>& linearTable() {
