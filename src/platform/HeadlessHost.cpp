@@ -1,4 +1,3 @@
-#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
 
@@ -36,38 +35,40 @@ void HeadlessHost::step(int frames) {
         }
         _now += (_frames + 1) * 1000 / rate - _frames * 1000 / rate;
         ++_frames;
-        // Sound completions run between frames, before the frame's update.
-        Audio::pump();
-        Event e;
-        e.type = events::ENTER_FRAME;
-        _stage->dispatchEvent(e);
+        enterFrame();
         _stage->renderFrame();
     }
 }
 
-void HeadlessHost::keyDown(int keyCode, int charCode) {
+void HeadlessHost::signal(const char* type) {
     Event e;
-    e.type = events::KEY_DOWN;
+    e.type = type;
+    _stage->dispatchEvent(e);
+}
+
+void HeadlessHost::key(const char* type, int keyCode, int charCode) {
+    Event e;
+    e.type = type;
     e.keyCode = keyCode;
     e.charCode = charCode;
     _stage->dispatchEvent(e);
 }
 
-void HeadlessHost::keyUp(int keyCode, int charCode) {
-    Event e;
-    e.type = events::KEY_UP;
-    e.keyCode = keyCode;
-    e.charCode = charCode;
-    _stage->dispatchEvent(e);
-}
-
-void HeadlessHost::pointer(const char* type, double x, double y) {
+void HeadlessHost::pointer(const char* type, double x, double y, bool withCapture) {
     Event e;
     e.type = type;
     e.stageX = x;
     e.stageY = y;
     e.buttonDown = _buttonDown;
-    _stage->dispatchEvent(e, true);
+    _stage->dispatchEvent(e, withCapture);
+}
+
+void HeadlessHost::keyDown(int keyCode, int charCode) {
+    key(events::KEY_DOWN, keyCode, charCode);
+}
+
+void HeadlessHost::keyUp(int keyCode, int charCode) {
+    key(events::KEY_UP, keyCode, charCode);
 }
 
 void HeadlessHost::pointerDown(double x, double y) {
@@ -86,20 +87,11 @@ void HeadlessHost::pointerMove(double x, double y) {
 
 // Leaving and entering concern the stage itself, so they have no capture phase.
 void HeadlessHost::pointerOut() {
-    Event e;
-    e.type = events::MOUSE_OUT;
-    e.stageX = e.stageY = -1;
-    e.buttonDown = _buttonDown;
-    _stage->dispatchEvent(e);
+    pointer(events::MOUSE_OUT, -1, -1, false);
 }
 
 void HeadlessHost::pointerOver(double x, double y) {
-    Event e;
-    e.type = events::MOUSE_OVER;
-    e.stageX = x;
-    e.stageY = y;
-    e.buttonDown = _buttonDown;
-    _stage->dispatchEvent(e);
+    pointer(events::MOUSE_OVER, x, y, false);
 }
 
 void HeadlessHost::rightPointerDown(double x, double y) {
@@ -111,27 +103,19 @@ void HeadlessHost::tap(double x, double y) {
 }
 
 void HeadlessHost::focusOut() {
-    Event e;
-    e.type = events::FOCUS_OUT;
-    _stage->dispatchEvent(e);
+    signal(events::FOCUS_OUT);
 }
 
 void HeadlessHost::focusIn() {
-    Event e;
-    e.type = events::FOCUS_IN;
-    _stage->dispatchEvent(e);
+    signal(events::FOCUS_IN);
 }
 
 void HeadlessHost::activate() {
-    Event e;
-    e.type = events::ACTIVATE;
-    _stage->dispatchEvent(e);
+    signal(events::ACTIVATE);
 }
 
 void HeadlessHost::deactivate() {
-    Event e;
-    e.type = events::DEACTIVATE;
-    _stage->dispatchEvent(e);
+    signal(events::DEACTIVATE);
 }
 
 bool HeadlessHost::screenshot(const std::string& pngPath) {

@@ -1,5 +1,7 @@
 #include "platform/Host.h"
 
+#include "platform/Audio.h"
+
 namespace platform {
 
 namespace {
@@ -12,6 +14,14 @@ Host* Host::current() {
 
 Host::Host(int width, int height) : _stage(std::make_shared<Stage>(width, height)) {
     g_current = this;
+}
+
+void Host::enterFrame() {
+    // Sound completions run between frames, before the frame's update.
+    Audio::pump();
+    Event e;
+    e.type = events::ENTER_FRAME;
+    _stage->dispatchEvent(e);
 }
 
 void Host::release() {

@@ -25,6 +25,9 @@ protected:
     explicit Host(int width, int height);
     // Derived destructors call this so current() never names a dead host.
     void release();
+    // The frame's update: what the sound did since the last frame, then the
+    // frame event.
+    void enterFrame();
     std::shared_ptr<Stage> _stage;
     bool _quitRequested = false;
 };
@@ -86,7 +89,9 @@ public:
     bool screenshot(const std::string& pngPath);
 
 private:
-    void pointer(const char* type, double x, double y);
+    void signal(const char* type);
+    void key(const char* type, int keyCode, int charCode);
+    void pointer(const char* type, double x, double y, bool withCapture = true);
     int64_t _now = 0;
     int64_t _frames = 0;
     // Rate the frame count was measured at; a rate change restarts the count.

@@ -1,4 +1,3 @@
-#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "platform/KeyMap.h"
@@ -290,11 +289,7 @@ int SdlHost::run() {
         if (double(now) - next > 4 * period) next = double(now) + period;
 
         stage.fullScreen = (SDL_GetWindowFlags(im.window) & SDL_WINDOW_FULLSCREEN) != 0;
-        // Sound completions run between frames, before the frame's update.
-        Audio::pump();
-        Event e;
-        e.type = events::ENTER_FRAME;
-        stage.dispatchEvent(e);
+        enterFrame();
         applyCursor();
         present();
     }
