@@ -1,9 +1,9 @@
 #include "data/StatsFileEmbed.h"
 
 #include "data/StatsFile.h"
+#include "platform/EmbeddedText.h"
 
 #include <span>
-#include <string_view>
 
 namespace data {
 
@@ -17,24 +17,16 @@ extern const std::span<const unsigned char> spellDamageTable;
 extern const std::span<const unsigned char> spellsTable;
 extern const std::span<const unsigned char> stringsTable;
 
-namespace {
-
-std::string_view asText(std::span<const unsigned char> bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
-} // namespace
-
 void StatsFileEmbed::loadEmbeddedFiles() {
-    StatsFile::loadFromString("classes.txt", asText(classesTable));
-    StatsFile::loadFromString("classStats.txt", asText(classStatsTable));
-    StatsFile::loadFromString("descriptions.txt", asText(descriptionsTable));
-    StatsFile::loadFromString("items.txt", asText(itemsTable));
-    StatsFile::loadFromString("mobs.txt", asText(mobsTable));
-    StatsFile::loadFromString("potions.txt", asText(potionsTable));
-    StatsFile::loadFromString("spellDamage.txt", asText(spellDamageTable));
-    StatsFile::loadFromString("spells.txt", asText(spellsTable));
-    StatsFile::loadFromString("strings.txt", asText(stringsTable));
+    StatsFile::loadFromString("classes.txt", platform::embeddedText(classesTable));
+    StatsFile::loadFromString("classStats.txt", platform::embeddedText(classStatsTable));
+    StatsFile::loadFromString("descriptions.txt", platform::embeddedText(descriptionsTable));
+    StatsFile::loadFromString("items.txt", platform::embeddedText(itemsTable));
+    StatsFile::loadFromString("mobs.txt", platform::embeddedText(mobsTable));
+    StatsFile::loadFromString("potions.txt", platform::embeddedText(potionsTable));
+    StatsFile::loadFromString("spellDamage.txt", platform::embeddedText(spellDamageTable));
+    StatsFile::loadFromString("spells.txt", platform::embeddedText(spellsTable));
+    StatsFile::loadFromString("strings.txt", platform::embeddedText(stringsTable));
 }
 
 } // namespace data

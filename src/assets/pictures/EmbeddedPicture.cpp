@@ -1,5 +1,7 @@
 #include "assets/pictures/EmbeddedPicture.h"
 
+#include "platform/EmbeddedText.h"
+
 #include <memory>
 
 namespace dv {
@@ -18,7 +20,7 @@ mirel::MrlImageClass EmbeddedPicture::imageClass(const std::string& name,
 }
 
 std::string_view EmbeddedPicture::manifest() {
-    return {reinterpret_cast<const char*>(art_manifest.data()), art_manifest.size()};
+    return platform::embeddedText(art_manifest);
 }
 
 } // namespace dv

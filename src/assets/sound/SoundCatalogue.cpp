@@ -32,6 +32,7 @@
 #include "assets/sound/Synth.h"
 #include "assets/sound/Win.h"
 #include "assets/sound/WinTheme.h"
+#include "platform/EmbeddedText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,8 +78,7 @@ extern const std::span<const unsigned char> score_PotionQuaffed;
 namespace {
 
 template <class T> SoundCatalogue::Entry entry(bool music, std::span<const unsigned char> score) {
-    return {&T::soundClass(), music,
-            std::string_view(reinterpret_cast<const char*>(score.data()), score.size())};
+    return {&T::soundClass(), music, platform::embeddedText(score)};
 }
 
 } // namespace
