@@ -41,8 +41,12 @@ add_custom_command(OUTPUT ${art_dir}/contact.png
   COMMENT "Writing the contact sheet" VERBATIM)
 add_custom_target(art_contact_sheet DEPENDS ${art_dir}/contact.png)
 
-# The source reader is tested with the asset tests.
+# The source reader is tested with the asset tests; the picture tests there
+# and in the game tests read the manifest with the baker's reader.
 if(TARGET test_assets)
   target_sources(test_assets PRIVATE ${CMAKE_SOURCE_DIR}/tools/art/ArtSource.cpp ${CMAKE_SOURCE_DIR}/tools/art/Image.cpp)
   target_include_directories(test_assets PRIVATE ${CMAKE_SOURCE_DIR}/tools/art)
+endif()
+if(TARGET test_game)
+  target_include_directories(test_game PRIVATE ${CMAKE_SOURCE_DIR}/tools/art)
 endif()

@@ -6,13 +6,13 @@
 // lays room previews and every baked picture and sheet frame (or only what
 // is named), labelled, onto one PNG.
 #include "Baked.h"
+#include "Manifest.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 using namespace art;
@@ -72,27 +72,18 @@ std::vector<Baked> readManifest(const std::string& dir) {
     std::ifstream in(dir + "/manifest.txt");
     if (!in) throw std::runtime_error("no manifest in " + dir);
     std::vector<Baked> all;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream ls(line);
-        std::string kw;
-        ls >> kw;
-        if (kw == "sheet" || kw == "picture") {
-            Baked b;
-            b.sheet = kw == "sheet";
-            size_t n = 0;
-            int w = 0, h = 0;
-            ls >> b.cls >> w >> h;
-            if (b.sheet) {
-                ls >> n >> b.start;
-                b.frameW = w;
-                b.frameH = h;
-            }
-            b.img = readPng(dir + "/" + b.cls + ".png");
-            all.push_back(std::move(b));
-        } else if (!kw.empty()) {
-            all.back().names.push_back(kw);
+    for (ManifestEntry& e : parseManifest(in)) {
+        Baked b;
+        b.cls = std::move(e.cls);
+        b.sheet = e.sheet;
+        if (b.sheet) {
+            b.frameW = e.frameW;
+            b.frameH = e.frameH;
+            b.start = e.start;
         }
+        b.names = std::move(e.names);
+        b.img = readPng(dir + "/" + b.cls + ".png");
+        all.push_back(std::move(b));
     }
     return all;
 }

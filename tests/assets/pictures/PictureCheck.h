@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Manifest.h"
 #include "platform/Bitmap.h"
 
 #include <sstream>
@@ -22,31 +23,11 @@ inline bool frameEmpty(const platform::Bitmap& bmp, int n, int fw, int fh) {
 // The baker's manifest: what it laid out in each sheet.
 class Manifest {
 public:
-    struct Entry {
-        std::string cls;
-        bool sheet = false;
-        int frameW = 0, frameH = 0, start = 0;
-        std::vector<std::string> names;
-    };
+    using Entry = art::ManifestEntry;
 
     explicit Manifest(std::string_view text) {
         std::istringstream in{std::string(text)};
-        std::string line;
-        while (std::getline(in, line)) {
-            std::istringstream ls(line);
-            std::string kw;
-            ls >> kw;
-            if (kw == "sheet" || kw == "picture") {
-                Entry e;
-                e.sheet = kw == "sheet";
-                int count = 0;
-                ls >> e.cls >> e.frameW >> e.frameH;
-                if (e.sheet) ls >> count >> e.start;
-                entries.push_back(e);
-            } else if (!kw.empty() && !entries.empty()) {
-                entries.back().names.push_back(kw);
-            }
-        }
+        entries = art::parseManifest(in);
     }
 
     const Entry* find(std::string_view cls) const {
