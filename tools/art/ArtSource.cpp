@@ -49,6 +49,18 @@ void ArtSource::loadText(const std::string& text, const std::string& where) {
     auto fail = [&](const std::string& msg) {
         throw std::runtime_error(where + ":" + std::to_string(lineNo) + ": " + msg);
     };
+    // Sizes, columns and scales: a zero or a stray sign would divide by zero
+    // or ask for a picture of no or negative size when the sheets are laid out.
+    auto positive = [&](const std::string& word, const std::string& what) {
+        int v = 0;
+        size_t used = 0;
+        try {
+            v = std::stoi(word, &used);
+        } catch (const std::exception&) {
+        }
+        if (used != word.size() || v <= 0) fail(what + " must be a positive number: " + word);
+        return v;
+    };
     enum { NONE, PALETTE, FRAME, SHEET } mode = NONE;
     std::string current;
     while (std::getline(in, line)) {
@@ -67,7 +79,9 @@ void ArtSource::loadText(const std::string& text, const std::string& where) {
         if (mode == PALETTE) {
             if (w.size() != 2 || w[0].size() != 1) fail("palette entry must be CHAR RRGGBB[AA]");
             std::string hex = w[1];
-            if (hex.size() != 6 && hex.size() != 8) fail("bad colour " + hex);
+            if ((hex.size() != 6 && hex.size() != 8) ||
+                hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+                fail("bad colour " + hex);
             uint32_t v = uint32_t(std::stoul(hex, nullptr, 16));
             uint32_t argb = hex.size() == 6 ? (0xFF000000u | v) : ((v & 0xFF) << 24) | (v >> 8);
             _palettes[current].colors[w[0][0]] = argb;
@@ -135,7 +149,8 @@ void ArtSource::loadText(const std::string& text, const std::string& where) {
             _derived[w[1]] = parts;
         } else if (kw == "empty") {
             int ew = 0, eh = 0;
-            if (w.size() < 3 || std::sscanf(w[1].c_str(), "%dx%d", &ew, &eh) != 2) fail("empty WxH NAME...");
+            if (w.size() < 3 || std::sscanf(w[1].c_str(), "%dx%d", &ew, &eh) != 2 || ew <= 0 || eh <= 0)
+                fail("empty WxH NAME...");
             for (size_t i = 2; i < w.size(); ++i)
                 addImage(w[i], Image(ew, eh));
         } else if (kw == "sheet") {
@@ -144,13 +159,13 @@ void ArtSource::loadText(const std::string& text, const std::string& where) {
             s.cls = w[1];
             for (size_t i = 2; i < w.size(); ++i) {
                 if (w[i] == "cell" && i + 2 < w.size()) {
-                    s.cellW = std::stoi(w[i + 1]);
-                    s.cellH = std::stoi(w[i + 2]);
+                    s.cellW = positive(w[i + 1], "cell width");
+                    s.cellH = positive(w[i + 2], "cell height");
                     i += 2;
                 } else if (w[i] == "cols" && i + 1 < w.size()) {
-                    s.cols = std::stoi(w[++i]);
+                    s.cols = positive(w[++i], "cols");
                 } else if (w[i] == "scale" && i + 1 < w.size()) {
-                    s.scale = std::stoi(w[++i]);
+                    s.scale = positive(w[++i], "scale");
                 } else if (w[i] == "start" && i + 1 < w.size()) {
                     s.start = std::stoi(w[++i]);
                 } else {

@@ -74,6 +74,11 @@ TEST(ArtSourceTest, MalformedSourcesNameTheirLine) {
         {"frame a\n..\n...\n", "test.art:3: rows of unequal width in a"},
         {"frame a\n..\n\nframe a\n..\n", "test.art:4: frame defined twice: a"},
         {"palette p\nK 12345\n", "test.art:2: bad colour 12345"},
+        {"palette p\nK 12345g\n", "test.art:2: bad colour 12345g"},
+        {"sheet S cell 2 2 cols 0\nend\n", "test.art:1: cols must be a positive number: 0"},
+        {"sheet S cell 2 x\nend\n", "test.art:1: cell height must be a positive number: x"},
+        {"sheet S scale -2\nend\n", "test.art:1: scale must be a positive number: -2"},
+        {"empty 0x4 a\n", "test.art:1: empty WxH NAME..."},
         {"sheet S cell 2 2 cols 1\n  a\n", "sheet without end"},
         {"picture x\n", "test.art:1: unknown block: picture"},
     };
