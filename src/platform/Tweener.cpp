@@ -23,7 +23,6 @@ struct Tweener::Record {
     // setter may start that tween while this one's step walks the list.
     std::vector<bool> taken;
     size_t left = 0;
-    bool hadProperties = false;
     std::function<void()> onUpdate;
 
     // Values.
@@ -90,7 +89,8 @@ TweenId Tweener::tween(TweenTarget target, double seconds, std::vector<TweenProp
                     }
                 }
             }
-            if (r->hadProperties && r->left == 0) kill(*r);
+            // A plain wait has no properties to lose.
+            if (!r->properties.empty() && r->left == 0) kill(*r);
         }
     }
 
@@ -102,7 +102,6 @@ TweenId Tweener::tween(TweenTarget target, double seconds, std::vector<TweenProp
     r->properties = std::move(properties);
     for (const TweenProperty& p : r->properties)
         r->from.push_back(p.get());
-    r->hadProperties = !r->properties.empty();
     r->taken.assign(r->properties.size(), false);
     r->left = r->properties.size();
     r->onUpdate = std::move(options.onUpdate);
