@@ -212,13 +212,19 @@ Image ArtSource::renderRaw(const Raw& r, const std::string& palette) const {
 }
 
 Image ArtSource::render(const std::string& frame, const std::string& palette) const {
+    return render(frame, palette, 0);
+}
+
+Image ArtSource::render(const std::string& frame, const std::string& palette, int depth) const {
     if (auto it = _images.find(frame); it != _images.end()) return it->second;
     if (auto it = _raw.find(frame); it != _raw.end()) return renderRaw(it->second, palette);
     auto it = _derived.find(frame);
     if (it == _derived.end()) throw std::runtime_error("unknown frame " + frame);
+    // No real frame is derived through more than a few others.
+    if (depth >= 32) throw std::runtime_error("frame " + frame + " is derived from itself");
     Image out;
     for (const Part& p : it->second) {
-        Image img = render(p.src, p.palette.empty() ? palette : p.palette);
+        Image img = render(p.src, p.palette.empty() ? palette : p.palette, depth + 1);
         if (p.flip) img = img.flippedX();
         if (p.grey)
             for (auto& c : img.px) {

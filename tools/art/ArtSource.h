@@ -66,6 +66,9 @@ private:
     std::vector<Sheet> _sheets;
 
     Image renderRaw(const Raw& r, const std::string& palette) const;
+    // depth counts the derived frames above this one, so that a frame
+    // derived from itself fails instead of recursing without end.
+    Image render(const std::string& frame, const std::string& palette, int depth) const;
 };
 
 } // namespace art

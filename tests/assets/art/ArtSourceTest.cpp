@@ -96,4 +96,6 @@ TEST(ArtSourceTest, MalformedSourcesNameTheirLine) {
     src.loadText("palette main\nK 000000\n\nframe a\nKz\n", "test.art");
     EXPECT_THROW(src.render("a"), std::runtime_error);
     EXPECT_THROW(src.render("missing"), std::runtime_error);
+    src.loadText("derive b = c\nderive c = b at 1,0\n", "loop.art");
+    EXPECT_THROW(src.render("b"), std::runtime_error);
 }
