@@ -40,9 +40,13 @@ MrlText::MrlText(double px, double py, int w, const std::string& text, bool /*em
 }
 
 void MrlText::applyBase() {
+    _tf->setFormat(dtfCopy());
+}
+
+platform::TextFormat MrlText::dtfCopy() const {
     platform::TextFormat f = _format;
     f.align = alignOf(_alignment);
-    _tf->setFormat(f);
+    return f;
 }
 
 void MrlText::redraw() {
@@ -125,7 +129,9 @@ void MrlText::setBold(int start, int end, const std::string& fontName) {
     if (start >= end) return;
     const int length = _tf->length();
     start = std::max(0, start);
-    end = std::clamp(end, 0, length);
+    end = std::max(0, end);
+    // The run never reaches the last character.
+    if (end >= length) end = length - 1;
     AddBold = true;
     boldStart = start;
     boldEnd = end;

@@ -62,9 +62,10 @@ public:
     void setProperties(bool selectable = true, bool multiline = true, bool wordWrap = false);
     // Characters [start, end) drawn in the named font at every draw. A run
     // whose start is not below its end is ignored; negative ends count as 0
-    // and ends past the text are cut to its length.
+    // and an end at or past the text's length becomes length - 1.
     void setBold(int start, int end, const std::string& fontName);
-    platform::TextFormat dtfCopy() const { return _format; }
+    // The base format, alignment included.
+    platform::TextFormat dtfCopy() const;
 
     void calcFrame() override;
     void kill() override;

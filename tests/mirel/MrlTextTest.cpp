@@ -42,6 +42,14 @@ Ink inkOf(const Bitmap& b) {
     return ink;
 }
 
+bool samePixels(const Bitmap& a, const Bitmap& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.getPixel32(x, y) != b.getPixel32(x, y)) return false;
+    return true;
+}
+
 using MrlTextTest = TextTest;
 
 TEST_F(MrlTextTest, NewTextTakesTheDefaultsAndItsShadowLiesOnePixelRightAndBelow) {
@@ -173,6 +181,11 @@ TEST_F(MrlTextTest, FormatWithoutFontKeepsTheFaceAndColourSetsTheTextNotATint) {
     EXPECT_EQ(text->getFont(), "FontAnonymousPro");
     EXPECT_EQ(text->getAlignment(), "center");
     EXPECT_EQ(text->getShadow(), 0u);
+    const platform::TextFormat copy = text->dtfCopy();
+    EXPECT_EQ(copy.font, "FontAnonymousPro");
+    EXPECT_EQ(copy.size, 15);
+    EXPECT_EQ(copy.color, 0x00FF00u);
+    EXPECT_EQ(copy.align, platform::TextAlign::CENTER) << "the copy carries the base alignment";
     text->setColor(0x0000FF);
     EXPECT_EQ(text->getColor(), 0x0000FFu);
     Ink ink = inkOf(*text->getPixels());
@@ -187,14 +200,16 @@ TEST_F(MrlTextTest, FormatWithoutFontKeepsTheFaceAndColourSetsTheTextNotATint) {
     }
 }
 
+// "Hello": an end at or past its length (5) becomes 4, so the last character
+// is never in the run.
 TEST_F(MrlTextTest, BoldRunIsClampedToTheText) {
     struct Case {
         int start, end;
         bool set;
         int wantStart, wantEnd;
     } cases[] = {
-        {2, 2, false, 0, 0}, {4, 1, false, 0, 0}, {-3, 2, true, 0, 2},
-        {1, 99, true, 1, 5}, {0, 5, true, 0, 5},  {-4, -1, true, 0, 0},
+        {2, 2, false, 0, 0}, {4, 1, false, 0, 0}, {-3, 2, true, 0, 2}, {1, 99, true, 1, 4},
+        {0, 5, true, 0, 4},  {0, 4, true, 0, 4},  {1, 3, true, 1, 3},  {-4, -1, true, 0, 0},
     };
     for (const Case& c : cases) {
         auto text = std::make_shared<MrlText>(0, 0, 100, "Hello", true, "FontAnonymousPro", 16);
@@ -213,6 +228,12 @@ TEST_F(MrlTextTest, BoldRunIsDrawnInItsFontAndUndoneAfterTheDraw) {
     bold->setBold(0, 5, "FontAnonymousProB");
     EXPECT_GT(inkOf(*bold->getPixels()).pixels, inkOf(*plain->getPixels()).pixels);
     EXPECT_FALSE(bold->_tf->hasBoldRun());
+
+    auto allButLast = std::make_shared<MrlText>(0, 0, 100, "Hello", true, "FontAnonymousPro", 16);
+    allButLast->setShadow(0);
+    allButLast->setBold(0, 4, "FontAnonymousProB");
+    EXPECT_TRUE(samePixels(*allButLast->getPixels(), *bold->getPixels()))
+        << "the run to the end stops before 'o'";
 }
 
 TEST_F(MrlTextTest, KillEndsTheTextForGood) {
