@@ -364,8 +364,10 @@ MrlStatePtr MrlGame::switchState(const MrlStatePtr& newState, bool push) {
         while (!stateStack.empty()) {
             MrlStatePtr top = stateStack.back();
             stateStack.pop_back();
-            if (top == newState) continue;
             top->destroy();
+            // Setting a screen that is already on the stack starts it anew;
+            // it stays shown, having just been added on top.
+            if (top == newState) continue;
             if (_screen) _screen->removeChild(top);
             _released.push_back(top);
         }

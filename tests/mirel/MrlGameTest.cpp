@@ -230,6 +230,23 @@ TEST_F(MrlGameTest, ReplacingDestroysTheWholeStackTopFirst) {
     EXPECT_EQ(d->updates, 1);
 }
 
+TEST_F(MrlGameTest, SettingAScreenThatIsOnTheStackStartsItAnew) {
+    start(probe("a"));
+    auto b = probe("b");
+    MrlGraphics::pushState(b);
+    host->step(3);
+    ASSERT_EQ(b->initialized, 1);
+    log->clear();
+    MrlGraphics::setState(b);
+    EXPECT_EQ(*log, (std::vector<std::string>{"destroy b", "destroy a", "create b"}));
+    ASSERT_EQ(game->stateStack.size(), 1u);
+    EXPECT_EQ(b->stackId, 0);
+    EXPECT_EQ(b->initialized, -1);
+    EXPECT_EQ(b->parent(), game->_screen.get());
+    host->step(2);
+    EXPECT_EQ(b->initialized, 1);
+}
+
 TEST_F(MrlGameTest, CoveredScreensAreDrawnBottomFirstAndPopUncovers) {
     start(probe("a"));
     auto b = probe("b"), c = probe("c");
