@@ -52,16 +52,24 @@ void MrlFade::update() {
         setAlpha(a);
         if (a >= 1) {
             setAlpha(1);
-            if (_complete) _complete();
+            complete();
         }
     } else {
         double a = getAlpha() - step;
         setAlpha(a);
         if (a <= 0) {
             setAlpha(0);
-            if (_complete) _complete();
+            complete();
         }
     }
+}
+
+void MrlFade::complete() {
+    if (!_complete) return;
+    // Called through a copy: a callback that switches screens lets the next
+    // screen start its own fade, which replaces the stored callback.
+    auto done = _complete;
+    done();
 }
 
 void MrlFade::fadeText(double red, double green, double blue, platform::TextField& field) {

@@ -29,6 +29,9 @@ public:
     void stop() { exists = false; }
     // One step of a text field's colour tween.
     static void fadeText(double red, double green, double blue, platform::TextField& field);
+
+private:
+    void complete();
 };
 
 using MrlFadePtr = std::shared_ptr<MrlFade>;

@@ -158,3 +158,48 @@ TEST_F(MrlFadeTest, ZeroDurationCompletesAtTheFirstUpdate) {
         EXPECT_EQ(calls, 1);
     }
 }
+
+namespace {
+
+// Notes when the callback object that is running is destroyed under it.
+struct RunningCallback {
+    struct Shared {
+        const RunningCallback* running = nullptr;
+        bool destroyedWhileRunning = false;
+        std::function<void()> body;
+    };
+    std::shared_ptr<Shared> shared;
+    void operator()() const {
+        auto s = shared;
+        s->running = this;
+        s->body();
+        s->running = nullptr;
+    }
+    ~RunningCallback() {
+        if (shared && shared->running == this) shared->destroyedWhileRunning = true;
+    }
+};
+
+} // namespace
+
+TEST_F(MrlFadeTest, ACallbackMayStartTheNextFade) {
+    // The switch made in the callback stops the fade, and the next screen
+    // starts its own, replacing the callback that is still running.
+    auto shared = std::make_shared<RunningCallback::Shared>();
+    int next = 0;
+    bool switched = false;
+    shared->body = [&] {
+        switched = true;
+        fade().stop();
+        fade().start(false, 0xFF000000, 0.5, [&] { ++next; });
+    };
+    fade().start(true, 0xFF000000, 0.1, RunningCallback{shared});
+    for (int i = 0; i < 10 && !switched; ++i)
+        fade().update();
+    ASSERT_TRUE(switched);
+    EXPECT_FALSE(shared->destroyedWhileRunning);
+    EXPECT_TRUE(fade().exists);
+    EXPECT_FALSE(fade()._fadeOut);
+    EXPECT_EQ(fade().getAlpha(), 1);
+    EXPECT_EQ(next, 0);
+}
