@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace mirel {
 
@@ -13,8 +14,12 @@ public:
     MrlPoint(double x, double y) : x(x), y(y) {}
     virtual ~MrlPoint() = default;
 
+    MrlPoint clone() const { return MrlPoint(x, y); }
+
     // Rounds halves toward positive infinity before comparing (tile positions).
     bool intEquals(const MrlPoint& other) const;
+    // "<x,y>", each in its shortest decimal form: <3,4>, <0.5,-2>.
+    std::string toString() const;
 };
 
 using MrlPointPtr = std::shared_ptr<MrlPoint>;

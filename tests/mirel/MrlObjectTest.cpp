@@ -21,6 +21,18 @@ TEST_F(MrlObjectTest, ValueTypes) {
     r.width = 5;
     EXPECT_EQ(r.right(), 15);
     EXPECT_EQ(r.getLeft(), 10);
+
+    struct Case {
+        MrlPoint p;
+        const char* text;
+    } cases[] = {{{3, 4}, "<3,4>"}, {{0.5, -2}, "<0.5,-2>"}, {{0, -0.25}, "<0,-0.25>"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.p.toString(), c.text);
+    MrlPoint a(1.5, 2);
+    MrlPoint b = a.clone();
+    b.x = 9;
+    EXPECT_EQ(a.x, 1.5);
+    EXPECT_EQ(b.y, 2);
 }
 
 TEST_F(MrlObjectTest, MotionAdvancesByTheAverageVelocity) {

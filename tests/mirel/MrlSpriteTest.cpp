@@ -97,6 +97,24 @@ TEST_F(MrlSpriteTest, TintAndAlpha) {
     EXPECT_EQ(screen->getPixel32(2, 2), 0xFF000000u);
 }
 
+TEST_F(MrlSpriteTest, ALoadShowsFrameZeroPlainUntilTheNextRebuild) {
+    mirel::MrlImageClass sheet{"dv.Numbered", [] { return testimages::makeNumbered(64, 16, 16, 16); }};
+    auto image = testimages::gradientClass();
+    MrlSprite s;
+    s.loadGraphic(sheet, true);
+    s.setFrame(2);
+    s.setFacing(MrlSprite::LEFT);
+    s.setColor(0xFF0000);
+    s.loadGraphic(image);
+    EXPECT_EQ(s.getFrame(), 0);
+    for (int y : {0, 7, 15})
+        EXPECT_EQ(s.getFramePixels()->getPixel32(0, y), testimages::gradient(0, y)) << y;
+    // Facing and tint survive the load and show at the next rebuild.
+    s.calcFrame();
+    for (int y : {0, 7, 15})
+        EXPECT_EQ(s.getFramePixels()->getPixel32(0, y), testimages::gradient(15, y) & 0xFFFF0000u) << y;
+}
+
 TEST_F(MrlSpriteTest, AnimationsAsFixedPoses) {
     mirel::MrlImageClass sheet{"dv.Numbered", [] { return testimages::makeNumbered(64, 16, 16, 16); }};
     MrlSprite s;
