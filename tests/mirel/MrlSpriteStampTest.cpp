@@ -3,6 +3,7 @@
 #include "mirel/MrlSprite.h"
 #include "platform/Display.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -161,6 +162,16 @@ TEST_F(MrlSpriteStampTest, PreRotationGridAndFrames) {
         s.update();
         EXPECT_EQ(s.getFrame(), t.frame) << t.angle;
     }
+    // With 10 rotations in 3 x 4 cells no angle reaches the last two cells.
+    MrlSprite ten;
+    ten.loadRotatedGraphic(image, 10);
+    int highest = 0;
+    for (double a = -720; a < 720; a += 0.5) {
+        ten.angle = a;
+        ten.update();
+        highest = std::max(highest, ten.getFrame());
+    }
+    EXPECT_EQ(highest, 9);
     // A turned pre-rotated sprite draws by plain copy of its frame.
     s.angle = 95;
     s.update();

@@ -179,6 +179,16 @@ TEST_F(MrlTilemapTest, ChangedTilesAreComposedWhenShownOrWhenTheWindowMoves) {
     hidden->setDataNum(4);
     map.render();
     EXPECT_FALSE(hidden->dirty);
+
+    // A hidden tile changed in place shows its new look on the first frame it is visible.
+    hidden->visible = false;
+    hidden->setDataNum(6);
+    map.render();
+    EXPECT_EQ(screen->getPixel32(1 * 8 + 1 - 8, 1 * 8 + 1), slice(4));
+    hidden->visible = true;
+    map.render();
+    EXPECT_EQ(screen->getPixel32(1 * 8 + 1 - 8, 1 * 8 + 1), slice(6));
+    EXPECT_FALSE(hidden->dirty);
 }
 
 TEST_F(MrlTilemapTest, WindowIsClampedToTheMapAndNotClippedToTheFrame) {

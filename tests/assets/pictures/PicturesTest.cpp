@@ -1,9 +1,12 @@
+#include "assets/pictures/ButtonSprite.h"
 #include "assets/pictures/CoinSprite.h"
 #include "assets/pictures/CursorSprite.h"
 #include "assets/pictures/EmbeddedPicture.h"
+#include "assets/pictures/HeartSprite.h"
 #include "assets/pictures/LogoSprite.h"
 #include "assets/pictures/SpriteHelpOverlay.h"
 #include "assets/pictures/SpriteInvHelpOverlay.h"
+#include "assets/pictures/StartButtonSprite.h"
 #include "assets/pictures/VortexFigure.h"
 #include "assets/pictures/VortexLightsScreen.h"
 #include "assets/pictures/VortexScreen.h"
@@ -80,4 +83,36 @@ TEST(PicturesTest, SpriteClassesShowTheirPictures) {
     diagonal.destroy();
     EXPECT_EQ(diagonal.getFrame(), 1);
     EXPECT_TRUE(diagonal.getPixels());
+}
+
+TEST(PicturesTest, SpriteClassesTakeTheirFrameSizes) {
+    struct Case {
+        mirel::MrlSpritePtr sprite;
+        int w, h;
+    } cases[] = {{std::make_shared<ButtonSprite>(), 64, 64},
+                 {std::make_shared<StartButtonSprite>(), 90, 26},
+                 {std::make_shared<HeartSprite>(), 18, 18},
+                 {std::make_shared<CoinSprite>(), 18, 18}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.sprite->frameWidth, c.w);
+        EXPECT_EQ(c.sprite->frameHeight, c.h);
+        EXPECT_EQ(c.sprite->getPixels()->width(), c.w);
+    }
+    StartButtonSprite placed(7, 9);
+    EXPECT_EQ(placed.x, 7);
+    EXPECT_EQ(placed.y, 9);
+}
+
+// Icons stamped into one button face show on no other face.
+TEST(PicturesTest, EveryButtonFaceIsABitmapOfItsOwn) {
+    ButtonSprite a, b;
+    ASSERT_NE(a.getPixels().get(), b.getPixels().get());
+    const uint32_t before = b.getPixels()->getPixel32(32, 32);
+    ASSERT_NE(before, 0xFFFF00FFu);
+    mirel::MrlSprite brush;
+    brush.createGraphic(16, 16, 0xFFFF00FF);
+    a.draw(brush, 24, 24);
+    EXPECT_EQ(a.getPixels()->getPixel32(32, 32), 0xFFFF00FFu);
+    EXPECT_EQ(b.getPixels()->getPixel32(32, 32), before);
+    EXPECT_EQ(ButtonSprite().getPixels()->getPixel32(32, 32), before);
 }
