@@ -25,6 +25,8 @@ MrlQuadTree::MrlQuadTree(double x, double y, double width, double height, const 
         _min = std::floor((width + height) / (2.0 * MrlUtil::quadTreeDivisions));
     }
     _canSubdivide = width > _min || height > _min;
+    // The edges keep the unfloored values, so the quarters of an odd-sized
+    // node meet at its middle lines with no gap between them.
     _l = x;
     _r = x + width;
     _t = y;
