@@ -2,8 +2,11 @@
 
 #include "TextFixture.h"
 #include "mirel/MrlFade.h"
+#include "mirel/MrlFlash.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlKeyboard.h"
+#include "mirel/MrlMouse.h"
+#include "mirel/MrlQuake.h"
 #include "mirel/MrlState.h"
 #include "mirel/MrlTimer.h"
 #include "mirel/MusicManager.h"
@@ -15,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -304,17 +309,39 @@ TEST_F(MrlGameTest, ASwitchInsideTheScreensOwnUpdateDrawsTheNewScreenThatFrame) 
 
 TEST_F(MrlGameTest, EverySwitchResetsCameraInputAndEffects) {
     start();
-    MrlGraphics::scroll = mirel::MrlPoint(40, -20);
-    MrlGraphics::fade->start(true, 0xFF000000, 1);
-    ASSERT_TRUE(MrlGraphics::fade->exists);
-    host->keyDown(37);
-    host->step();
-    ASSERT_TRUE(MrlGraphics::keys->pressed("LEFT"));
-    MrlGraphics::pushState(probe("b"));
-    EXPECT_FALSE(MrlGraphics::fade->exists);
-    EXPECT_EQ(MrlGraphics::scroll.x, 0);
-    EXPECT_EQ(MrlGraphics::scroll.y, 0);
-    EXPECT_FALSE(MrlGraphics::keys->pressed("LEFT"));
+    const std::function<void()> switches[] = {
+        [this] { MrlGraphics::pushState(probe("pushed")); },
+        [] { MrlGraphics::popState(); },
+        [this] { MrlGraphics::setState(probe("set")); },
+    };
+    for (size_t i = 0; i < std::size(switches); ++i) {
+        MrlGraphics::fade->start(true, 0xFF000000, 1);
+        MrlGraphics::flash->start(0xFFFF0000, 1);
+        // Strong enough that the picture cannot stay at (0, 0) by chance.
+        MrlGraphics::quake->start(0.5, 1);
+        host->keyDown(37);
+        host->pointerDown(5, 5);
+        host->step();
+        MrlGraphics::scroll = mirel::MrlPoint(40, -20);
+        ASSERT_TRUE(MrlGraphics::keys->pressed("LEFT"));
+        ASSERT_TRUE(MrlGraphics::mouse->pressed());
+        ASSERT_TRUE(game->_screen->x != 0 || game->_screen->y != 0);
+        switches[i]();
+        EXPECT_FALSE(MrlGraphics::fade->exists) << i;
+        EXPECT_FALSE(MrlGraphics::flash->exists) << i;
+        EXPECT_EQ(MrlGraphics::quake->x, 0) << i;
+        EXPECT_EQ(game->_screen->x, 0) << i;
+        EXPECT_EQ(game->_screen->y, 0) << i;
+        EXPECT_EQ(MrlGraphics::scroll.x, 0) << i;
+        EXPECT_EQ(MrlGraphics::scroll.y, 0) << i;
+        EXPECT_FALSE(MrlGraphics::keys->pressed("LEFT")) << i;
+        EXPECT_FALSE(MrlGraphics::mouse->pressed()) << i;
+        host->keyUp(37);
+        host->pointerUp(5, 5);
+        // The picture stays put in the frames after the switch.
+        host->step();
+        EXPECT_EQ(game->_screen->x, 0) << i;
+    }
 }
 
 TEST_F(MrlGameTest, ASwitchInTheFadeCompletionStartsTheNewScreenWithoutTheFade) {
@@ -410,6 +437,27 @@ TEST_F(MrlGameTest, VolumeHotKeysShowTheTray) {
     host->step(45);
     EXPECT_FALSE(game->_soundTray->visible);
     EXPECT_EQ(store->stored(MrlGame::SETTINGS_SLOT)->getBool("mute"), true);
+}
+
+TEST_F(MrlGameTest, OnlyTheVolumeHotKeysAreKeptFromTheKeyboard) {
+    start();
+    host->step();
+    // Keypad 0 has no key of the table; its key-up would change nothing.
+    struct Case {
+        int code;
+        const char* key;
+        bool passedOn;
+    } cases[] = {
+        {187, "PLUS", false}, {189, "MINUS", false}, {48, "ZERO", true}, {80, "P", true}, {65, "A", true}};
+    for (const Case& c : cases) {
+        host->keyDown(c.code);
+        host->step();
+        host->keyUp(c.code);
+        EXPECT_EQ(MrlGraphics::keys->pressed(c.key), !c.passedOn) << c.key;
+        host->step();
+        EXPECT_EQ(MrlGraphics::keys->justReleased(c.key), c.passedOn) << c.key;
+        MrlGraphics::keys->reset();
+    }
 }
 
 TEST_F(MrlGameTest, WithoutHotKeysEveryKeyUpReachesTheKeyboard) {
