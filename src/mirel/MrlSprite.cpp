@@ -254,7 +254,8 @@ void MrlSprite::updateAnimation() {
         updateRotatedFrame();
         return;
     }
-    if (_curAnim && _curAnim->delay > 0 && (_curAnim->looped || !finished)) {
+    // An animation without frames has nothing to step through.
+    if (_curAnim && !_curAnim->frames.empty() && _curAnim->delay > 0 && (_curAnim->looped || !finished)) {
         _frameTimer += e;
         if (_frameTimer > _curAnim->delay) {
             _frameTimer -= _curAnim->delay;

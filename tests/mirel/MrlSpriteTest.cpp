@@ -160,6 +160,18 @@ TEST_F(MrlSpriteTest, TimedAnimationAdvancesOneFramePerUpdate) {
     EXPECT_EQ(s.getFrame(), 2);
 }
 
+TEST_F(MrlSpriteTest, TimedAnimationWithoutFramesKeepsTheFrame) {
+    mirel::MrlImageClass sheet{"dv.Numbered", [] { return testimages::makeNumbered(64, 16, 16, 16); }};
+    MrlSprite s;
+    s.loadGraphic(sheet, true);
+    s.addAnimation("empty", {}, 10, true);
+    s.play("empty");
+    MrlGraphics::elapsed = 0.25;
+    for (int i = 0; i < 3; ++i)
+        s.update();
+    EXPECT_EQ(s.getFrame(), 0) << "play shows frame 0 and the updates step nothing";
+}
+
 TEST_F(MrlSpriteTest, AlphaAndScaleVelocitiesStopAtZero) {
     MrlSprite s;
     MrlGraphics::elapsed = 0.1;
