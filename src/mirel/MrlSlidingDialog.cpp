@@ -132,6 +132,9 @@ void MrlSlidingDialog::hide(std::function<void()> callback) {
     MrlGraphics::rebakeAll = true;
     active = true;
     double seconds = dropSpeed;
+    // The share is of the distance still to go to the slide-out target, as for
+    // a slide-in: a slide-in stopped at -120 of 480 slides out in 0.1125 s, not
+    // in the 0.0375 s that the distance already covered would give.
     if (isDropping) seconds = dropSpeed * std::fabs(slideOutCoordinate() - axisCoordinate()) / extent();
     seconds /= 2;
     isDropping = true;
