@@ -268,6 +268,12 @@ TEST_F(MrlGameTest, CoveredScreensAreDrawnBottomFirstAndPopUncovers) {
     host->step();
     EXPECT_EQ(*log, std::vector<std::string>{"render c"});
     c->stackBlockRender = false;
+    // A covered screen that blocks hides only the screens below it.
+    b->stackBlockRender = true;
+    log->clear();
+    host->step();
+    EXPECT_EQ(*log, (std::vector<std::string>{"render b", "render c"}));
+    b->stackBlockRender = false;
 
     MrlGraphics::popState();
     EXPECT_EQ(game->state, b);
