@@ -5,6 +5,8 @@
 #include "data/io/SaveStoreFixture.h"
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using data::SaveSystem;
 using data::io::SaveGameIO;
@@ -98,6 +100,57 @@ TEST_F(SaveSystemTest, FailedSavesLeaveThePreviousSaveUntouched) {
     ASSERT_TRUE(io->hasSave());
     io->seekToBlock("Map");
     EXPECT_EQ(io->readInt(), 3);
+}
+
+namespace {
+// A level that asks, halfway through its blocks, whether a save is present.
+struct ProbingLevel : FakeLevel {
+    bool seenMidway = true;
+    void save(SaveGameIO& io) override {
+        io.startBlock("Map");
+        io.writeInt(floor);
+        seenMidway = SaveSystem::getLoadIO()->hasSave();
+        if (throwAfterMap) throw std::runtime_error("level broke");
+    }
+};
+} // namespace
+
+TEST_F(SaveSystemTest, NoSaveIsPresentUntilTheWholeSaveIsIn) {
+    struct Case {
+        const char* what;
+        bool clearedFirst;
+        bool levelThrows;
+    };
+    const Case cases[] = {
+        {"first run, save completes", false, false},
+        {"first run, level throws", false, true},
+        {"after a clear, save completes", true, false},
+        {"after a clear, level throws", true, true},
+    };
+    for (const Case& c : cases) {
+        memory = std::make_shared<platform::LocalStoreMemory>();
+        platform::LocalStore::install(memory);
+        data::io::LocalStoreIO::reset();
+        if (c.clearedFirst) {
+            ASSERT_TRUE(SaveSystem::getLoadIO()->clearSave()) << c.what;
+        }
+        const auto before = memory->stored("duvessa");
+
+        ProbingLevel level;
+        level.throwAfterMap = c.levelThrows;
+        FakeHero hero;
+        EXPECT_EQ(SaveSystem::save(&level, &hero), !c.levelThrows) << c.what;
+        EXPECT_FALSE(level.seenMidway) << c.what;
+        EXPECT_EQ(SaveSystem::getLoadIO()->hasSave(), !c.levelThrows) << c.what;
+        if (c.levelThrows) {
+            EXPECT_EQ(memory->stored("duvessa"), before) << c.what;
+        } else {
+            auto stored = memory->stored("duvessa");
+            ASSERT_TRUE(stored) << c.what;
+            EXPECT_EQ(stored->getText("version"), "1.3") << c.what;
+            EXPECT_EQ(stored->getTexts("blockName"), (std::vector<std::string>{"Map", "Player"})) << c.what;
+        }
+    }
 }
 
 TEST_F(SaveSystemTest, ClearingThroughALoadStreamEndsTheSave) {
