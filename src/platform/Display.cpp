@@ -27,7 +27,11 @@ void DisplayContainer::addChild(std::shared_ptr<DisplayObject> child) {
 }
 
 void DisplayContainer::addChildAt(std::shared_ptr<DisplayObject> child, size_t index) {
-    if (!child || child.get() == this) return;
+    if (!child) return;
+    // A container placed inside itself or inside one of its own descendants
+    // would own itself and draw itself without end.
+    for (const DisplayObject* above = this; above; above = above->_parent)
+        if (above == child.get()) return;
     if (child->_parent) child->_parent->removeChild(child);
     index = std::min(index, _children.size());
     child->_parent = this;

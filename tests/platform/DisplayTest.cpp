@@ -52,3 +52,16 @@ TEST(Display, ParentLinks) {
     q.reset();
     EXPECT_EQ(c->parent(), nullptr);
 }
+
+TEST(Display, AContainerCannotGoInsideItself) {
+    auto outer = std::make_shared<DisplayContainer>(), inner = std::make_shared<DisplayContainer>();
+    outer->addChild(inner);
+    std::weak_ptr<DisplayContainer> watch = outer;
+    inner->addChild(outer);
+    outer->addChild(outer);
+    EXPECT_EQ(outer->parent(), nullptr);
+    EXPECT_TRUE(inner->children().empty());
+    EXPECT_EQ(outer->children().size(), 1u);
+    outer.reset();
+    EXPECT_TRUE(watch.expired());
+}
