@@ -7,8 +7,11 @@ namespace platform {
 ListenerId EventDispatcher::addEventListener(const std::string& type, Listener fn, bool useCapture,
                                              int priority) {
     ListenerId id = _nextId++;
-    _entries.push_back(
-        std::make_shared<Entry>(Entry{id, type, std::move(fn), useCapture, priority, id, false}));
+    // The list stays in calling order: higher priority first, then the order
+    // of adding; so a dispatch need not sort.
+    auto at =
+        std::find_if(_entries.begin(), _entries.end(), [&](const auto& e) { return e->priority < priority; });
+    _entries.insert(at, std::make_shared<Entry>(Entry{id, type, std::move(fn), useCapture, priority, false}));
     return id;
 }
 
@@ -40,11 +43,6 @@ void EventDispatcher::dispatchEvent(Event& e, bool withCapture) {
             target.push_back(en);
         }
     }
-    auto byRank = [](const std::shared_ptr<Entry>& l, const std::shared_ptr<Entry>& r) {
-        return l->priority != r->priority ? l->priority > r->priority : l->order < r->order;
-    };
-    std::sort(capture.begin(), capture.end(), byRank);
-    std::sort(target.begin(), target.end(), byRank);
 
     // A stop ends the dispatch after the listeners of the current phase; an
     // immediate stop ends it at once.

@@ -78,7 +78,6 @@ private:
         Listener fn;
         bool useCapture;
         int priority;
-        uint64_t order;
         bool removed;
     };
     std::vector<std::shared_ptr<Entry>> _entries;
