@@ -80,6 +80,9 @@ TEST(Score, RejectsFaultsNamingTheLine) {
         {"bogus line", "line 1: cannot read"},
         {"tempo 100", "no voice"},
         {"loop 8\nvoice a square\na: C4:4", "voice a is 4 steps long, the loop 8"},
+        {"loop 1e12\nvoice a square", "line 1: loop longer than a voice can be"},
+        {"voice a square delay 1e12", "line 1: delay out of range"},
+        {"voice a square arp 0,7 -8", "line 1: arp rate below 0"},
     };
     for (const auto& c : cases) {
         try {

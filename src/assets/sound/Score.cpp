@@ -130,7 +130,9 @@ void setParams(Score::Instrument& in, const std::vector<std::string>& w, size_t 
             *it->second = arg(i + 1);
             i += 2;
         } else if (p == "delay") {
-            in.delaySteps = int(arg(i + 1));
+            double d = arg(i + 1);
+            if (std::abs(d) > maxSteps) fail(line, "delay out of range: " + w[i + 1]);
+            in.delaySteps = int(d);
             i += 2;
         } else if (p == "copy") {
             if (i + 1 >= w.size()) fail(line, "missing value after copy");
@@ -161,6 +163,8 @@ void setParams(Score::Instrument& in, const std::vector<std::string>& w, size_t 
         fail(line, "bad envelope");
     if (in.vol < 0 || in.vol > 1) fail(line, "vol out of 0..1");
     if (in.delaySteps < 0) fail(line, "delay below 0");
+    // A negative rate would index the offsets before their start.
+    if (in.arpHz < 0) fail(line, "arp rate below 0");
 }
 
 } // namespace
@@ -200,8 +204,10 @@ Score Score::parse(std::string_view text) {
             score.tempo = number(w[1], line);
             if (score.tempo < 20 || score.tempo > 2000) fail(line, "tempo out of 20..2000");
         } else if (head == "loop" && w.size() == 2) {
-            score.loopSteps = int(number(w[1], line));
-            if (score.loopSteps < 1) fail(line, "loop must be at least one step");
+            double steps = number(w[1], line);
+            if (steps < 1) fail(line, "loop must be at least one step");
+            if (steps > maxSteps) fail(line, "loop longer than a voice can be");
+            score.loopSteps = int(steps);
         } else if (head == "gain" && w.size() == 2) {
             score.gain = number(w[1], line);
         } else if (head == "voice" && w.size() >= 3) {
