@@ -10,9 +10,9 @@ set(ART_PICTURES
   IntroScreen SpriteKnightEntry SpriteWizardEntry SpriteThiefEntry DeathScreen VortexScreen
   VortexLightsScreen VortexFigure SpriteCredits SpriteHelpOverlay SpriteInvHelpOverlay)
 
-set(ART_FONT_DISPLAY /usr/share/fonts/truetype/blankenburg/Blankenburg_UNZ1A.ttf)
-set(ART_FONT_TEXT "/usr/share/fonts/truetype/anonymous-pro/Anonymous Pro.ttf")
-set(ART_FONT_BOLD "/usr/share/fonts/truetype/anonymous-pro/Anonymous Pro B.ttf")
+# The pictures' texts use the font files the program ships.
+include(${CMAKE_CURRENT_LIST_DIR}/fonts.cmake)
+set(art_fonts ${DUVESSA_FONT_DISPLAY} ${DUVESSA_FONT_TEXT} ${DUVESSA_FONT_BOLD})
 
 set(art_dir ${CMAKE_BINARY_DIR}/art)
 file(GLOB art_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/*.art)
@@ -24,8 +24,8 @@ foreach(p IN LISTS ART_PICTURES)
 endforeach()
 
 add_custom_command(OUTPUT ${art_outputs}
-  COMMAND art_bake ${CMAKE_SOURCE_DIR}/assets/art ${art_dir} ${ART_FONT_DISPLAY} ${ART_FONT_TEXT} ${ART_FONT_BOLD}
-  DEPENDS art_bake ${art_sources}
+  COMMAND art_bake ${CMAKE_SOURCE_DIR}/assets/art ${art_dir} ${art_fonts}
+  DEPENDS art_bake ${art_sources} ${art_fonts}
   COMMENT "Baking the pictures" VERBATIM)
 
 duvessa_embed(duvessa_assets dv art_pictures ${art_embed_args})
@@ -36,8 +36,8 @@ add_dependencies(duvessa_assets art_embedded)
 
 # `cmake --build build --target art_contact_sheet` writes build/art/contact.png.
 add_custom_command(OUTPUT ${art_dir}/contact.png
-  COMMAND art_bake --contact ${art_dir} ${art_dir}/contact.png ${ART_FONT_DISPLAY} ${ART_FONT_TEXT} ${ART_FONT_BOLD}
-  DEPENDS art_bake ${art_outputs}
+  COMMAND art_bake --contact ${art_dir} ${art_dir}/contact.png ${art_fonts}
+  DEPENDS art_bake ${art_outputs} ${art_fonts}
   COMMENT "Writing the contact sheet" VERBATIM)
 add_custom_target(art_contact_sheet DEPENDS ${art_dir}/contact.png)
 

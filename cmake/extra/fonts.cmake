@@ -1,3 +1,4 @@
+include_guard(GLOBAL)
 # The fonts ship as files in data/fonts of the build folder, next to every
 # program; text fields load them from there into their own fontconfig setup.
 # Both families are under the SIL Open Font License, whose texts go along.
@@ -28,6 +29,10 @@ foreach(pair IN LISTS duvessa_font_copies)
   list(APPEND duvessa_font_outputs ${DUVESSA_FONT_DIR}/${dst})
 endforeach()
 add_custom_target(duvessa_fonts DEPENDS ${duvessa_font_outputs})
+# The copies the art baker draws its texts with.
+set(DUVESSA_FONT_DISPLAY ${DUVESSA_FONT_DIR}/Blankenburg.ttf)
+set(DUVESSA_FONT_TEXT ${DUVESSA_FONT_DIR}/AnonymousPro.ttf)
+set(DUVESSA_FONT_BOLD ${DUVESSA_FONT_DIR}/AnonymousPro-Bold.ttf)
 add_dependencies(duvessa_platform duvessa_fonts)
 
 # The private font map is a fontconfig one, reached through pangoft2.
