@@ -83,6 +83,9 @@ std::vector<Baked> readManifest(const std::string& dir) {
         }
         b.names = std::move(e.names);
         b.img = readPng(dir + "/" + b.cls + ".png");
+        // An unreadable picture reads as empty, and the contact sheet divides
+        // by a sheet's width in frames.
+        if (b.img.w == 0) throw std::runtime_error("cannot read " + b.cls + ".png");
         all.push_back(std::move(b));
     }
     return all;
