@@ -17,7 +17,7 @@ bool AnalyticsSettings::sendable() const {
                      return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
                  });
     return keyOk && serviceAddress.starts_with("https://") &&
-           platform::WebClient::acceptableUrl(serviceAddress, 512);
+           platform::WebClient::acceptableUrl(serviceAddress, platform::WebClient::Options{}.maxUrlLength);
 }
 
 } // namespace analytics
