@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "embed: cannot read %s\n", argv[i + 1]);
             return 1;
         }
-        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
         std::string sym = argv[i];
         out += "static const unsigned char " + sym + "_bytes[] = {";
         for (size_t k = 0; k < bytes.size(); ++k) {
@@ -40,5 +41,11 @@ int main(int argc, char** argv) {
     out += "} // namespace\n";
     std::ofstream o(argv[1], std::ios::binary);
     o << out;
-    return o ? 0 : 1;
+    // The last bytes reach the file only on closing, where a full disk shows.
+    o.close();
+    if (!o) {
+        std::fprintf(stderr, "embed: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
 }
