@@ -145,11 +145,9 @@ void MrlGame::create(platform::Event&) {
     // Focus loss and the close request (window close, SIGTERM, SIGHUP) both
     // deactivate the application; the game saves on the latter.
     auto focus = [this, &stage](const char* type, void (MrlGame::*method)(platform::Event&)) {
-        MrlListenerRecord r;
-        r.Type = type;
-        r.Listener = makeHandler([this, method](platform::Event& e) { (this->*method)(e); });
-        r.registerOn(stage);
-        _focusListeners.push_back(std::move(r));
+        MrlListenerRecord::add(_focusListeners, stage, type,
+                               makeHandler([this, method](platform::Event& e) { (this->*method)(e); }), false,
+                               0, true);
     };
     focus(platform::events::DEACTIVATE, &MrlGame::onFocusLost);
     focus(platform::events::FOCUS_OUT, &MrlGame::onFocusLost);
@@ -470,30 +468,15 @@ void MrlGame::unpauseGame() {
 
 void MrlGame::_addEventListener(const std::string& type, const MrlHandler& listener, bool useCapture,
                                 int priority, bool weak) {
-    MrlListenerRecord r;
-    r.Type = type;
-    r.Listener = listener;
-    r.UseCapture = useCapture;
-    r.Priority = priority;
-    r.Weak = weak;
-    r.registerOn(_stage.lock());
-    eventListeners.push_back(std::move(r));
+    MrlListenerRecord::add(eventListeners, _stage.lock(), type, listener, useCapture, priority, weak);
 }
 
 void MrlGame::_removeEventListener(const std::string& type, const MrlHandler& listener) {
-    for (auto it = eventListeners.begin(); it != eventListeners.end(); ++it) {
-        if (it->Type == type && it->Listener == listener) {
-            it->unregister();
-            eventListeners.erase(it);
-            return;
-        }
-    }
+    MrlListenerRecord::remove(eventListeners, type, listener);
 }
 
 void MrlGame::_clearEventListeners() {
-    for (auto it = eventListeners.rbegin(); it != eventListeners.rend(); ++it)
-        it->unregister();
-    eventListeners.clear();
+    MrlListenerRecord::clear(eventListeners);
 }
 
 void MrlGame::destroy() {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace mirel {
 
@@ -31,6 +32,17 @@ struct MrlListenerRecord {
     // reference to the handler, so the registration dies with its owner.
     void registerOn(const std::shared_ptr<platform::Stage>& s);
     void unregister();
+
+    // An owner's records, in registration order.
+    using List = std::vector<MrlListenerRecord>;
+    // Registers on the stage (none: kept, not registered) and keeps the
+    // record at the end of the list.
+    static void add(List& list, const std::shared_ptr<platform::Stage>& stage, const std::string& type,
+                    const MrlHandler& handler, bool capture, int priority, bool weak);
+    // Unregisters and drops the first record of (type, handler).
+    static void remove(List& list, const std::string& type, const MrlHandler& handler);
+    // Unregisters every record, the last first, and drops them.
+    static void clear(List& list);
 };
 
 } // namespace mirel

@@ -150,24 +150,11 @@ void MrlObject::setPopup(const std::shared_ptr<MrlObject>& tooltip) {
 
 void MrlObject::addEventListener(const std::string& type, const MrlHandler& handler, bool capture,
                                  int priority, bool weak) {
-    MrlListenerRecord r;
-    r.Type = type;
-    r.Listener = handler;
-    r.UseCapture = capture;
-    r.Priority = priority;
-    r.Weak = weak;
-    r.registerOn(MrlGraphics::getStage());
-    eventListeners.push_back(std::move(r));
+    MrlListenerRecord::add(eventListeners, MrlGraphics::getStage(), type, handler, capture, priority, weak);
 }
 
 void MrlObject::removeEventListener(const std::string& type, const MrlHandler& handler) {
-    for (auto it = eventListeners.begin(); it != eventListeners.end(); ++it) {
-        if (it->Type == type && it->Listener == handler) {
-            it->unregister();
-            eventListeners.erase(it);
-            return;
-        }
-    }
+    MrlListenerRecord::remove(eventListeners, type, handler);
 }
 
 void MrlObject::pauseEventListeners() {
@@ -183,9 +170,7 @@ void MrlObject::resumeEventListeners() {
 }
 
 void MrlObject::clearEventListeners() {
-    for (auto it = eventListeners.rbegin(); it != eventListeners.rend(); ++it)
-        it->unregister();
-    eventListeners.clear();
+    MrlListenerRecord::clear(eventListeners);
 }
 
 } // namespace mirel

@@ -195,8 +195,7 @@ void MrlState::resumeEventListeners() {
 
 void MrlState::clearEventListeners() {
     if (!eventListeners) return;
-    for (auto it = eventListeners->rbegin(); it != eventListeners->rend(); ++it)
-        it->unregister();
+    MrlListenerRecord::clear(*eventListeners);
     eventListeners.reset();
 }
 
@@ -204,14 +203,8 @@ void MrlState::_addEventListener(const std::string& type, const MrlHandler& list
                                  int priority, bool weak) {
     // Before create and after destroy there is no list to record in.
     if (!eventListeners) return;
-    MrlListenerRecord r;
-    r.Type = type;
-    r.Listener = listener;
-    r.UseCapture = useCapture;
-    r.Priority = priority;
-    r.Weak = weak;
-    r.registerOn(MrlGraphics::getStage());
-    eventListeners->push_back(std::move(r));
+    MrlListenerRecord::add(*eventListeners, MrlGraphics::getStage(), type, listener, useCapture, priority,
+                           weak);
 }
 
 void MrlState::resetStatics() {
