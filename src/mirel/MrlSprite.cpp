@@ -177,24 +177,11 @@ void MrlSprite::play(const std::string& name, bool force) {
     }
 }
 
-void MrlSprite::updateColorTransform() {
-    if (_color == 0xFFFFFF && _alpha == 1) {
-        _ct.reset();
-        return;
-    }
-    platform::ColorTransform ct;
-    ct.redMultiplier = ((_color >> 16) & 0xFF) / 255.0;
-    ct.greenMultiplier = ((_color >> 8) & 0xFF) / 255.0;
-    ct.blueMultiplier = (_color & 0xFF) / 255.0;
-    ct.alphaMultiplier = _alpha;
-    _ct = ct;
-}
-
 uint32_t MrlSprite::setColor(uint32_t rgb) {
     rgb &= 0xFFFFFF;
     if (rgb == _color) return rgb;
     _color = rgb;
-    updateColorTransform();
+    _ct = MrlUtil::tintTransform(_color, _alpha);
     calcFrame();
     return rgb;
 }
@@ -204,7 +191,7 @@ double MrlSprite::setAlpha(double a) {
     if (a < 0) a = 0;
     if (a == _alpha) return a;
     _alpha = a;
-    updateColorTransform();
+    _ct = MrlUtil::tintTransform(_color, _alpha);
     calcFrame();
     return a;
 }

@@ -140,8 +140,6 @@ private:
     MrlHandler _dragDownHandler, _dragUpHandler, _dragOutHandler;
     // The stage-leaving listener is not recorded with the object's own.
     MrlListenerRecord _dragOutRecord;
-
-    void updateColorTransform();
 };
 
 using MrlSpritePtr = std::shared_ptr<MrlSprite>;

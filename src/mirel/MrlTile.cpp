@@ -1,5 +1,7 @@
 #include "mirel/MrlTile.h"
 
+#include "mirel/MrlUtil.h"
+
 namespace mirel {
 
 int MrlTile::setDataNum(int number) {
@@ -13,7 +15,7 @@ int MrlTile::setColor(int color) {
     color &= 0xFFFFFF;
     if (color == _color) return color;
     _color = color;
-    rebuildTransform();
+    _ct = MrlUtil::tintTransform(_color, _alpha);
     dirty = true;
     return color;
 }
@@ -23,22 +25,9 @@ double MrlTile::setAlpha(double alpha) {
     if (alpha < 0) alpha = 0;
     if (alpha == _alpha) return alpha;
     _alpha = alpha;
-    rebuildTransform();
+    _ct = MrlUtil::tintTransform(_color, _alpha);
     dirty = true;
     return alpha;
-}
-
-void MrlTile::rebuildTransform() {
-    if (_color == 0xFFFFFF && _alpha == 1) {
-        _ct.reset();
-        return;
-    }
-    platform::ColorTransform ct;
-    ct.redMultiplier = ((_color >> 16) & 0xFF) / 255.0;
-    ct.greenMultiplier = ((_color >> 8) & 0xFF) / 255.0;
-    ct.blueMultiplier = (_color & 0xFF) / 255.0;
-    ct.alphaMultiplier = _alpha;
-    _ct = ct;
 }
 
 void MrlTile::destroy() {

@@ -48,9 +48,6 @@ protected:
     int _color = 0xFFFFFF;
     double _alpha = 1;
     std::optional<platform::ColorTransform> _ct;
-
-private:
-    void rebuildTransform();
 };
 
 using MrlTilePtr = std::shared_ptr<MrlTile>;

@@ -116,6 +116,16 @@ int MrlUtil::colorInt(double r, double g, double b) {
            static_cast<int>(roundHalfUp(b));
 }
 
+std::optional<platform::ColorTransform> MrlUtil::tintTransform(uint32_t rgb, double alpha) {
+    if ((rgb & 0xFFFFFF) == 0xFFFFFF && alpha == 1) return std::nullopt;
+    platform::ColorTransform ct;
+    ct.redMultiplier = ((rgb >> 16) & 0xFF) / 255.0;
+    ct.greenMultiplier = ((rgb >> 8) & 0xFF) / 255.0;
+    ct.blueMultiplier = (rgb & 0xFF) / 255.0;
+    ct.alphaMultiplier = alpha;
+    return ct;
+}
+
 int MrlUtil::averageColour(const platform::Bitmap& bitmap, bool opaqueOnly) {
     uint64_t r = 0, g = 0, b = 0, n = 0;
     for (int x = 0; x < bitmap.width(); ++x) {

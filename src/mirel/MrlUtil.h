@@ -3,6 +3,7 @@
 #include "mirel/MrlEnum.h"
 #include "mirel/MrlPoint.h"
 #include "mirel/MrlRect.h"
+#include "platform/ColorTransform.h"
 
 #include <array>
 #include <cstdint>
@@ -61,6 +62,9 @@ public:
     static std::array<int, 3> colorRGB(int color);
     static int colorInt(double red, double green, double blue);
     static int averageColour(const platform::Bitmap& bitmap, bool opaqueOnly = true);
+    // The draw transform of a tint (0xRRGGBB scales each channel) at an
+    // opacity; none for white at full opacity, which draws unchanged.
+    static std::optional<platform::ColorTransform> tintTransform(uint32_t rgb, double alpha);
 
     template <class Range, class V> static bool contains(const Range& items, const V& value) {
         for (const auto& item : items)
