@@ -7,12 +7,6 @@ namespace mirel {
 
 namespace {
 
-platform::TextAlign alignOf(const std::string& name) {
-    if (name == "center") return platform::TextAlign::CENTER;
-    if (name == "right") return platform::TextAlign::RIGHT;
-    return platform::TextAlign::LEFT;
-}
-
 MrlMenuItem::Look lookOf(const MrlText& t) {
     return {t.getFont(), t.getSize(), t.getColor(), t.getAlignment()};
 }

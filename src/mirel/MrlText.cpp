@@ -10,12 +10,6 @@ namespace mirel {
 
 namespace {
 
-platform::TextAlign alignOf(const std::string& name) {
-    if (name == "center") return platform::TextAlign::CENTER;
-    if (name == "right") return platform::TextAlign::RIGHT;
-    return platform::TextAlign::LEFT;
-}
-
 // Restores the process-wide quality however the draw ends.
 struct QualityScope {
     platform::Quality saved = platform::renderQuality();
@@ -37,6 +31,12 @@ MrlText::MrlText(double px, double py, int w, const std::string& text, bool /*em
     _tf->setText(text);
     // The constructor's own draw happens inside setFormat.
     setFormat(font, size, colour, alignment);
+}
+
+platform::TextAlign MrlText::alignOf(const std::string& name) {
+    if (name == "center") return platform::TextAlign::CENTER;
+    if (name == "right") return platform::TextAlign::RIGHT;
+    return platform::TextAlign::LEFT;
 }
 
 void MrlText::applyBase() {

@@ -71,6 +71,10 @@ public:
     void kill() override;
     void destroy() override;
 
+protected:
+    // The field's alignment for an alignment name; unknown names are left.
+    static platform::TextAlign alignOf(const std::string& name);
+
 private:
     void applyBase();
     void redraw();
