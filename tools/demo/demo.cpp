@@ -6,24 +6,24 @@
 //   engine_demo --headless DIR   plays a script on the headless host and writes
 //                                its screenshots into DIR (also DUVESSA_DEMO_SHOTS)
 //
-// The loop below is a small stand-in for the application root: it wires the
-// stage to the keyboard and pointer, steps input, updates the screen and the
-// effects, and draws them into one screen bitmap.
+// The screen runs on the engine's application root (MrlGame), which feeds it
+// keys and pointer and draws it and the screen effects.
 
 #include "assets/fonts/FontAnonymousPro.h"
 #include "assets/sound/LevelUp.h"
 #include "mirel/MrlFade.h"
 #include "mirel/MrlFlash.h"
+#include "mirel/MrlGame.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlKeyboard.h"
 #include "mirel/MrlMouse.h"
 #include "mirel/MrlQuake.h"
 #include "mirel/MrlState.h"
-#include "mirel/MrlTimer.h"
 #include "platform/Audio.h"
 #include "platform/AudioRecorder.h"
-#include "platform/Clock.h"
 #include "platform/Host.h"
+#include "platform/LocalStore.h"
+#include "platform/LocalStoreMemory.h"
 #include "platform/TextField.h"
 
 #include <algorithm>
@@ -169,78 +169,28 @@ public:
     }
 };
 
-class DemoLoop {
+// The screen on the engine's application root, as the game runs its own, with
+// the root's settings kept in memory so that the demo leaves the game's alone.
+class DemoGame {
 public:
-    explicit DemoLoop(const std::shared_ptr<platform::Stage>& stage) : _stage(stage) {
-        MrlGraphics::setGameData(nullptr, W, H, 1);
-        MrlGraphics::_stage = stage;
-        MrlState::bgColor = 0xFF000000;
-        namespace ev = platform::events;
-        // Device listeners first, so each event reaches the devices before a screen.
-        _ids = {
-            stage->addEventListener(ev::KEY_DOWN, [](auto& e) { MrlGraphics::keys->handleKeyDown(e); }),
-            stage->addEventListener(ev::KEY_UP, [](auto& e) { MrlGraphics::keys->handleKeyUp(e); }),
-            stage->addEventListener(ev::MOUSE_DOWN, [](auto& e) { MrlGraphics::mouse->handleMouseDown(e); }),
-            stage->addEventListener(ev::MOUSE_UP, [](auto& e) { MrlGraphics::mouse->handleMouseUp(e); }),
-            stage->addEventListener(ev::MOUSE_OUT, [](auto& e) { MrlGraphics::mouse->handleMouseUp(e); }),
-            stage->addEventListener(ev::MOUSE_OVER, [](auto& e) { MrlGraphics::mouse->handleMouseOver(e); }),
-        };
-        _picture = std::make_shared<platform::DisplayContainer>();
-        stage->addChild(_picture);
-        MrlGraphics::buffer = platform::Bitmap::create(W, H, false, MrlState::bgColor);
-        _picture->addChild(std::make_shared<platform::BitmapDisplay>(MrlGraphics::buffer));
-
-        screen = std::make_shared<DemoScreen>();
-        _picture->addChild(screen);
-        MrlGraphics::_state = screen.get();
-        screen->create();
-        MrlState::screen->unsafeBind(MrlGraphics::buffer);
-
-        _last = platform::Clock::getTimer();
-        _ids.push_back(stage->addEventListener(ev::ENTER_FRAME, [this](auto&) { frame(); }));
+    explicit DemoGame(platform::Host& host) {
+        platform::LocalStore::install(std::make_shared<platform::LocalStoreMemory>());
+        _game = std::make_shared<MrlGame>(
+            W, H, [s = screen] { return s; }, 1, "FontAnonymousPro", host.stagePtr());
+        host.stage().addChild(_game);
     }
-
-    ~DemoLoop() {
-        if (auto stage = _stage.lock())
-            for (auto id : _ids)
-                stage->removeEventListener(id);
+    ~DemoGame() {
+        _game->destroy();
         screen->destroy();
         MrlGraphics::resetStatics();
+        platform::LocalStore::install(nullptr);
     }
 
-    std::shared_ptr<DemoScreen> screen;
+    // Built on the start-up frame, the first step of the host.
+    const std::shared_ptr<DemoScreen> screen = std::make_shared<DemoScreen>();
 
 private:
-    void frame() {
-        platform::Audio::pump();
-        const int64_t now = platform::Clock::getTimer();
-        double elapsed = (now - _last) / 1000.0;
-        _last = now;
-        if (elapsed > MrlGraphics::wayTooLong) return;
-        MrlGraphics::elapsed = std::min(elapsed, MrlGraphics::maxElapsed) * MrlGraphics::timeScale;
-        MrlTimer::_total += MrlGraphics::elapsed;
-        MrlGraphics::numUpdates = 0;
-
-        MrlGraphics::updateInput();
-        MrlGraphics::doFollow();
-        screen->update();
-        if (MrlGraphics::flash->exists) MrlGraphics::flash->update();
-        if (MrlGraphics::fade->exists) MrlGraphics::fade->update();
-        MrlGraphics::quake->update();
-        _picture->x = MrlGraphics::quake->x;
-        _picture->y = MrlGraphics::quake->y;
-
-        screen->preProcess();
-        screen->render();
-        if (MrlGraphics::flash->exists) MrlGraphics::flash->render();
-        if (MrlGraphics::fade->exists) MrlGraphics::fade->render();
-        screen->postProcess();
-    }
-
-    std::weak_ptr<platform::Stage> _stage;
-    std::shared_ptr<platform::DisplayContainer> _picture;
-    std::vector<platform::ListenerId> _ids;
-    int64_t _last = 0;
+    std::shared_ptr<MrlGame> _game;
 };
 
 int runHeadless(const std::string& dir) {
@@ -248,8 +198,9 @@ int runHeadless(const std::string& dir) {
     auto recorder = std::make_shared<platform::AudioRecorder>();
     platform::Audio::setBackend(recorder);
     platform::HeadlessHost host(W, H);
-    DemoLoop loop(host.stagePtr());
-    auto& hero = *loop.screen->hero;
+    DemoGame demo(host);
+    host.step(5);
+    auto& hero = *demo.screen->hero;
     int failures = 0;
     auto shot = [&](const char* name) {
         std::string path = dir + "/" + name + ".png";
@@ -268,7 +219,6 @@ int runHeadless(const std::string& dir) {
         host.step();
     };
 
-    host.step(5);
     shot("01-start");
 
     const double startX = hero.x, startY = hero.y;
@@ -325,9 +275,9 @@ int runHeadless(const std::string& dir) {
             std::printf("sound      started %s\n", r.sound.c_str());
             played |= r.sound == "dv.LevelUp";
         }
-    if (!played || loop.screen->effectsStarted != 4) {
+    if (!played || demo.screen->effectsStarted != 4) {
         std::fprintf(stderr, "expected four effects and the sound, saw %d effects\n",
-                     loop.screen->effectsStarted);
+                     demo.screen->effectsStarted);
         ++failures;
     }
     platform::Audio::close();
@@ -354,7 +304,7 @@ int main(int argc, char** argv) {
     platform::Audio::openDevice();
     int rc;
     {
-        DemoLoop loop(host.stagePtr());
+        DemoGame demo(host);
         rc = host.run();
     }
     platform::Audio::close();

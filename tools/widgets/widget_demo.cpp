@@ -7,9 +7,8 @@
 //   widget_demo --headless DIR   plays a script on the headless host and writes
 //                                its screenshots into DIR (also DUVESSA_WIDGET_SHOTS)
 //
-// The loop is a small stand-in for the application root: it wires the stage
-// to the keyboard and pointer, steps the tweens and input, updates the
-// screen, and draws it into one screen bitmap.
+// The screen runs on the engine's application root (MrlGame), which feeds it
+// keys and pointer, steps the tweens and draws it.
 
 #include "assets/fonts/FontAnonymousPro.h"
 #include "assets/fonts/FontDungeon.h"
@@ -18,6 +17,7 @@
 #include "mirel/MrlButton.h"
 #include "mirel/MrlButtonContainer.h"
 #include "mirel/MrlEmitter.h"
+#include "mirel/MrlGame.h"
 #include "mirel/MrlGradient.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlKeyboard.h"
@@ -27,12 +27,13 @@
 #include "mirel/MrlState.h"
 #include "mirel/MrlText.h"
 #include "mirel/MrlTextContainer.h"
-#include "mirel/MrlTimer.h"
 #include "mirel/MrlUIBar.h"
 #include "platform/Audio.h"
 #include "platform/AudioRecorder.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
+#include "platform/LocalStore.h"
+#include "platform/LocalStoreMemory.h"
 #include "platform/Tweener.h"
 
 #include <algorithm>
@@ -235,75 +236,32 @@ public:
     }
 };
 
-class WidgetLoop {
+// The screen on the engine's application root, as the game runs its own, with
+// the root's settings kept in memory so that the demo leaves the game's alone.
+class WidgetGame {
 public:
-    explicit WidgetLoop(const std::shared_ptr<platform::Stage>& stage) : _stage(stage) {
-        MrlGraphics::setGameData(nullptr, W, H, 1);
-        MrlGraphics::_stage = stage;
+    explicit WidgetGame(platform::Host& host) {
         dv::FontDungeon::instance();
         dv::FontAnonymousPro::instance();
-        MrlGraphics::_defaultFont = "FontAnonymousPro";
-        MrlState::bgColor = 0xFF000000;
+        platform::LocalStore::install(std::make_shared<platform::LocalStoreMemory>());
         platform::Tweener::shared().reset(platform::Clock::getTimer());
-        namespace ev = platform::events;
-        // Device listeners first, so each event reaches the devices before a screen.
-        _ids = {
-            stage->addEventListener(ev::KEY_DOWN, [](auto& e) { MrlGraphics::keys->handleKeyDown(e); }),
-            stage->addEventListener(ev::KEY_UP, [](auto& e) { MrlGraphics::keys->handleKeyUp(e); }),
-            stage->addEventListener(ev::MOUSE_DOWN, [](auto& e) { MrlGraphics::mouse->handleMouseDown(e); }),
-            stage->addEventListener(ev::MOUSE_UP, [](auto& e) { MrlGraphics::mouse->handleMouseUp(e); }),
-            stage->addEventListener(ev::MOUSE_OUT, [](auto& e) { MrlGraphics::mouse->handleMouseUp(e); }),
-            stage->addEventListener(ev::MOUSE_OVER, [](auto& e) { MrlGraphics::mouse->handleMouseOver(e); }),
-        };
-        _picture = std::make_shared<platform::DisplayContainer>();
-        stage->addChild(_picture);
-        MrlGraphics::buffer = platform::Bitmap::create(W, H, false, MrlState::bgColor);
-        _picture->addChild(std::make_shared<platform::BitmapDisplay>(MrlGraphics::buffer));
-
-        screen = std::make_shared<WidgetScreen>();
-        _picture->addChild(screen);
-        MrlGraphics::_state = screen.get();
-        screen->create();
-        MrlState::screen->unsafeBind(MrlGraphics::buffer);
-
-        _last = platform::Clock::getTimer();
-        _ids.push_back(stage->addEventListener(ev::ENTER_FRAME, [this](auto&) { frame(); }));
+        _game = std::make_shared<MrlGame>(
+            W, H, [s = screen] { return s; }, 1, "FontAnonymousPro", host.stagePtr());
+        host.stage().addChild(_game);
     }
-
-    ~WidgetLoop() {
-        if (auto stage = _stage.lock())
-            for (auto id : _ids)
-                stage->removeEventListener(id);
+    ~WidgetGame() {
+        _game->destroy();
         screen->destroy();
         platform::Tweener::shared().reset(0);
         MrlGraphics::resetStatics();
+        platform::LocalStore::install(nullptr);
     }
 
-    std::shared_ptr<WidgetScreen> screen;
+    // Built on the start-up frame, the first step of the host.
+    const std::shared_ptr<WidgetScreen> screen = std::make_shared<WidgetScreen>();
 
 private:
-    void frame() {
-        platform::Audio::pump();
-        const int64_t now = platform::Clock::getTimer();
-        double elapsed = (now - _last) / 1000.0;
-        _last = now;
-        platform::Tweener::shared().update(now);
-        if (elapsed > MrlGraphics::wayTooLong) return;
-        MrlGraphics::elapsed = std::min(elapsed, MrlGraphics::maxElapsed) * MrlGraphics::timeScale;
-        MrlTimer::_total += MrlGraphics::elapsed;
-        MrlGraphics::numUpdates = 0;
-        MrlGraphics::updateInput();
-        screen->update();
-        screen->preProcess();
-        screen->render();
-        screen->postProcess();
-        MrlGraphics::rebakeAll = false;
-    }
-
-    std::weak_ptr<platform::Stage> _stage;
-    std::shared_ptr<platform::DisplayContainer> _picture;
-    std::vector<platform::ListenerId> _ids;
-    int64_t _last = 0;
+    std::shared_ptr<MrlGame> _game;
 };
 
 int runHeadless(const std::string& dir) {
@@ -311,8 +269,8 @@ int runHeadless(const std::string& dir) {
     auto recorder = std::make_shared<platform::AudioRecorder>();
     platform::Audio::setBackend(recorder);
     platform::HeadlessHost host(W, H);
-    WidgetLoop loop(host.stagePtr());
-    WidgetScreen& s = *loop.screen;
+    WidgetGame demo(host);
+    WidgetScreen& s = *demo.screen;
     int failures = 0;
     auto check = [&](bool ok, const char* what) {
         if (!ok) {
@@ -424,7 +382,7 @@ int main(int argc, char** argv) {
     platform::Audio::openDevice();
     int rc;
     {
-        WidgetLoop loop(host.stagePtr());
+        WidgetGame demo(host);
         rc = host.run();
     }
     platform::Audio::close();
