@@ -1,18 +1,10 @@
 #include "mirel/MrlGroup.h"
-#include "EngineFixture.h"
+#include "ScreenFixture.h"
 #include "platform/Random.h"
 
 using namespace mirel;
 
-class MrlGroupTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        screen = platform::Bitmap::create(480, 320, false, 0xFF000000);
-        MrlGraphics::buffer = screen;
-    }
-    platform::BitmapPtr screen;
-};
+class MrlGroupTest : public ScreenTest {};
 
 static std::shared_ptr<MrlSprite> square(double x, double y, uint32_t colour, int size = 10) {
     auto s = std::make_shared<MrlSprite>(x, y);

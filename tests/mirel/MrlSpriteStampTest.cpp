@@ -1,4 +1,4 @@
-#include "EngineFixture.h"
+#include "ScreenFixture.h"
 #include "TestImages.h"
 #include "mirel/MrlSprite.h"
 #include "platform/Display.h"
@@ -9,15 +9,7 @@
 
 using namespace mirel;
 
-class MrlSpriteStampTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        screen = platform::Bitmap::create(480, 320, false, 0xFF000000);
-        MrlGraphics::buffer = screen;
-    }
-    platform::BitmapPtr screen;
-};
+class MrlSpriteStampTest : public ScreenTest {};
 
 TEST_F(MrlSpriteStampTest, PlainStampMergesTheBrushAndShowsAtOnce) {
     MrlSprite picture;

@@ -1,5 +1,5 @@
 #include "mirel/MrlTilemap.h"
-#include "EngineFixture.h"
+#include "ScreenFixture.h"
 #include "TestImages.h"
 #include "mirel/MrlGraphics.h"
 
@@ -66,19 +66,13 @@ uint32_t slice(int n) {
 
 } // namespace
 
-class MrlTilemapTest : public EngineTest {
+class MrlTilemapTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        screen = platform::Bitmap::create(480, 320, false, 0xFF000000);
-        MrlGraphics::buffer = screen;
-    }
     // Screen pixel inside the tile at (column, row) of a map at the origin with 8-pixel tiles.
     uint32_t at(int column, int row, int dx = 1, int dy = 1) const {
         return screen->getPixel32(column * 8 + dx + static_cast<int>(MrlGraphics::scroll.x),
                                   row * 8 + dy + static_cast<int>(MrlGraphics::scroll.y));
     }
-    platform::BitmapPtr screen;
 };
 
 TEST_F(MrlTilemapTest, WindowSizeFollowsTheFrameAndTheMap) {
