@@ -1,8 +1,7 @@
 #include "mirel/MrlConsole.h"
-#include "EngineFixture.h"
+#include "TextFixture.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlMonitor.h"
-#include "platform/FontLibrary.h"
 
 #include <memory>
 #include <string>
@@ -10,14 +9,13 @@
 
 using namespace mirel;
 
-// Text fields measure lines only with the program's fonts registered.
+// Text fields measure lines only with the program's fonts registered; the
+// engine's default font stays the start-up one.
 class MrlConsoleTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ASSERT_TRUE(platform::FontLibrary::registerFont("FontDungeon", "Blankenburg.ttf"));
-        ASSERT_TRUE(platform::FontLibrary::registerFont("FontAnonymousPro", "AnonymousPro.ttf"));
-        ASSERT_TRUE(platform::FontLibrary::registerFont("FontAnonymousProB", "AnonymousPro-Bold.ttf"));
+        ASSERT_NO_FATAL_FAILURE(registerProgramFonts());
     }
 };
 

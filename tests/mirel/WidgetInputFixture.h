@@ -2,11 +2,11 @@
 
 #include "InputFixture.h"
 #include "SoundFixture.h"
+#include "TextFixture.h"
 #include "mirel/MrlState.h"
 #include "mirel/SoundEffectsManager.h"
 #include "platform/Audio.h"
 #include "platform/AudioRecorder.h"
-#include "platform/FontLibrary.h"
 #include "platform/Tweener.h"
 
 #include <memory>
@@ -43,8 +43,7 @@ protected:
 
     void SetUp() override {
         InputTest::SetUp();
-        ASSERT_TRUE(platform::FontLibrary::registerFont("FontDungeon", "Blankenburg.ttf"));
-        ASSERT_TRUE(platform::FontLibrary::registerFont("FontAnonymousPro", "AnonymousPro.ttf"));
+        ASSERT_NO_FATAL_FAILURE(registerProgramFonts());
         mirel::MrlGraphics::_defaultFont = "FontDungeon";
         mirel::MrlGraphics::_state = &screenState;
         mirel::MrlGraphics::buffer = platform::Bitmap::create(480, 320, false, 0xFF000000);
