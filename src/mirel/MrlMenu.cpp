@@ -80,7 +80,9 @@ void MrlMenu::onMouseUp(platform::Event&) {
     const auto& mouse = MrlGraphics::mouse;
     if (!mouse || !mouse->justReleased()) return;
     if (currentItem < 0 || currentItem >= static_cast<int>(items.size())) return;
-    // Held here: the callback may destroy the menu.
+    // Held here: the callback may destroy the menu and free it, and the
+    // select sound is the menu's own.
+    auto keep = weak_from_this().lock();
     MrlMenuItemPtr item = items[static_cast<size_t>(currentItem)];
     if (item->overlapsPoint(mouse->x, mouse->y)) {
         item->doCallback();

@@ -29,7 +29,7 @@ protected:
         menu->setScrollSound(widget_test::scrollSound);
         menu->setSelectSound(widget_test::selectSound);
         onFrame = [this] {
-            if (menu->active) menu->update();
+            if (menu && menu->active) menu->update();
         };
         // Away from every item, then the first update places them.
         host->pointerMove(5, 5);
@@ -43,6 +43,15 @@ protected:
     void key(int code) {
         host->keyDown(code);
         host->keyUp(code);
+    }
+    // Every item's callback ends the menu as a screen switch does: destroyed,
+    // and its one owner lets go.
+    void endMenuOnTake() {
+        for (auto& item : menu->items)
+            item->setCallback([this] {
+                menu->destroy();
+                menu.reset();
+            });
     }
     // A point well inside item i once the menu has been updated.
     double itemY(int i) const { return 50 + i * 40 + 8; }
@@ -190,4 +199,22 @@ TEST_F(MrlMenuTest, MouseOverFunctionRunsOnEntry) {
     host->pointerMove(50, 208);
     host->step();
     EXPECT_EQ(overs, 2);
+}
+
+TEST_F(MrlMenuTest, EnterMayEndTheMenuAndItsLastOwner) {
+    endMenuOnTake();
+    key(13);
+    EXPECT_FALSE(menu);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"select"}));
+}
+
+TEST_F(MrlMenuTest, AClickMayEndTheMenuAndItsLastOwner) {
+    endMenuOnTake();
+    host->pointerMove(150, itemY(0));
+    host->step();
+    host->pointerDown(150, itemY(0));
+    host->step();
+    host->pointerUp(150, itemY(0));
+    EXPECT_FALSE(menu);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"select"}));
 }
