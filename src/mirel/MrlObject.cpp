@@ -71,6 +71,8 @@ void MrlObject::reset(double nx, double ny) {
 }
 
 void MrlObject::kill() {
+    // Held to the end: the screen's removal may let go of the last owner.
+    auto self = weak_from_this().lock();
     exists = false;
     dead = true;
     if (popup) {
@@ -78,7 +80,7 @@ void MrlObject::kill() {
         popup.reset();
     }
     if (auto* screen = MrlGraphics::getState())
-        if (auto self = weak_from_this().lock()) screen->remove(self);
+        if (self) screen->remove(self);
     clearEventListeners();
 }
 

@@ -190,6 +190,8 @@ void MrlText::calcFrame() {
 }
 
 void MrlText::kill() {
+    // Held: the screen's removal inside the kill may let go of the last owner.
+    auto keep = weak_from_this().lock();
     MrlSprite::kill();
     destroy();
 }

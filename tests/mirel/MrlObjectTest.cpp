@@ -1,6 +1,7 @@
 #include "mirel/MrlObject.h"
 #include "EngineFixture.h"
 #include "mirel/MrlRect.h"
+#include "mirel/MrlState.h"
 #include "platform/Display.h"
 
 #include <memory>
@@ -322,4 +323,23 @@ TEST_F(MrlObjectListenerTest, ResumeWithoutStageDoesNothing) {
     o.resumeEventListeners();
     fire("keyDown");
     EXPECT_EQ(calls.size(), 1u);
+}
+
+TEST_F(MrlObjectListenerTest, AnObjectOnlyItsScreenHoldsMayKillItselfInItsOwnListener) {
+    MrlState screen;
+    screen.create();
+    MrlGraphics::_state = &screen;
+    std::weak_ptr<MrlObject> watch;
+    {
+        auto o = std::make_shared<MrlObject>();
+        MrlObject* raw = o.get();
+        o->addEventListener("keyDown", makeHandler([raw](platform::Event&) { raw->kill(); }));
+        screen.add(o);
+        watch = o;
+    }
+    fire("keyDown");
+    EXPECT_TRUE(watch.expired()) << "the screen's removal let go of the last owner";
+    EXPECT_EQ(stage->listenerCount("keyDown"), 0u);
+    MrlGraphics::_state = nullptr;
+    screen.destroy();
 }

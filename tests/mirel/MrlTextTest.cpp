@@ -2,6 +2,7 @@
 
 #include "TextFixture.h"
 #include "mirel/MrlGraphics.h"
+#include "mirel/MrlState.h"
 #include "mirel/MrlUtil.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,22 @@ TEST_F(MrlTextTest, KillEndsTheTextForGood) {
     text->setText("again");
     text->destroy();
     EXPECT_EQ(text->getText(), "");
+}
+
+TEST_F(MrlTextTest, AKillThatLetsGoOfTheLastOwnerEndsCleanly) {
+    mirel::MrlState screen;
+    screen.create();
+    MrlGraphics::_state = &screen;
+    auto text = std::make_shared<MrlText>(0, 0, 50, "gone");
+    std::weak_ptr<MrlText> watch = text;
+    MrlText* raw = text.get();
+    screen.add(text);
+    text.reset();
+    // As from the text's own listener or timer: only the screen holds it.
+    raw->kill();
+    EXPECT_TRUE(watch.expired());
+    MrlGraphics::_state = nullptr;
+    screen.destroy();
 }
 
 } // namespace
