@@ -171,7 +171,8 @@ void MrlButton::onMouseUp(platform::Event& e) {
     if (!overlapsPoint(mouse->x, mouse->y)) return;
     // Held: the callback may end the button.
     auto keep = weak_from_this().lock();
-    if (_callback) _callback();
+    // Called through a copy: the callback may replace itself.
+    if (auto callback = _callback) callback();
     if (clickSound) SoundEffectsManager::play(*clickSound);
     if (eventStopPropagate) e.stopPropagation();
 }

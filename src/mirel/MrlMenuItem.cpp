@@ -54,7 +54,8 @@ std::function<void()> MrlMenuItem::setCallback(std::function<void()> callback) {
 }
 
 void MrlMenuItem::doCallback() {
-    if (_itemCallback) _itemCallback();
+    // Called through a copy: the callback may replace itself.
+    if (auto callback = _itemCallback) callback();
 }
 
 void MrlMenuItem::update() {

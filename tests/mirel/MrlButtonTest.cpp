@@ -263,3 +263,17 @@ TEST_F(MrlButtonTest, DestroyRemovesTheListeners) {
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(button->eventListeners.empty());
 }
+
+TEST_F(MrlButtonTest, ACallbackMayReplaceItselfAndLetGoOfTheButton) {
+    // A two-state button swaps its own callback; the closure that runs is
+    // still read after the swap.
+    const std::string name = "first";
+    button->setCallback([this, name] {
+        button->setCallback([this] { journal().push_back("second"); });
+        journal().push_back(name);
+        button.reset();
+    });
+    click(120, 110);
+    EXPECT_FALSE(button);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"first"}));
+}

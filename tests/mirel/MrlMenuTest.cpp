@@ -218,3 +218,14 @@ TEST_F(MrlMenuTest, AClickMayEndTheMenuAndItsLastOwner) {
     EXPECT_FALSE(menu);
     EXPECT_EQ(journal(), (std::vector<std::string>{"select"}));
 }
+
+TEST_F(MrlMenuTest, AnItemsCallbackMayReplaceItself) {
+    const std::string name = "first";
+    menu->items[0]->setCallback([this, name] {
+        menu->items[0]->setCallback([this] { journal().push_back("second"); });
+        journal().push_back(name);
+    });
+    key(13);
+    key(13);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"select", "first", "select", "second"}));
+}
