@@ -46,31 +46,27 @@ void MrlDialog::update() {
     updateMembers();
 }
 
-// Walks by index up to the count at the start, reading each slot afresh:
-// a member's update may take members out of the list.
 void MrlDialog::updateMembers() {
     const double dx = x - _last.x, dy = y - _last.y;
     const bool moved = dx != 0 || dy != 0;
-    const size_t n = members.size();
-    for (size_t i = 0; i < n && i < members.size(); ++i) {
-        MrlObjectPtr m = members[i];
-        if (!m || !m->exists) continue;
+    forEachMember([&](MrlObject& m) {
+        if (!m.exists) return;
         if (moved) {
-            if (auto* d = m->_dialog ? dynamic_cast<MrlDialog*>(m.get()) : nullptr) {
+            if (auto* d = m._dialog ? dynamic_cast<MrlDialog*>(&m) : nullptr) {
                 d->targetX += dx;
                 d->targetY += dy;
-            } else if (m->_group) {
-                m->reset(m->x + dx, m->y + dy);
+            } else if (m._group) {
+                m.reset(m.x + dx, m.y + dy);
             } else {
-                m->x += dx;
-                m->y += dy;
+                m.x += dx;
+                m.y += dy;
             }
         }
-        if (m->active) {
-            m->update();
+        if (m.active) {
+            m.update();
             ++MrlGraphics::numUpdates;
         }
-    }
+    });
 }
 
 void MrlDialog::destroy() {

@@ -187,13 +187,11 @@ void MrlEmitter::updateEmitter() {
 }
 
 void MrlEmitter::updateMembers() {
-    const size_t n = members.size();
-    for (size_t i = 0; i < n && i < members.size(); ++i) {
-        MrlObjectPtr m = members[i];
-        if (!m || !m->exists || !m->active) continue;
-        m->update();
+    forEachMember([](MrlObject& m) {
+        if (!m.exists || !m.active) return;
+        m.update();
         ++MrlGraphics::numUpdates;
-    }
+    });
 }
 
 void MrlEmitter::kill() {

@@ -75,21 +75,17 @@ void MrlGroup::carry(MrlObject& m, double dx, double dy) {
     }
 }
 
-// Walks go by index up to the count at the start and read each slot afresh:
-// members may leave the list during a step.
 void MrlGroup::updateMembers() {
     bool moved = x != _last.x || y != _last.y;
     double dx = x - _last.x, dy = y - _last.y;
-    const size_t n = members.size();
-    for (size_t i = 0; i < n && i < members.size(); ++i) {
-        MrlObjectPtr m = members[i];
-        if (!m || !m->exists) continue;
-        if (moved) carry(*m, dx, dy);
-        if (m->active) {
-            m->update();
+    forEachMember([&](MrlObject& m) {
+        if (!m.exists) return;
+        if (moved) carry(m, dx, dy);
+        if (m.active) {
+            m.update();
             ++MrlGraphics::numUpdates;
         }
-    }
+    });
 }
 
 void MrlGroup::update() {
@@ -108,11 +104,9 @@ void MrlGroup::reset(double nx, double ny) {
     MrlObject::reset(nx, ny);
     if (x == _last.x && y == _last.y) return;
     double dx = x - _last.x, dy = y - _last.y;
-    const size_t n = members.size();
-    for (size_t i = 0; i < n && i < members.size(); ++i) {
-        MrlObjectPtr m = members[i];
-        if (m && m->exists) carry(*m, dx, dy);
-    }
+    forEachMember([&](MrlObject& m) {
+        if (m.exists) carry(m, dx, dy);
+    });
 }
 
 void MrlGroup::render() {
@@ -159,13 +153,11 @@ void MrlGroup::bakedRender() {
 }
 
 void MrlGroup::updateAll() {
-    const size_t n = members.size();
-    for (size_t i = 0; i < n && i < members.size(); ++i) {
-        MrlObjectPtr m = members[i];
-        if (!m || !m->exists) continue;
-        m->update();
+    forEachMember([](MrlObject& m) {
+        if (!m.exists) return;
+        m.update();
         ++MrlGraphics::numUpdates;
-    }
+    });
 }
 
 void MrlGroup::setChildrenVisibility(bool v) {
@@ -174,11 +166,7 @@ void MrlGroup::setChildrenVisibility(bool v) {
 }
 
 void MrlGroup::kill() {
-    const size_t n = members.size();
-    for (size_t i = 0; i < n && i < members.size(); ++i) {
-        MrlObjectPtr m = members[i];
-        if (m) m->kill();
-    }
+    forEachMember([](MrlObject& m) { m.kill(); });
     MrlObject::kill();
 }
 
@@ -199,29 +187,17 @@ void MrlGroup::destroy() {
 
 void MrlGroup::clearEventListeners() {
     MrlObject::clearEventListeners();
-    const size_t n = members.size();
-    for (size_t i = 0; i < n && i < members.size(); ++i) {
-        MrlObjectPtr m = members[i];
-        if (m) m->clearEventListeners();
-    }
+    forEachMember([](MrlObject& m) { m.clearEventListeners(); });
 }
 
 void MrlGroup::pauseEventListeners() {
     MrlObject::pauseEventListeners();
-    const size_t n = members.size();
-    for (size_t i = 0; i < n && i < members.size(); ++i) {
-        MrlObjectPtr m = members[i];
-        if (m) m->pauseEventListeners();
-    }
+    forEachMember([](MrlObject& m) { m.pauseEventListeners(); });
 }
 
 void MrlGroup::resumeEventListeners() {
     MrlObject::resumeEventListeners();
-    const size_t n = members.size();
-    for (size_t i = 0; i < n && i < members.size(); ++i) {
-        MrlObjectPtr m = members[i];
-        if (m) m->resumeEventListeners();
-    }
+    forEachMember([](MrlObject& m) { m.resumeEventListeners(); });
 }
 
 const MrlRect& MrlGroup::setBounds(const MrlRect& rect, bool transparent) {

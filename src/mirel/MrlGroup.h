@@ -61,6 +61,16 @@ public:
     int countLiving() const;
     int countDead() const;
 
+protected:
+    // Calls fn with the member of each non-empty slot, held while fn runs.
+    // The walk goes by index up to the count at the start and reads each slot
+    // afresh: members may leave the list during a step.
+    template <class F> void forEachMember(F&& fn) {
+        const size_t n = members.size();
+        for (size_t i = 0; i < n && i < members.size(); ++i)
+            if (MrlObjectPtr m = members[i]) fn(*m);
+    }
+
 private:
     void resort();
     void carry(MrlObject& member, double dx, double dy);
