@@ -1,6 +1,7 @@
 #include "mirel/MrlSlidingDialog.h"
 
 #include "mirel/MrlGraphics.h"
+#include "mirel/MrlTweenSelf.h"
 #include "mirel/MrlUtil.h"
 #include "platform/Tweener.h"
 
@@ -13,7 +14,7 @@ const char* const kSlideChannel = "slide";
 
 // The key the facility files the slide under, whichever way the target is made.
 const void* slideKey(MrlSlidingDialog* panel) {
-    return static_cast<const MrlObject*>(panel);
+    return MrlTweenSelf<MrlSlidingDialog>::key(*panel);
 }
 } // namespace
 
@@ -86,30 +87,21 @@ void MrlSlidingDialog::posTween(double px, double py) {
 void MrlSlidingDialog::slide(double seconds, double endCoordinate, bool in) {
     const double endX = horizontal() ? endCoordinate : x;
     const double endY = horizontal() ? y : endCoordinate;
-    std::weak_ptr<MrlObject> weak = weak_from_this();
-    // A panel not held by a shared pointer is stepped through its address;
-    // its destructor stops the slide.
-    MrlSlidingDialog* raw = weak.expired() ? this : nullptr;
-    auto me = [weak, raw]() -> MrlSlidingDialog* {
-        if (raw) return raw;
-        auto p = weak.lock();
-        return static_cast<MrlSlidingDialog*>(p.get());
-    };
-    platform::TweenTarget target = raw ? platform::TweenTarget(slideKey(this)) : platform::TweenTarget(weak);
+    MrlTweenSelf<MrlSlidingDialog> self(*this);
     auto& tweener = platform::Tweener::shared();
     tweener.stopValueTween(slideKey(this), kSlideChannel);
     tweener.tweenValues(
-        target, kSlideChannel, seconds, {x, y}, {endX, endY},
-        [me](const std::vector<double>& v) {
-            if (auto* p = me()) p->posTween(v[0], v[1]);
+        self.target(), kSlideChannel, seconds, {x, y}, {endX, endY},
+        [self](const std::vector<double>& v) {
+            self.with([&v](MrlSlidingDialog& p) { p.posTween(v[0], v[1]); });
         },
-        [me, in]() {
-            auto* p = me();
-            if (!p) return;
-            if (in)
-                p->shown();
-            else
-                p->hidden();
+        [self, in]() {
+            self.with([in](MrlSlidingDialog& p) {
+                if (in)
+                    p.shown();
+                else
+                    p.hidden();
+            });
         },
         in ? platform::Easing::QUAD_OUT : platform::Easing::LINEAR);
 }

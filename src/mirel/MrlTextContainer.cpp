@@ -1,6 +1,7 @@
 #include "mirel/MrlTextContainer.h"
 
 #include "mirel/MrlGraphics.h"
+#include "mirel/MrlTweenSelf.h"
 #include "platform/Tweener.h"
 
 #include <algorithm>
@@ -11,7 +12,7 @@ namespace {
 const char* const kFadeChannel = "fade";
 
 const void* fadeKey(MrlTextContainer* box) {
-    return static_cast<const MrlObject*>(box);
+    return MrlTweenSelf<MrlTextContainer>::key(*box);
 }
 } // namespace
 
@@ -118,20 +119,12 @@ void MrlTextContainer::scrollText() {
     if (lines.empty()) return;
     if (fadeEffect && !isFading) {
         line = lines.front();
-        std::weak_ptr<MrlObject> weak = weak_from_this();
-        MrlTextContainer* raw = weak.expired() ? this : nullptr;
-        platform::TweenTarget key = raw ? platform::TweenTarget(fadeKey(this)) : platform::TweenTarget(weak);
+        MrlTweenSelf<MrlTextContainer> self(*this);
         isFading = true;
         platform::Tweener::shared().tweenValue(
-            key, kFadeChannel, scrollRate, 1, 0,
-            [weak, raw](double v) {
-                if (raw) {
-                    raw->scrollTweenUpdate(v);
-                } else if (auto p = weak.lock()) {
-                    static_cast<MrlTextContainer*>(p.get())->scrollTweenUpdate(v);
-                }
-            },
-            {}, platform::Easing::LINEAR);
+            self.target(), kFadeChannel, scrollRate, 1, 0,
+            [self](double v) { self.with([v](MrlTextContainer& box) { box.scrollTweenUpdate(v); }); }, {},
+            platform::Easing::LINEAR);
         return;
     }
     dropOldest();

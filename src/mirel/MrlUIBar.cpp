@@ -1,5 +1,6 @@
 #include "mirel/MrlUIBar.h"
 
+#include "mirel/MrlTweenSelf.h"
 #include "platform/Shape.h"
 #include "platform/Tweener.h"
 
@@ -11,7 +12,7 @@ namespace {
 const char* const kFillChannel = "fill";
 
 const void* fillKey(MrlUIBar* bar) {
-    return static_cast<const MrlObject*>(bar);
+    return MrlTweenSelf<MrlUIBar>::key(*bar);
 }
 } // namespace
 
@@ -45,19 +46,11 @@ void MrlUIBar::setPercent(double fraction) {
         if (bar) bar->scale.x = target;
         return;
     }
-    std::weak_ptr<MrlObject> weak = weak_from_this();
-    MrlUIBar* raw = weak.expired() ? this : nullptr;
-    platform::TweenTarget key = raw ? platform::TweenTarget(fillKey(this)) : platform::TweenTarget(weak);
+    MrlTweenSelf<MrlUIBar> self(*this);
     tweener.tweenValue(
-        key, kFillChannel, tweenSpeed, bar->scale.x, target,
-        [weak, raw](double v) {
-            if (raw) {
-                raw->percentChangeTweenCallback(v);
-            } else if (auto p = weak.lock()) {
-                static_cast<MrlUIBar*>(p.get())->percentChangeTweenCallback(v);
-            }
-        },
-        {}, platform::Easing::CUBIC_OUT);
+        self.target(), kFillChannel, tweenSpeed, bar->scale.x, target,
+        [self](double v) { self.with([v](MrlUIBar& b) { b.percentChangeTweenCallback(v); }); }, {},
+        platform::Easing::CUBIC_OUT);
 }
 
 void MrlUIBar::setTween(bool enabled, double duration) {
