@@ -9,11 +9,11 @@
 // The screen runs on the engine's application root (MrlGame), which feeds it
 // keys and pointer and draws it and the screen effects.
 
+#include "DemoRoot.h"
 #include "assets/fonts/FontAnonymousPro.h"
 #include "assets/sound/LevelUp.h"
 #include "mirel/MrlFade.h"
 #include "mirel/MrlFlash.h"
-#include "mirel/MrlGame.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlKeyboard.h"
 #include "mirel/MrlMouse.h"
@@ -22,13 +22,10 @@
 #include "platform/Audio.h"
 #include "platform/AudioRecorder.h"
 #include "platform/Host.h"
-#include "platform/LocalStore.h"
-#include "platform/LocalStoreMemory.h"
 #include "platform/TextField.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,7 +34,7 @@ using namespace mirel;
 
 namespace {
 
-constexpr int W = 480, H = 320;
+constexpr int W = demo::WIDTH, H = demo::HEIGHT;
 // Pixels per second of the keyboard walk.
 constexpr double SPEED = 120;
 
@@ -169,38 +166,14 @@ public:
     }
 };
 
-// The screen on the engine's application root, as the game runs its own, with
-// the root's settings kept in memory so that the demo leaves the game's alone.
-class DemoGame {
-public:
-    explicit DemoGame(platform::Host& host) {
-        platform::LocalStore::install(std::make_shared<platform::LocalStoreMemory>());
-        _game = std::make_shared<MrlGame>(
-            W, H, [s = screen] { return s; }, 1, "FontAnonymousPro", host.stagePtr());
-        host.stage().addChild(_game);
-    }
-    ~DemoGame() {
-        _game->destroy();
-        screen->destroy();
-        MrlGraphics::resetStatics();
-        platform::LocalStore::install(nullptr);
-    }
-
-    // Built on the start-up frame, the first step of the host.
-    const std::shared_ptr<DemoScreen> screen = std::make_shared<DemoScreen>();
-
-private:
-    std::shared_ptr<MrlGame> _game;
-};
-
 int runHeadless(const std::string& dir) {
     std::filesystem::create_directories(dir);
     auto recorder = std::make_shared<platform::AudioRecorder>();
     platform::Audio::setBackend(recorder);
     platform::HeadlessHost host(W, H);
-    DemoGame demo(host);
+    demo::DemoRoot<DemoScreen> root(host);
     host.step(5);
-    auto& hero = *demo.screen->hero;
+    auto& hero = *root.screen->hero;
     int failures = 0;
     auto shot = [&](const char* name) {
         std::string path = dir + "/" + name + ".png";
@@ -275,9 +248,9 @@ int runHeadless(const std::string& dir) {
             std::printf("sound      started %s\n", r.sound.c_str());
             played |= r.sound == "dv.LevelUp";
         }
-    if (!played || demo.screen->effectsStarted != 4) {
+    if (!played || root.screen->effectsStarted != 4) {
         std::fprintf(stderr, "expected four effects and the sound, saw %d effects\n",
-                     demo.screen->effectsStarted);
+                     root.screen->effectsStarted);
         ++failures;
     }
     platform::Audio::close();
@@ -287,26 +260,6 @@ int runHeadless(const std::string& dir) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string shots;
-    if (const char* env = std::getenv("DUVESSA_DEMO_SHOTS")) shots = env;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--headless" && i + 1 < argc)
-            shots = argv[++i];
-        else {
-            std::fprintf(stderr, "usage: engine_demo [--headless DIR]\n");
-            return 2;
-        }
-    }
-    if (!shots.empty()) return runHeadless(shots);
-
-    platform::SdlHost host(W, H, "Duvessa engine demo", 2);
-    platform::Audio::openDevice();
-    int rc;
-    {
-        DemoGame demo(host);
-        rc = host.run();
-    }
-    platform::Audio::close();
-    return rc;
+    return demo::demoMain<DemoScreen>(argc, argv, "engine_demo", "DUVESSA_DEMO_SHOTS", "Duvessa engine demo",
+                                      runHeadless);
 }

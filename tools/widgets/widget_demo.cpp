@@ -10,14 +10,13 @@
 // The screen runs on the engine's application root (MrlGame), which feeds it
 // keys and pointer, steps the tweens and draws it.
 
+#include "DemoRoot.h"
 #include "assets/fonts/FontAnonymousPro.h"
-#include "assets/fonts/FontDungeon.h"
 #include "assets/sound/MenuItemClick.h"
 #include "assets/sound/MenuItemMouseOver.h"
 #include "mirel/MrlButton.h"
 #include "mirel/MrlButtonContainer.h"
 #include "mirel/MrlEmitter.h"
-#include "mirel/MrlGame.h"
 #include "mirel/MrlGradient.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlKeyboard.h"
@@ -30,16 +29,11 @@
 #include "mirel/MrlUIBar.h"
 #include "platform/Audio.h"
 #include "platform/AudioRecorder.h"
-#include "platform/Clock.h"
 #include "platform/Host.h"
-#include "platform/LocalStore.h"
-#include "platform/LocalStoreMemory.h"
-#include "platform/Tweener.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <numbers>
@@ -49,7 +43,7 @@ using namespace mirel;
 
 namespace {
 
-constexpr int W = 480, H = 320;
+constexpr int W = demo::WIDTH, H = demo::HEIGHT;
 
 platform::BitmapPtr floorPicture() {
     auto b = platform::Bitmap::create(W, H, false, 0xFF1E2230);
@@ -236,41 +230,13 @@ public:
     }
 };
 
-// The screen on the engine's application root, as the game runs its own, with
-// the root's settings kept in memory so that the demo leaves the game's alone.
-class WidgetGame {
-public:
-    explicit WidgetGame(platform::Host& host) {
-        dv::FontDungeon::instance();
-        dv::FontAnonymousPro::instance();
-        platform::LocalStore::install(std::make_shared<platform::LocalStoreMemory>());
-        platform::Tweener::shared().reset(platform::Clock::getTimer());
-        _game = std::make_shared<MrlGame>(
-            W, H, [s = screen] { return s; }, 1, "FontAnonymousPro", host.stagePtr());
-        host.stage().addChild(_game);
-    }
-    ~WidgetGame() {
-        _game->destroy();
-        screen->destroy();
-        platform::Tweener::shared().reset(0);
-        MrlGraphics::resetStatics();
-        platform::LocalStore::install(nullptr);
-    }
-
-    // Built on the start-up frame, the first step of the host.
-    const std::shared_ptr<WidgetScreen> screen = std::make_shared<WidgetScreen>();
-
-private:
-    std::shared_ptr<MrlGame> _game;
-};
-
 int runHeadless(const std::string& dir) {
     std::filesystem::create_directories(dir);
     auto recorder = std::make_shared<platform::AudioRecorder>();
     platform::Audio::setBackend(recorder);
     platform::HeadlessHost host(W, H);
-    WidgetGame demo(host);
-    WidgetScreen& s = *demo.screen;
+    demo::DemoRoot<WidgetScreen> root(host);
+    WidgetScreen& s = *root.screen;
     int failures = 0;
     auto check = [&](bool ok, const char* what) {
         if (!ok) {
@@ -365,26 +331,6 @@ int runHeadless(const std::string& dir) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string shots;
-    if (const char* env = std::getenv("DUVESSA_WIDGET_SHOTS")) shots = env;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--headless" && i + 1 < argc)
-            shots = argv[++i];
-        else {
-            std::fprintf(stderr, "usage: widget_demo [--headless DIR]\n");
-            return 2;
-        }
-    }
-    if (!shots.empty()) return runHeadless(shots);
-
-    platform::SdlHost host(W, H, "Duvessa widget demo", 2);
-    platform::Audio::openDevice();
-    int rc;
-    {
-        WidgetGame demo(host);
-        rc = host.run();
-    }
-    platform::Audio::close();
-    return rc;
+    return demo::demoMain<WidgetScreen>(argc, argv, "widget_demo", "DUVESSA_WIDGET_SHOTS",
+                                        "Duvessa widget demo", runHeadless);
 }
