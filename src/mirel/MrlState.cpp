@@ -42,7 +42,8 @@ MrlHandler MrlState::handler(void (MrlState::*method)(platform::Event&)) {
 }
 
 void MrlState::update() {
-    if (defaultGroup) defaultGroup->update();
+    // Held: a member's update may end this screen, which lets go of the group.
+    if (MrlGroupPtr group = defaultGroup) group->update();
     if (_cursor && MrlGraphics::mouse) {
         _cursor->x = MrlGraphics::mouse->screenX;
         _cursor->y = MrlGraphics::mouse->screenY;

@@ -32,6 +32,18 @@ public:
     void listen() { addEventListener(platform::events::KEY_DOWN, h); }
 };
 
+// An object whose update ends its screen, as a switch of screens from inside
+// the frame's update does.
+class EndsScreen : public MrlObject {
+public:
+    explicit EndsScreen(MrlState& screen) : screen(screen) {}
+    void update() override {
+        MrlObject::update();
+        screen.destroy();
+    }
+    MrlState& screen;
+};
+
 } // namespace
 
 class MrlStateTest : public InputTest {
@@ -305,4 +317,15 @@ TEST_F(MrlStateTest, SharedScreenCursorAndClear) {
     s->preProcess();
     EXPECT_EQ(MrlGraphics::numRenders, 0);
     EXPECT_EQ(MrlState::screen->getPixels()->getPixel32(0, 0), 0xFF102030u);
+}
+
+TEST_F(MrlStateTest, AMembersUpdateMayEndTheScreen) {
+    auto s = makeRunning();
+    auto later = std::make_shared<MrlObject>();
+    s->add(std::make_shared<EndsScreen>(*s));
+    s->add(later);
+    s->update();
+    EXPECT_TRUE(s->destroyed);
+    EXPECT_FALSE(s->defaultGroup);
+    EXPECT_FALSE(later->exists) << "destroyed with the screen's group";
 }
