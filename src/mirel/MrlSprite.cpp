@@ -133,7 +133,13 @@ void MrlSprite::calcFrame() {
     _flashRect = {0, 0, frameWidth, frameHeight};
     if (_ct) _framePixels->colorTransform(_flashRect, *_ct);
     if (MrlGraphics::getShowBounds()) drawBounds();
-    if (_callback && _curAnim) _callback(_curAnim->name, _curFrame, _caf);
+    if (_callback && _curAnim) {
+        // Through copies: the callback may destroy the sprite, which lets go
+        // of both.
+        const auto callback = _callback;
+        const auto anim = _curAnim;
+        callback(anim->name, _curFrame, _caf);
+    }
 }
 
 int MrlSprite::setFrame(int frame) {

@@ -3,6 +3,9 @@
 #include "TestImages.h"
 #include "mirel/GraphicCache.h"
 
+#include <string>
+#include <vector>
+
 using namespace mirel;
 
 class MrlSpriteTest : public EngineTest {
@@ -113,6 +116,21 @@ TEST_F(MrlSpriteTest, ALoadShowsFrameZeroPlainUntilTheNextRebuild) {
     s.calcFrame();
     for (int y : {0, 7, 15})
         EXPECT_EQ(s.getFramePixels()->getPixel32(0, y), testimages::gradient(15, y) & 0xFFFF0000u) << y;
+}
+
+TEST_F(MrlSpriteTest, AnAnimationCallbackMayDestroyTheSprite) {
+    mirel::MrlImageClass sheet{"dv.Numbered", [] { return testimages::makeNumbered(64, 16, 16, 16); }};
+    MrlSprite s;
+    s.loadGraphic(sheet, true);
+    s.addAnimation("burst", {2});
+    std::vector<std::string> seen;
+    s._callback = [&s, &seen](const std::string& name, int, int frame) {
+        s.destroy();
+        seen.push_back(name + " " + std::to_string(frame));
+    };
+    s.play("burst");
+    EXPECT_EQ(seen, (std::vector<std::string>{"burst 2"}));
+    EXPECT_FALSE(s._callback);
 }
 
 TEST_F(MrlSpriteTest, AnimationsAsFixedPoses) {
