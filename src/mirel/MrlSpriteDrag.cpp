@@ -76,16 +76,18 @@ void MrlSprite::onDragMouseOutOfStage(platform::Event&) {
     dragStop();
 }
 
+// The callbacks run through copies: one may destroy the sprite, which clears
+// them.
 void MrlSprite::dragStart() {
-    if (dragStartCallback) dragStartCallback();
+    if (auto callback = dragStartCallback) callback();
 }
 
 void MrlSprite::dragStop() {
-    if (dragStopCallback) dragStopCallback();
+    if (auto callback = dragStopCallback) callback();
 }
 
 void MrlSprite::dragMove() {
-    if (dragMoveCallback) dragMoveCallback();
+    if (auto callback = dragMoveCallback) callback();
 }
 
 void MrlSprite::updateDrag() {

@@ -149,3 +149,17 @@ TEST_F(MrlSpriteDragTest, InvisibleOrInactiveSpritesIgnorePresses) {
     host->pointerDown(101, 101);
     EXPECT_FALSE(s->isDragging);
 }
+
+TEST_F(MrlSpriteDragTest, ADragCallbackMayDestroyTheSprite) {
+    auto s = sprite(100, 100, "s");
+    const std::string name = "s";
+    s->dragStopCallback = [this, s, name] {
+        s->destroy();
+        log.push_back(name + " stop");
+    };
+    moveTo(103, 102);
+    host->pointerDown(103, 102);
+    host->pointerUp(103, 102);
+    EXPECT_EQ(log, (std::vector<std::string>{"s start", "s stop"}));
+    EXPECT_FALSE(s->dragEnabled);
+}
