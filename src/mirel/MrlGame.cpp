@@ -69,9 +69,8 @@ MrlGame::MrlGame(int w, int h, MrlStateClass firstState, int zoom, const std::st
     }
     _stage = stage;
     // The stage's frame event stands for the root's own until start-up.
-    _createHandler = makeHandler([this](platform::Event& e) { create(e); });
     _createListener.Type = platform::events::ENTER_FRAME;
-    _createListener.Listener = _createHandler;
+    _createListener.Listener = makeHandler([this](platform::Event& e) { create(e); });
     _createListener.registerOn(stage);
 }
 
@@ -117,9 +116,7 @@ void MrlGame::create(platform::Event&) {
     auto keys = MrlGraphics::keys;
     auto mouse = MrlGraphics::mouse;
     auto on = [this](const char* type, platform::Listener fn) {
-        MrlHandler h = makeHandler(std::move(fn));
-        _handlers.push_back(h);
-        _addEventListener(type, h);
+        _addEventListener(type, makeHandler(std::move(fn)));
     };
     on(platform::events::KEY_DOWN, [keys](platform::Event& e) {
         if (keys) keys->handleKeyDown(e);
@@ -173,9 +170,7 @@ void MrlGame::create(platform::Event&) {
     }
     MrlState::screen->unsafeBind(buffer);
 
-    MrlHandler frame = makeHandler([this](platform::Event& e) { update(e); });
-    _handlers.push_back(frame);
-    _addEventListener(platform::events::ENTER_FRAME, frame);
+    _addEventListener(platform::events::ENTER_FRAME, makeHandler([this](platform::Event& e) { update(e); }));
     _createListener.unregister();
 }
 

@@ -124,8 +124,6 @@ private:
     std::vector<std::shared_ptr<platform::DisplayObject>> _barDisplays;
     std::vector<MrlListenerRecord> _focusListeners;
     MrlListenerRecord _createListener;
-    MrlHandler _createHandler;
-    std::vector<MrlHandler> _handlers;
     // Screens taken off the stack, kept until the end of the frame step:
     // one may be switched away from inside its own update or handler.
     std::vector<MrlStatePtr> _released;
