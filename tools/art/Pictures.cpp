@@ -608,33 +608,27 @@ Image invHelpOverlay(const Fonts& f) {
 
 // ---------------------------------------------------------------- plates and belts
 
-Image infoPlate() {
+// A 64 x 64 plate: a metal frame inset by `inset`, and inside it a vertical
+// gradient from `top` to `bottom` (RGB fractions).
+Image framedPlate(double inset, double corner, uint32_t inner, const double (&top)[3],
+                  const double (&bottom)[3]) {
     Canvas c(64, 64);
-    metalFrame(c, 0, 0, 64, 64, 4, 6, 0xFF2A1A14);
+    metalFrame(c, inset, inset, 64 - 2 * inset, 64 - 2 * inset, 4, corner, inner);
     cairo_t* cr = c.cr();
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 4, 0, 60);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.22, 0.14, 0.10);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.10, 0.06, 0.05);
+    double fill = inset + 4;
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, fill, 0, 64 - fill);
+    cairo_pattern_add_color_stop_rgb(p, 0, top[0], top[1], top[2]);
+    cairo_pattern_add_color_stop_rgb(p, 1, bottom[0], bottom[1], bottom[2]);
     cairo_set_source(cr, p);
-    c.roundRect(4, 4, 56, 56, 3);
+    c.roundRect(fill, fill, 64 - 2 * fill, 64 - 2 * fill, 3);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     return c.image();
 }
 
-Image buttonFace() {
-    Canvas c(64, 64);
-    metalFrame(c, 1, 1, 62, 62, 4, 7, 0xFF1E1B24);
-    cairo_t* cr = c.cr();
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 5, 0, 59);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.20, 0.19, 0.25);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.09, 0.08, 0.11);
-    cairo_set_source(cr, p);
-    c.roundRect(5, 5, 54, 54, 3);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    return c.image();
-}
+Image infoPlate() { return framedPlate(0, 6, 0xFF2A1A14, {0.22, 0.14, 0.10}, {0.10, 0.06, 0.05}); }
+
+Image buttonFace() { return framedPlate(1, 7, 0xFF1E1B24, {0.20, 0.19, 0.25}, {0.09, 0.08, 0.11}); }
 
 Image startButton() {
     Canvas c(90, 26);
