@@ -44,6 +44,8 @@ MrlHandler MrlState::handler(void (MrlState::*method)(platform::Event&)) {
 void MrlState::update() {
     // Held: a member's update may end this screen, which lets go of the group.
     if (MrlGroupPtr group = defaultGroup) group->update();
+    // A screen ended by its own members' update registers and starts nothing.
+    if (destroyed) return;
     if (_cursor && MrlGraphics::mouse) {
         _cursor->x = MrlGraphics::mouse->screenX;
         _cursor->y = MrlGraphics::mouse->screenY;

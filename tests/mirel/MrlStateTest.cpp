@@ -329,3 +329,17 @@ TEST_F(MrlStateTest, AMembersUpdateMayEndTheScreen) {
     EXPECT_FALSE(s->defaultGroup);
     EXPECT_FALSE(later->exists) << "destroyed with the screen's group";
 }
+
+TEST_F(MrlStateTest, AScreenEndedOnItsSecondUpdateNeitherListensNorInitialises) {
+    auto s = std::make_shared<CountingScreen>();
+    s->create();
+    MrlGraphics::_state = s.get();
+    s->update();
+    s->add(std::make_shared<EndsScreen>(*s));
+    s->update();
+    EXPECT_TRUE(s->destroyed);
+    EXPECT_EQ(s->inits, 0);
+    EXPECT_FALSE(s->eventListeners) << "no listeners recorded after the end";
+    host->keyDown(65);
+    EXPECT_EQ(s->keyDowns, 0);
+}
