@@ -27,7 +27,7 @@ double manhattan(const mirel::MrlPoint& a, const mirel::MrlPoint& b) {
 
 } // namespace
 
-DvActor::DvActor(double px, double py) : DvObject(px, py), bag(std::make_shared<DvBag>()) {
+DvActor::DvActor(double px, double py) : DvObject(px, py), bag(std::make_shared<DvBag>(this)) {
     zIndex = 3;
     actionPoints = 0;
     hp = maxHp;
@@ -36,7 +36,10 @@ DvActor::DvActor(double px, double py) : DvObject(px, py), bag(std::make_shared<
     stats.recompute();
 }
 
-DvActor::~DvActor() = default;
+DvActor::~DvActor() {
+    // A bag kept beyond its creature no longer reaches it.
+    if (bag) bag->owner = nullptr;
+}
 
 bool DvActor::isHero() const {
     return dynamic_cast<const Player*>(this) != nullptr;
