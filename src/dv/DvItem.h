@@ -145,6 +145,7 @@ private:
     // The level an aimed cast under way was cast on: a cast cut off by a
     // change of floor (its projectile stopped with every tween) is over.
     std::weak_ptr<Level> _activeOn;
+    bool _activeOnLevel = false;
 };
 
 using DvItemPtr = std::shared_ptr<DvItem>;

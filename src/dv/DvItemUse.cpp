@@ -59,7 +59,10 @@ int floorCastLevel() {
 } // namespace
 
 bool DvItem::computeIsReadyToActivate() {
-    if (isActive && _activeOn.expired()) isActive = false;
+    if (isActive && _activeOnLevel && _activeOn.lock() != data::Registery::getLevel()) {
+        isActive = false;
+        _activeOnLevel = false;
+    }
     if (!DvItemHooks::isPlayScreen || !DvItemHooks::isPlayScreen()) return false;
     if (isActive) return false;
     return statPointsRequired <= 0 || statPoints >= statPointsRequired;
@@ -115,6 +118,7 @@ void DvItem::activate(const std::shared_ptr<DvActor>& user, const std::shared_pt
     auto keep = self();
     isActive = true;
     _activeOn = data::Registery::getLevel();
+    _activeOnLevel = _activeOn.lock() != nullptr;
     if (targetsOther && target) {
         user->breakInvisible();
         auto hero = std::dynamic_pointer_cast<DvPlayer>(user);
@@ -176,7 +180,7 @@ void DvItem::useOn(const std::shared_ptr<DvActor>& user, const std::shared_ptr<D
 
 void DvItem::completeUseOn(const std::shared_ptr<DvActor>& user, const std::shared_ptr<DvActor>& target) {
     isActive = false;
-    _activeOn.reset();
+    _activeOnLevel = false;
     const platform::BitmapPtr picture =
         inventoryProxy && inventoryProxy->getPixels() ? inventoryProxy->getPixels() : getFramePixels();
     // A target that left the floor while the projectile flew (killed,
@@ -215,7 +219,7 @@ void DvItem::useAt(const std::shared_ptr<DvActor>& user, const mirel::MrlPoint& 
         burstAt(centre.x, centre.y, getPixels());
     }
     isActive = false;
-    _activeOn.reset();
+    _activeOnLevel = false;
 }
 
 void DvItem::applyEffectAt(const std::shared_ptr<DvActor>& user, const DvSpecialEffectValuePtr& effect,
