@@ -13,7 +13,9 @@ namespace {
 class TestLoot : public dv::GameObjectImpl, public dv::Loot {
 public:
     using GameObjectImpl::GameObjectImpl;
-    std::shared_ptr<mirel::MrlPoint> setTilePos(int x, int y) override { return GameObjectImpl::setTilePos(x, y); }
+    std::shared_ptr<mirel::MrlPoint> setTilePos(int x, int y) override {
+        return GameObjectImpl::setTilePos(x, y);
+    }
     std::shared_ptr<mirel::MrlPoint> getTilePos() const override { return GameObjectImpl::getTilePos(); }
     void setVisible(bool flag) override { GameObjectImpl::setVisible(flag); }
     void destroy() override { GameObjectImpl::destroy(); }
@@ -52,11 +54,16 @@ TEST_F(CreatureTest, EffectiveStatsFloorTheirTerms) {
     for (const auto& c : cases) {
         auto m = mob(3, 3);
         const std::string stat = c.stat;
-        if (stat == EffectiveStats::SPEED) m->speed = c.base;
-        else if (stat == EffectiveStats::SPIRIT) m->spirit = c.base;
-        else if (stat == EffectiveStats::ATTACK) m->attack = c.base;
-        else if (stat == EffectiveStats::DEFENSE) m->defense = c.base;
-        else m->maxHp = c.base;
+        if (stat == EffectiveStats::SPEED)
+            m->speed = c.base;
+        else if (stat == EffectiveStats::SPIRIT)
+            m->spirit = c.base;
+        else if (stat == EffectiveStats::ATTACK)
+            m->attack = c.base;
+        else if (stat == EffectiveStats::DEFENSE)
+            m->defense = c.base;
+        else
+            m->maxHp = c.base;
         m->stats.recompute();
         // addBuff alone brings the cache up to date.
         m->addBuff(c.stat, c.buff);
@@ -195,7 +202,8 @@ TEST_F(CreatureTest, HealthBarShowsOnlyForAVisibleWoundedCreatureThatCanBeSeen) 
         m->faction = c.faction;
         if (c.invisible)
             m->specialEffects[dv::DvSpecialEffectValue::INVISIBLE] =
-                std::make_shared<dv::DvSpecialEffectValue>(dv::DvSpecialEffectValue::INVISIBLE, std::string());
+                std::make_shared<dv::DvSpecialEffectValue>(dv::DvSpecialEffectValue::INVISIBLE,
+                                                           std::string());
         m->setVisible(c.visible);
         EXPECT_EQ(m->healthBar->visible, c.shown) << c.what;
     }
@@ -206,7 +214,8 @@ TEST_F(CreatureTest, InvisibleCharmedMonsterStaysDrawnFaintWithItsBar) {
     m->healthBar = std::make_shared<mirel::MrlUIBar>(0, 0, 30, 4);
     m->hp = 5;
     m->faction = DvActor::HERO_SIDE;
-    m->applyEffect(std::make_shared<dv::DvSpecialEffectValue>(dv::DvSpecialEffectValue::INVISIBLE, std::string()), m);
+    m->applyEffect(
+        std::make_shared<dv::DvSpecialEffectValue>(dv::DvSpecialEffectValue::INVISIBLE, std::string()), m);
     EXPECT_DOUBLE_EQ(m->getAlpha(), 0.4);
     EXPECT_TRUE(m->healthBar->visible);
 }
@@ -233,7 +242,8 @@ TEST_F(CreatureTest, ClosestEnemySkipsTheInvisibleTheFarAndTheHeroUnlessAware) {
         std::make_shared<dv::DvSpecialEffectValue>(dv::DvSpecialEffectValue::INVISIBLE, std::string());
     EXPECT_EQ(h->getClosestEnemy(nullptr, false), m);
     m->setTilePos(28, 28);
-    EXPECT_EQ(h->getClosestEnemy(nullptr, false), nullptr) << "52 and 55 tiles away, the invisible one skipped";
+    EXPECT_EQ(h->getClosestEnemy(nullptr, false), nullptr)
+        << "52 and 55 tiles away, the invisible one skipped";
 }
 
 TEST_F(CreatureTest, NextTargetStepsThroughEveryEnemyAtTheCursorsDistanceThenFarther) {
@@ -242,7 +252,8 @@ TEST_F(CreatureTest, NextTargetStepsThroughEveryEnemyAtTheCursorsDistanceThenFar
     auto far = mob(10, 14);
     auto b = mob(10, 8);
     auto c = mob(8, 10);
-    for (auto& m : {a, far, b, c}) m->visible = true;
+    for (auto& m : {a, far, b, c})
+        m->visible = true;
     const auto first = h->getClosestEnemy(nullptr, true);
     ASSERT_EQ(first, a);
     std::vector<std::shared_ptr<dv::Actor>> order{first};
