@@ -367,3 +367,18 @@ TEST_F(EffectTest, BadSavedRecordsAreRefusedAndNothingIsApplied) {
         level->removeMobFromLevel(screen.get(), m);
     }
 }
+
+TEST_F(EffectTest, AMonsterPolymorphingItselfOutlivesItsOwnReplacement) {
+    dv::DvActorHooks::createAndAddMob = [&](mirel::MrlState* s, const mirel::MrlPoint& at, int, bool) {
+        auto m = std::make_shared<dv::DvMob>(at.x * 32, at.y * 32);
+        level->addMobToLevel(s, m);
+        return m;
+    };
+    mob(6, 6);
+    // Only the level holds the caster.
+    const dv::Mob* before = level->mobs.front().get();
+    dynamic_cast<DvActor*>(level->mobs.front().get())
+        ->applyEffect(effect(Effect::POLYMORPH, std::string("true")));
+    ASSERT_EQ(level->mobs.size(), 1u);
+    EXPECT_NE(level->mobs.front().get(), before);
+}
