@@ -382,3 +382,31 @@ TEST_F(EffectTest, AMonsterPolymorphingItselfOutlivesItsOwnReplacement) {
     ASSERT_EQ(level->mobs.size(), 1u);
     EXPECT_NE(level->mobs.front().get(), before);
 }
+
+TEST_F(EffectTest, OnceEffectsActAtOnce) {
+    auto h = hero(10, 10);
+    int charged = 0, mapRedrawn = 0, tooltipsHidden = 0;
+    dv::DvActorHooks::chargeSpells = [&](DvActor& c) {
+        EXPECT_EQ(&c, h.get());
+        ++charged;
+    };
+    dv::DvActorHooks::updateMapPanel = [&] { ++mapRedrawn; };
+    dv::DvActorHooks::hidePopups = [&] { ++tooltipsHidden; };
+
+    h->applyEffect(effect(Effect::CHARGE, std::string("full")));
+    h->applyEffect(effect(Effect::CHARGE, std::string("full")), mob(11, 10));
+    EXPECT_EQ(charged, 1) << "a charge aimed at another does nothing";
+    EXPECT_EQ(textsOn(*h), std::vector<std::string>{str("POPUP_CHARGED")});
+
+    h->applyEffect(effect(Effect::REVEAL));
+    EXPECT_EQ(mapRedrawn, 1);
+    EXPECT_EQ(level->getGameTile(1, 1)->visibility, mirel::Visibility::SENSED);
+
+    h->applyEffect(effect(Effect::BLINK));
+    const auto at = *h->getTilePos();
+    EXPECT_FALSE(level->getGameTile(at.x, at.y)->blocksMovement);
+    EXPECT_TRUE(h->isMoving);
+    EXPECT_EQ(level->getGameTile(at.x, at.y)->visibility, mirel::Visibility::IN_SIGHT) << "the view follows";
+    EXPECT_EQ(tooltipsHidden, 4);
+    EXPECT_EQ(log->lines.front(), str("LOG_EFFECT") + " " + str("charge"));
+}
