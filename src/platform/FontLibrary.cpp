@@ -209,5 +209,7 @@ PangoContext* FontLibrary::context() {
 #if defined(__SANITIZE_ADDRESS__)
 // fontconfig links its font sets through offset-encoded pointers, which the
 // leak checker cannot follow; what it reports there is held, not lost.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 #endif

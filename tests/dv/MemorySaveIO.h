@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-// A save stream in memory whose values a test can read and change.
+// A save stream in memory, blocks included, whose values a test can read
+// and change.
 class MemorySaveIO : public data::io::SaveGameIO {
 public:
     std::vector<int32_t> ints;
     std::vector<std::string> strings;
     std::vector<std::string> blockNames;
     std::vector<size_t> blockInts, blockStrings;
-    size_t intSeek = 0, stringSeek = 0;
+    size_t intAt = 0, stringAt = 0;
 
     void startWrite() override { *this = MemorySaveIO(); }
     void startBlock(const std::string& name) override {
@@ -25,23 +26,23 @@ public:
     void writeInt(int32_t value) override { ints.push_back(value); }
     void writeString(const std::string& value) override { strings.push_back(value); }
     bool completeWrite() override { return true; }
-    void startLoad() override { intSeek = stringSeek = 0; }
+    void startLoad() override { intAt = stringAt = 0; }
     int seekToBlock(const std::string& name, int after = -1) override {
         for (size_t i = static_cast<size_t>(after + 1); i < blockNames.size(); ++i) {
             if (blockNames[i] != name) continue;
-            intSeek = blockInts[i];
-            stringSeek = blockStrings[i];
+            intAt = blockInts[i];
+            stringAt = blockStrings[i];
             return static_cast<int>(i);
         }
         return -1;
     }
-    int32_t readInt() override { return intSeek < ints.size() ? ints[intSeek++] : (++intSeek, 0); }
+    int32_t readInt() override { return intAt < ints.size() ? ints[intAt++] : (++intAt, 0); }
     std::optional<std::string> readString() override {
-        if (stringSeek < strings.size()) return strings[stringSeek++];
-        ++stringSeek;
+        if (stringAt < strings.size()) return strings[stringAt++];
+        ++stringAt;
         return std::nullopt;
     }
-    bool hasSave() override { return !blockNames.empty(); }
+    bool hasSave() override { return !ints.empty() || !strings.empty() || !blockNames.empty(); }
     bool clearSave() override {
         *this = MemorySaveIO();
         return true;

@@ -626,9 +626,13 @@ Image framedPlate(double inset, double corner, uint32_t inner, const double (&to
     return c.image();
 }
 
-Image infoPlate() { return framedPlate(0, 6, 0xFF2A1A14, {0.22, 0.14, 0.10}, {0.10, 0.06, 0.05}); }
+Image infoPlate() {
+    return framedPlate(0, 6, 0xFF2A1A14, {0.22, 0.14, 0.10}, {0.10, 0.06, 0.05});
+}
 
-Image buttonFace() { return framedPlate(1, 7, 0xFF1E1B24, {0.20, 0.19, 0.25}, {0.09, 0.08, 0.11}); }
+Image buttonFace() {
+    return framedPlate(1, 7, 0xFF1E1B24, {0.20, 0.19, 0.25}, {0.09, 0.08, 0.11});
+}
 
 Image startButton() {
     Canvas c(90, 26);
