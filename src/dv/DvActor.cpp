@@ -194,7 +194,7 @@ bool DvActor::canAttackOther(const DvActor& other) const {
     return other.faction != faction && !other.isGhost;
 }
 
-std::shared_ptr<Actor> DvActor::getClosestEnemy(const mirel::MrlPoint* origin, bool visibleOnly) {
+std::shared_ptr<Actor> DvActor::getClosestEnemy(const mirel::MrlPoint* from, bool visibleOnly) {
     const auto level = data::Registery::getLevel<Level>();
     const auto pos = getTilePos();
     if (!level || !pos) return nullptr;
@@ -203,9 +203,9 @@ std::shared_ptr<Actor> DvActor::getClosestEnemy(const mirel::MrlPoint* origin, b
     double bestDistance = level->widthInTiles;
     std::optional<mirel::MrlPoint> point;
     double minDistance = 0;
-    if (origin) {
-        point = *origin;
-        minDistance = manhattan(here, *origin);
+    if (from) {
+        point = *from;
+        minDistance = manhattan(here, *from);
     }
     if (const auto* mob = dynamic_cast<const DvMob*>(this); mob && mob->aware > 0 && faction != HERO_SIDE) {
         if (auto hero = std::dynamic_pointer_cast<DvActor>(data::Registery::player);
@@ -286,20 +286,20 @@ void DvActor::render() {
         y -= std::sin(bobCounter) * bobMult;
         bobCounter += bobCounterInc;
     } else if (isDodging) {
-        double offset = dodgeCounter > 10 ? 20 - dodgeCounter : dodgeCounter;
-        offset = std::max(0.0, offset);
+        double shift = dodgeCounter > 10 ? 20 - dodgeCounter : dodgeCounter;
+        shift = std::max(0.0, shift);
         switch (dodgeDir) {
         case 0:
-            y += offset;
+            y += shift;
             break;
         case 1:
-            x -= offset;
+            x -= shift;
             break;
         case 2:
-            y -= offset;
+            y -= shift;
             break;
         case 3:
-            x += offset;
+            x += shift;
             break;
         default:
             break;
