@@ -1,5 +1,6 @@
 #include "dv/DvActor.h"
 
+#include "assets/sound/ChestBusted.h"
 #include "assets/sound/SoundCatalogue.h"
 #include "data/Registery.h"
 #include "data/Resources.h"
@@ -173,6 +174,7 @@ bool DvActor::actInDirection(mirel::MrlState* screen, const mirel::MrlPoint& dir
         const LootPtr top = tile->loots.back();
         if (DvActorHooks::bustChest && DvActorHooks::bustChest(screen, top)) {
             justAttacked = true;
+            mirel::SoundEffectsManager::play(ChestBusted::soundClass());
             return true;
         }
     }
