@@ -1,5 +1,6 @@
 #include "dv/DvActor.h"
 
+#include "assets/sound/ChestBusted.h"
 #include "assets/sound/SoundCatalogue.h"
 #include "data/Registery.h"
 #include "data/Resources.h"
@@ -176,6 +177,7 @@ bool DvActor::actInDirection(mirel::MrlState* screen, const mirel::MrlPoint& dir
         const LootPtr top = tile->loots.back();
         if (DvActorHooks::bustChest && DvActorHooks::bustChest(screen, top)) {
             justAttacked = true;
+            mirel::SoundEffectsManager::play(ChestBusted::soundClass());
             return true;
         }
     }
@@ -197,7 +199,7 @@ bool DvActor::canAttackOther(const DvActor& other) const {
     return other.faction != faction && !other.isGhost;
 }
 
-std::shared_ptr<Actor> DvActor::getClosestEnemy(const mirel::MrlPoint* origin, bool visibleOnly) {
+std::shared_ptr<Actor> DvActor::getClosestEnemy(const mirel::MrlPoint* from, bool visibleOnly) {
     const auto level = data::Registery::getLevel<Level>();
     const auto pos = getTilePos();
     if (!level || !pos) return nullptr;
@@ -206,9 +208,9 @@ std::shared_ptr<Actor> DvActor::getClosestEnemy(const mirel::MrlPoint* origin, b
     double bestDistance = level->widthInTiles;
     std::optional<mirel::MrlPoint> point;
     double minDistance = 0;
-    if (origin) {
-        point = *origin;
-        minDistance = manhattan(here, *origin);
+    if (from) {
+        point = *from;
+        minDistance = manhattan(here, *from);
     }
     if (const auto* mob = dynamic_cast<const DvMob*>(this); mob && mob->aware > 0 && faction != HERO_SIDE) {
         if (auto hero = std::dynamic_pointer_cast<DvActor>(data::Registery::player);
@@ -289,20 +291,20 @@ void DvActor::render() {
         y -= std::sin(bobCounter) * bobMult;
         bobCounter += bobCounterInc;
     } else if (isDodging) {
-        double offset = dodgeCounter > 10 ? 20 - dodgeCounter : dodgeCounter;
-        offset = std::max(0.0, offset);
+        double shift = dodgeCounter > 10 ? 20 - dodgeCounter : dodgeCounter;
+        shift = std::max(0.0, shift);
         switch (dodgeDir) {
         case 0:
-            y += offset;
+            y += shift;
             break;
         case 1:
-            x -= offset;
+            x -= shift;
             break;
         case 2:
-            y -= offset;
+            y -= shift;
             break;
         case 3:
-            x += offset;
+            x += shift;
             break;
         default:
             break;

@@ -105,7 +105,7 @@ public:
     void moveStop() override;
     bool actInDirection(mirel::MrlState* screen, const mirel::MrlPoint& direction) override;
     virtual bool canAttackOther(const DvActor& other) const;
-    std::shared_ptr<Actor> getClosestEnemy(const mirel::MrlPoint* origin, bool visibleOnly) override;
+    std::shared_ptr<Actor> getClosestEnemy(const mirel::MrlPoint* from, bool visibleOnly) override;
     double getVisionRadius() const override { return visionRadius; }
     bool isAGhost() const { return isGhost; }
     void doGhost(int damageIgnored = 0);

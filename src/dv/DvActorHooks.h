@@ -35,7 +35,8 @@ struct DvActorHooks {
     // the level (and the screen when asked); null when none could be made.
     static inline std::function<std::shared_ptr<DvActor>(mirel::MrlState*, const mirel::MrlPoint&, int, bool)>
         createAndAddMob;
-    // Busts the loot when it is a chest; false (nothing done) otherwise.
+    // Busts the loot with the world's floor index when it is a chest; false
+    // (nothing done) otherwise. The hero's step and attackObject call it.
     static inline std::function<bool(mirel::MrlState*, const std::shared_ptr<Loot>&)> bustChest;
     // The registered hero's experience rules: gains, level (1 when empty),
     // experience (0 when empty) and the display's health bars.

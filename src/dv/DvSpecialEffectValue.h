@@ -33,8 +33,8 @@ public:
     std::string name;
     Value value;
 
-    explicit DvSpecialEffectValue(std::string name = {}, Value value = {})
-        : name(std::move(name)), value(std::move(value)) {}
+    explicit DvSpecialEffectValue(std::string effectName = {}, Value effectValue = {})
+        : name(std::move(effectName)), value(std::move(effectValue)) {}
 
     bool hasValue() const { return !std::holds_alternative<std::monostate>(value); }
     const std::string* textValue() const { return std::get_if<std::string>(&value); }

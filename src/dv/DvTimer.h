@@ -28,10 +28,10 @@ public:
     static constexpr int MAX_TICKS = 100000;
     static constexpr int MAX_BUFF = 10000;
 
-    explicit DvTimer(int ticks = 0, std::optional<std::string> buffName = std::nullopt, int buffValue = 0,
-                     DvSpecialEffectValuePtr specialEffect = nullptr)
-        : ticks(ticks), buffName(std::move(buffName)), buffValue(buffValue),
-          specialEffect(std::move(specialEffect)) {}
+    explicit DvTimer(int tickCount = 0, std::optional<std::string> statName = std::nullopt, int amount = 0,
+                     DvSpecialEffectValuePtr effect = nullptr)
+        : ticks(tickCount), buffName(std::move(statName)), buffValue(amount),
+          specialEffect(std::move(effect)) {}
 
     // The save stream has no "no text": a missing name or message is stored
     // as the empty text, which no statistic name is.

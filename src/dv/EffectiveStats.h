@@ -18,7 +18,7 @@ public:
     static constexpr const char* SPIRIT = "spirit";
 
     // The creature owns its statistics, so it outlives them.
-    explicit EffectiveStats(const DvActor& creature) : creature(&creature) {}
+    explicit EffectiveStats(const DvActor& owner) : creature(&owner) {}
 
     const DvActor* creature;
     int attack = 0;
