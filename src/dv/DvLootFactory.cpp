@@ -1,6 +1,7 @@
 #include "dv/DvLootFactory.h"
 
 #include "data/Resources.h"
+#include "dv/DvTables.h"
 #include "dv/DvWeightedChoice.h"
 #include "mirel/MrlUtil.h"
 
@@ -10,12 +11,6 @@
 namespace dv {
 
 namespace {
-
-std::shared_ptr<data::StatsFile> table(const char* name) {
-    auto file = data::Resources::getStatsFile(name);
-    if (!file) throw std::runtime_error(std::string("The table ") + name + " is not loaded.");
-    return file;
-}
 
 DvItemPtr make(double x, double y, const data::StatsFileEntry& row) {
     return std::make_shared<DvItem>(x, y, row.getField("ID").asString(), row.getField("Sprite").asString());
@@ -69,12 +64,12 @@ void DvLootFactory::completePotion(DvItem& item, const data::StatsFileEntry& row
 }
 
 DvItemPtr DvLootFactory::newItem(double x, double y, const std::string& id) {
-    if (auto row = table("items.txt")->getEntry("ID", id)) {
+    if (auto row = requireTable("items.txt")->getEntry("ID", id)) {
         auto item = make(x, y, *row);
         completeItem(*item, *row);
         return item;
     }
-    if (auto row = table("potions.txt")->getEntry("ID", id)) {
+    if (auto row = requireTable("potions.txt")->getEntry("ID", id)) {
         auto item = make(x, y, *row);
         completePotion(*item, *row);
         return item;
@@ -83,7 +78,7 @@ DvItemPtr DvLootFactory::newItem(double x, double y, const std::string& id) {
 }
 
 DvItemPtr DvLootFactory::newRandomItem(double x, double y, int level) {
-    const auto& rows = table("items.txt")->iterator();
+    const auto& rows = requireTable("items.txt")->iterator();
     std::vector<std::shared_ptr<data::StatsFileEntry>> candidates;
     for (const auto& row : rows)
         if (row->getField("LevelMin").asInt() <= level + 1 && level + 1 <= row->getField("LevelMax").asInt())
@@ -97,7 +92,7 @@ DvItemPtr DvLootFactory::newRandomItem(double x, double y, int level) {
 }
 
 DvItemPtr DvLootFactory::newRandomPotion(double x, double y) {
-    const auto& rows = table("potions.txt")->iterator();
+    const auto& rows = requireTable("potions.txt")->iterator();
     auto chosen = weightedChoice(rows.begin(), rows.end(),
                                  [](const auto& row) { return row->getField("Weight").asInt(); });
     if (chosen == rows.end()) throw std::runtime_error("Failed to generate random potion!");

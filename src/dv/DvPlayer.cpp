@@ -16,6 +16,7 @@
 #include "dv/DvLootFactory.h"
 #include "dv/DvSheetFrames.h"
 #include "dv/DvSpellFactory.h"
+#include "dv/DvTables.h"
 #include "dv/ui/bag/DvInventoryProxy.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlLog.h"
@@ -32,12 +33,6 @@
 namespace dv {
 
 namespace {
-
-std::shared_ptr<data::StatsFile> table(const char* name) {
-    auto file = data::Resources::getStatsFile(name);
-    if (!file) throw std::runtime_error(std::string("The table ") + name + " is not loaded.");
-    return file;
-}
 
 const char* const WEAPON_LOOKS[] = {"dagger", "short_sword", "long_sword", "staff", "axe"};
 
@@ -60,18 +55,12 @@ int parseGold(const std::string& text) {
 } // namespace
 
 std::shared_ptr<data::StatsFileEntry> DvPlayer::getStatsEntry(const std::string& classId, int atLevel) {
-    std::shared_ptr<data::StatsFileEntry> best;
-    for (const auto& row : table("classStats.txt")->iterator()) {
-        if (row->getField("ID") != classId) continue;
-        const int rowLevel = row->getField("Level").asInt();
-        if (rowLevel <= atLevel && (!best || rowLevel > best->getField("Level").asInt())) best = row;
-    }
-    return best;
+    return rowUpToLevel("classStats.txt", classId, atLevel);
 }
 
 std::vector<std::string> DvPlayer::startingKit(const std::string& classId) {
     std::vector<std::string> kit;
-    auto row = table("classes.txt")->getEntry("ID", classId);
+    auto row = requireTable("classes.txt")->getEntry("ID", classId);
     if (!row) return kit;
     for (int i = 1; i <= 6; ++i) {
         const std::string id = row->getField("Item" + std::to_string(i)).asString();
@@ -82,7 +71,7 @@ std::vector<std::string> DvPlayer::startingKit(const std::string& classId) {
 
 DvPlayer::DvPlayer(const std::string& classId, double px, double py)
     : DvActor(px, py), playerClassID(classId) {
-    auto classRow = table("classes.txt")->getEntry("ID", classId);
+    auto classRow = requireTable("classes.txt")->getEntry("ID", classId);
     if (!classRow) throw std::runtime_error("Unknown class.");
     auto statsRow = getStatsEntry(classId, 1);
     if (!statsRow) throw std::runtime_error("Missing class stats entry for level 1.");

@@ -1,6 +1,7 @@
 #include "dv/DvSpellFactory.h"
 
 #include "data/Resources.h"
+#include "dv/DvTables.h"
 #include "mirel/MrlUtil.h"
 
 #include <stdexcept>
@@ -9,19 +10,9 @@ namespace dv {
 
 std::vector<std::string> DvSpellFactory::remainingSpells;
 
-namespace {
-
-std::shared_ptr<data::StatsFile> table(const char* name) {
-    auto file = data::Resources::getStatsFile(name);
-    if (!file) throw std::runtime_error(std::string("The table ") + name + " is not loaded.");
-    return file;
-}
-
-} // namespace
-
 void DvSpellFactory::resetRemainingSpells() {
     remainingSpells.clear();
-    for (const auto& row : table("spells.txt")->iterator())
+    for (const auto& row : requireTable("spells.txt")->iterator())
         remainingSpells.push_back(row->getField("ID").asString());
 }
 
@@ -36,7 +27,7 @@ std::shared_ptr<DvSpell> DvSpellFactory::newRandomSpell(double x, double y) {
 }
 
 std::shared_ptr<DvSpell> DvSpellFactory::newSpell(double x, double y, const std::string& id) {
-    auto row = table("spells.txt")->getEntry("ID", id);
+    auto row = requireTable("spells.txt")->getEntry("ID", id);
     if (!row) return nullptr;
     auto spell = std::make_shared<DvSpell>(x, y, id, row->getField("Sprite").asString());
     spell->name = data::Resources::getString(id);
@@ -56,14 +47,9 @@ std::shared_ptr<DvSpell> DvSpellFactory::newSpell(double x, double y, const std:
 }
 
 mirel::Range DvSpellFactory::getSpellDamageByLevel(const std::string& id, int level) {
-    std::shared_ptr<data::StatsFileEntry> best;
-    for (const auto& row : table("spellDamage.txt")->iterator()) {
-        if (row->getField("ID") != id) continue;
-        const int rowLevel = row->getField("Level").asInt();
-        if (rowLevel <= level && (!best || rowLevel > best->getField("Level").asInt())) best = row;
-    }
-    if (!best) return {};
-    return {best->getField("DamageMin").asInt(), best->getField("DamageMax").asInt()};
+    auto row = rowUpToLevel("spellDamage.txt", id, level);
+    if (!row) return {};
+    return {row->getField("DamageMin").asInt(), row->getField("DamageMax").asInt()};
 }
 
 } // namespace dv
