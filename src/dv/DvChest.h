@@ -14,7 +14,7 @@ class DvChest : public DvItem {
 public:
     using BustListener = std::function<void(DvChest&)>;
 
-    explicit DvChest(double x = 0, double y = 0);
+    explicit DvChest(double px = 0, double py = 0);
 
     std::vector<BustListener> onBust;
     void addOnBust(BustListener listener) { onBust.push_back(std::move(listener)); }

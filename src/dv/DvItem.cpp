@@ -29,8 +29,8 @@ const std::vector<std::string>& DvItem::statNames() {
     return names;
 }
 
-DvItem::DvItem(double x, double y, std::string itemId, const std::string& sprite, bool spellSheet)
-    : GameObjectImpl(x, y), id(std::move(itemId)), spriteIndex(lowerCase(sprite)) {
+DvItem::DvItem(double px, double py, std::string itemId, const std::string& sprite, bool spellSheet)
+    : GameObjectImpl(px, py), id(std::move(itemId)), spriteIndex(lowerCase(sprite)) {
     const int size = data::Configuration::tileSize;
     const double zoom = data::Configuration::zoom;
     if (size > 0) {

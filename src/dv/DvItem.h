@@ -42,8 +42,8 @@ public:
     static const std::vector<std::string>& statNames();
 
     // Built at a pixel position on the level; items made for a bag at (-1, -1).
-    DvItem(double x, double y, std::string id, const std::string& sprite)
-        : DvItem(x, y, std::move(id), sprite, false) {}
+    DvItem(double px, double py, std::string itemId, const std::string& sprite)
+        : DvItem(px, py, std::move(itemId), sprite, false) {}
 
     std::string id;
     std::string name;
@@ -136,7 +136,7 @@ public:
 protected:
     // Spells show their frame from the spell sheet, everything else from the
     // item sheet.
-    DvItem(double x, double y, std::string id, const std::string& sprite, bool spellSheet);
+    DvItem(double px, double py, std::string itemId, const std::string& sprite, bool spellSheet);
     std::shared_ptr<DvItem> self() {
         return std::static_pointer_cast<DvItem>(GameObjectImpl::shared_from_this());
     }

@@ -55,7 +55,7 @@ public:
     std::shared_ptr<mirel::MrlObject> centralXpBar;
 
     // Throws "Unknown class." or "Missing class stats entry for level 1.".
-    explicit DvPlayer(const std::string& classId, double x = -1, double y = -1);
+    explicit DvPlayer(const std::string& classId, double px = -1, double py = -1);
     ~DvPlayer() override;
 
     // The class's row with the greatest level not above the given one.

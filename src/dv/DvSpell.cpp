@@ -2,8 +2,8 @@
 
 namespace dv {
 
-DvSpell::DvSpell(double x, double y, std::string spellId, const std::string& sprite)
-    : DvItem(x, y, std::move(spellId), sprite, true) {
+DvSpell::DvSpell(double px, double py, std::string spellId, const std::string& sprite)
+    : DvItem(px, py, std::move(spellId), sprite, true) {
     stat = "spirit";
     equipSlot = &DvEquipSlot::SPELL;
 }

@@ -8,7 +8,7 @@ namespace dv {
 // until the spell factory sets the table's).
 class DvSpell : public DvItem {
 public:
-    DvSpell(double x, double y, std::string id, const std::string& sprite);
+    DvSpell(double px, double py, std::string spellId, const std::string& sprite);
 };
 
 } // namespace dv
