@@ -2,6 +2,8 @@
 #include "dv/DvSaveError.h"
 #include "dv/ItemFixture.h"
 #include "dv/MemorySaveIO.h"
+#include "dv/ui/bag/DvInventoryCell.h"
+#include "dv/ui/bag/DvInventoryProxy.h"
 
 #include <gmock/gmock.h>
 
@@ -108,8 +110,25 @@ TEST_F(DvItemTest, DrinkingUsesUpTheStackAndEndsTheTurn) {
     ASSERT_TRUE(potions->tryToActivate());
     EXPECT_EQ(potions->stackSize, 0);
     EXPECT_FALSE(player->bag->slots[0]->item);
+    EXPECT_FALSE(potions->inventoryProxy);
     EXPECT_TRUE(potions->itemSlot.expired());
     EXPECT_EQ(player->getBuff("defense"), 12);
+}
+
+TEST_F(DvItemTest, TheLastPotionOfAStackInACellLosesItsIcon) {
+    makePlayer("FIGHTER");
+    auto cell = std::make_shared<dv::DvInventoryCell>();
+    auto slot = player->bag->addSlot(cell, &dv::DvEquipSlot::POTION);
+    auto potion = item("RED_POTION");
+    slot->swapItem(potion);
+    auto icon = potion->inventoryProxy;
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->visible);
+    EXPECT_EQ(cell->proxy, icon);
+    potion->activate(player, nullptr, std::nullopt);
+    EXPECT_TRUE(icon->dead);
+    EXPECT_FALSE(cell->proxy);
+    EXPECT_FALSE(slot->item);
 }
 
 TEST_F(DvItemTest, ACastEmptiesTheChargeAndShowsItsBuffsOverTheUser) {
@@ -198,6 +217,59 @@ TEST_F(DvItemTest, AimedSpellsOnCreatures) {
     item("SLEEP")->activate(player, monster, std::nullopt);
     EXPECT_TRUE(monster->hasEffect("sleep"));
     EXPECT_EQ(monster->timers.size(), 2u);
+}
+
+TEST_F(DvItemTest, AMonsterCastOnItselfShowsItsBuffsInTheTargetColour) {
+    makePlayer("FIGHTER");
+    auto monster = mob(7, 7);
+    int bursts = 0;
+    dv::DvItemHooks::spellBurst = [&](double, double, const platform::BitmapPtr&) { ++bursts; };
+    item("STONE_SKIN")->activate(monster, monster, std::nullopt);
+    EXPECT_EQ(monster->buffs["defense"], 5);
+    std::vector<uint32_t> colours;
+    for (const auto& shown : texts)
+        if (shown.creature == monster.get()) colours.push_back(shown.colour);
+    EXPECT_EQ(colours, (std::vector<uint32_t>{0xFF8822, 0xFF8822}));
+    EXPECT_EQ(bursts, 1) << "one burst at the target";
+}
+
+TEST_F(DvItemTest, TheMirrorIsMadeOnTheTileAndEndsWithItsTimer) {
+    makePlayer("WIZARD", 5, 5);
+    player->level = 3;
+    std::shared_ptr<dv::DvMob> copy;
+    int madeAtLevel = 0;
+    dv::DvItemHooks::createAndAddMirror = [&](mirel::MrlState*, const std::shared_ptr<dv::DvActor>& source,
+                                              const mirel::MrlPoint& tile, int heroLevel) {
+        EXPECT_EQ(source, player);
+        madeAtLevel = heroLevel;
+        copy = mob(static_cast<int>(tile.x), static_cast<int>(tile.y));
+        copy->faction = source->faction;
+        return std::static_pointer_cast<dv::DvActor>(copy);
+    };
+    item("MAGIC_MIRROR")->activate(player, nullptr, mirel::MrlPoint(7, 6));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(madeAtLevel, 3);
+    EXPECT_EQ(copy->getTilePos()->x, 7);
+    EXPECT_TRUE(copy->hasEffect("magic_mirror"));
+    ASSERT_EQ(copy->timers.size(), 1u);
+    EXPECT_EQ(copy->timers[0]->ticks, 90);
+    EXPECT_THAT(textsOn(*copy), testing::ElementsAre(str("POPUP_MIRROR")));
+}
+
+TEST_F(DvItemTest, ThePickedUpItemRisesFadesAndLeavesTheScreen) {
+    auto ring = dv::DvLootFactory::newItem(4 * 32.0, 4 * 32.0, "RING");
+    dv::DvLootFactory::enchantItem(*ring, 0);
+    ring->doPickupEffect();
+    EXPECT_FALSE(ring->isGlowing);
+    advance(0.5);
+    EXPECT_LT(ring->y, 4 * 32.0);
+    EXPECT_LT(ring->getAlpha(), 1);
+    advance(0.6);
+    EXPECT_EQ(ring->x, 4 * 32.0);
+    EXPECT_EQ(ring->y, 4 * 32.0);
+    const auto& members = screen->defaultGroup->members;
+    EXPECT_EQ(std::count(members.begin(), members.end(), std::static_pointer_cast<mirel::MrlObject>(ring)),
+              0);
 }
 
 TEST_F(DvItemTest, HotkeyAimPicksTheNearestVisibleHostileMonster) {
