@@ -170,7 +170,7 @@ void DvItem::useOn(const std::shared_ptr<DvActor>& user, const std::shared_ptr<D
         user->applyEffect(effect, target);
         // A polymorph has replaced the recipient: the new creature carries
         // nothing of this use.
-        if (recipient->isGone()) return;
+        if (recipient->isGone() || !recipient->isOnLevel()) return;
         if (duration > 0) recipient->addTimer(std::make_shared<DvTimer>(duration, std::nullopt, -1, effect));
     }
     if (currentActivationDamage > 0 &&

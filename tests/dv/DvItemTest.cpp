@@ -191,6 +191,30 @@ TEST_F(DvItemTest, ALethalCastMakesAGhostThatTheProjectileKills) {
     EXPECT_TRUE(level->mobs.empty());
 }
 
+TEST_F(DvItemTest, AProjectileLandingOnAPolymorphedCreatureTouchesNothing) {
+    makePlayer("WIZARD");
+    std::shared_ptr<dv::DvMob> made;
+    dv::DvActorHooks::createAndAddMob = [&](mirel::MrlState*, const mirel::MrlPoint& tile, int, bool) {
+        made = mob(static_cast<int>(tile.x), static_cast<int>(tile.y), 30);
+        return std::static_pointer_cast<dv::DvActor>(made);
+    };
+    std::function<void()> arrive;
+    dv::DvItemHooks::shootXBall = [&](const auto& caster, const auto& target, const auto&,
+                                      const auto& spell) {
+        arrive = [caster, target, spell] { spell->completeUseOn(caster, target); };
+    };
+    auto monster = mob(7, 7, 20);
+    item("POLYMORPH")->activate(player, monster, std::nullopt);
+    ASSERT_TRUE(made);
+    EXPECT_FALSE(monster->isOnLevel());
+    texts.clear();
+    ASSERT_TRUE(arrive);
+    monster.reset();
+    arrive();
+    EXPECT_EQ(made->hp, 30);
+    EXPECT_TRUE(texts.empty());
+}
+
 TEST_F(DvItemTest, ACastCutOffByAChangeOfFloorIsOver) {
     makePlayer("WIZARD");
     dv::DvItemHooks::shootXBall = [](const auto&, const auto&, const auto&, const auto&) {};
