@@ -61,4 +61,8 @@ void DvLevel::save(data::io::SaveGameIO&) {
     throw std::logic_error("DvLevel: the level record is not written yet");
 }
 
+void DvLevel::load(data::io::SaveGameIO&) {
+    throw std::logic_error("DvLevel: the level record is not read yet");
+}
+
 } // namespace dv

@@ -20,9 +20,13 @@ public:
     void loadFloor(const mirel::MrlMapData& rows);
     // The floor's music; no floor music is played yet.
     virtual void startMusic() {}
+    // A new monster near a hero who has found nothing for long; none yet.
+    virtual void tryToSpawnEncouragingMonster() {}
     // The level record is not written yet: the save fails and the previous
     // one stays.
     void save(data::io::SaveGameIO& io) override;
+    // Reads the level record; not read yet either: throws.
+    virtual void load(data::io::SaveGameIO& io);
     void destroy() override { Level::destroy(); }
 
     // Tile number of a kind ("floor0", "wall0", ...) in the palette of a floor index.

@@ -32,11 +32,12 @@ void DvWorld::addOnNewLevel(std::function<void()> callback) {
 
 void DvWorld::goToLevel(int floorIndex, bool music) {
     if (currentLevel) {
+        if (GameHooks::beforeFloorChange) GameHooks::beforeFloorChange();
         if (GameHooks::removePopups) GameHooks::removePopups(*currentLevel);
         if (mirel::MrlState* screen = mirel::MrlGraphics::getState()) screen->remove(currentLevel);
         currentLevel->destroy();
     }
-    auto level = std::make_shared<DvLevel>(floorIndex);
+    auto level = GameHooks::buildLevel ? GameHooks::buildLevel(floorIndex) : std::make_shared<DvLevel>(floorIndex);
     if (music) level->startMusic();
     currentLevel = level;
     if (!onNewLevel) return;
@@ -57,7 +58,11 @@ void DvWorld::goToNextLevel() {
     mirel::MrlState* screen = mirel::MrlGraphics::getState();
     if (screen) screen->add(level);
     level->updateFieldOfView(screen);
-    platform::Tweener::shared().delayedCall(0.2, [] { data::SaveSystem::save(); });
+    // Asked again when it is due: the hero may be dying by then, the
+    // ending begun or the save cleared.
+    platform::Tweener::shared().delayedCall(0.2, [] {
+        if (!GameHooks::mayAutosave || GameHooks::mayAutosave()) data::SaveSystem::save();
+    });
 }
 
 void DvWorld::destroy() {

@@ -31,6 +31,14 @@ public:
     // Builds the floor of an index; without it a floor is a bare walled hall.
     static std::function<std::shared_ptr<DvLevel>(int index)> buildLevel;
 
+    // Runs before the floor in play is destroyed, which stops every tween:
+    // ends what would be cut half-way.
+    static std::function<void()> beforeFloorChange;
+    // Whether the save after the stairs may be written; empty: it may.
+    static std::function<bool()> mayAutosave;
+    // Clearing the last floor: the play screen starts the boss ending.
+    static std::function<void()> startBossAnim;
+
     // Empties every hook (test fixtures).
     static void reset();
 };
