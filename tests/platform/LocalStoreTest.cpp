@@ -86,7 +86,6 @@ std::vector<fs::path> asides(const fs::path& dir) {
 
 TEST_F(LocalStoreFiles, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
     // A real store whose second page (the slots table) is overwritten.
-    std::string path;
     auto damagedPage = [&] {
         {
             auto store = LocalStoreSqlite::open(path);
