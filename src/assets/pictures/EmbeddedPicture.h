@@ -3,6 +3,9 @@
 #include "mirel/MrlImageClass.h"
 #include "platform/Bitmap.h"
 
+// The baked pictures (assets/art, tools/art) as PNG bytes: art_<Class> for
+// every class of the baker's manifest, and the manifest itself, art_manifest:
+// "sheet CLASS W H COUNT START" and the frame names, or "picture CLASS W H".
 #include "embedded/art_pictures.h"
 
 #include <span>
@@ -10,11 +13,6 @@
 #include <string_view>
 
 namespace dv {
-
-// The baked pictures, PNG bytes embedded by the build (assets/art, tools/art),
-// are declared by the generated header as art_<Class>, one per picture class
-// of the baker's manifest, which is art_manifest: "sheet CLASS W H COUNT
-// START" and the frame names, or "picture CLASS W H".
 
 // Turns embedded PNG bytes into loadable picture classes.
 class EmbeddedPicture {
