@@ -4,7 +4,8 @@
 # and the generated header "embedded/LIST.h" that declares every symbol, the
 # list LIST of them all and the macro LIST_EACH(X) (see tools/embed). MANIFEST
 # embeds every picture the art baker's manifest names; INCLUDE has the header
-# include a class header per file. Targets linking TARGET see the header.
+# include a class header per file. The header lies in TARGET's own generated
+# root (generated/TARGET/ in the build), which TARGET and its users see.
 function(duvessa_embed target ns list)
   cmake_parse_arguments(PARSE_ARGV 3 E "" "INCLUDE" "MANIFEST;FILES")
   set(args)
@@ -25,7 +26,7 @@ function(duvessa_embed target ns list)
       list(APPEND deps ${f})
     endforeach()
   endif()
-  set(dir ${CMAKE_BINARY_DIR}/generated/embedded)
+  set(dir ${CMAKE_BINARY_DIR}/generated/${target}/embedded)
   set(out ${dir}/${list}.cpp)
   set(header ${dir}/${list}.h)
   add_custom_command(OUTPUT ${out} ${header}
@@ -34,5 +35,5 @@ function(duvessa_embed target ns list)
     DEPENDS embed ${deps}
     COMMENT "Embedding ${list}" VERBATIM)
   target_sources(${target} PRIVATE ${out} ${header})
-  target_include_directories(${target} PUBLIC ${CMAKE_BINARY_DIR}/generated)
+  target_include_directories(${target} PUBLIC ${CMAKE_BINARY_DIR}/generated/${target})
 endfunction()

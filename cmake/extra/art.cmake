@@ -21,7 +21,7 @@ duvessa_embed(duvessa_assets dv art_pictures MANIFEST ${art_dir}/manifest.txt ${
   FILES art_manifest ${art_dir}/manifest.txt)
 # duvessa_assets lives in another folder: a target here gives the generated
 # source its build rule and orders it before the library.
-add_custom_target(art_embedded DEPENDS ${CMAKE_BINARY_DIR}/generated/embedded/art_pictures.cpp)
+add_custom_target(art_embedded DEPENDS ${CMAKE_BINARY_DIR}/generated/duvessa_assets/embedded/art_pictures.cpp)
 add_dependencies(duvessa_assets art_embedded)
 
 # `cmake --build build --target art_contact_sheet` writes build/art/contact.png.

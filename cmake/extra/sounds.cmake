@@ -12,5 +12,7 @@ foreach(score IN LISTS sound_scores)
 endforeach()
 add_library(duvessa_sound_scores OBJECT)
 duvessa_embed(duvessa_sound_scores dv sound_scores INCLUDE "assets/sound/%s.h" FILES ${sound_embed_args})
-target_link_libraries(duvessa_sound_scores PRIVATE duvessa_platform)
+# The class headers are the asset layer's: its root and those below it.
+target_link_libraries(duvessa_sound_scores PRIVATE duvessa_engine)
+target_include_directories(duvessa_sound_scores PRIVATE ${DUVESSA_INCLUDE_ROOTS}/duvessa_assets)
 target_link_libraries(duvessa_assets PRIVATE duvessa_sound_scores)
