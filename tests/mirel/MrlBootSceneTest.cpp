@@ -11,18 +11,7 @@
 
 using namespace mirel;
 
-class MrlBootSceneTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        platform::LocalStore::install(std::make_shared<platform::LocalStoreMemory>());
-    }
-    void TearDown() override {
-        platform::LocalStore::install(nullptr);
-        MrlState::resetStatics();
-        EngineTest::TearDown();
-    }
-};
+class MrlBootSceneTest : public EngineTest {};
 
 // The picture the scene must show, computed from its layout alone.
 static std::vector<uint32_t> expectedFrame(int w, int h) {
