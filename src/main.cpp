@@ -15,7 +15,8 @@ int run() {
     if (const char* env = std::getenv("DUVESSA_FRAMES")) {
         limit = dv::App::frameLimit(env);
         if (!limit) {
-            std::fprintf(stderr, "duvessa: DUVESSA_FRAMES must be a positive whole number of frames, not \"%s\"\n",
+            std::fprintf(stderr,
+                         "duvessa: DUVESSA_FRAMES must be a positive whole number of frames, not \"%s\"\n",
                          env);
             return 2;
         }

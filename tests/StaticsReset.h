@@ -25,8 +25,8 @@ private:
 };
 
 // Once in each test program, with that program's top-most reset.
-#define DUVESSA_RESET_STATICS_AROUND_EVERY_TEST(reset)                                                          \
-    [[maybe_unused]] static const bool duvessa_statics_reset = [] {                                             \
-        ::testing::UnitTest::GetInstance()->listeners().Append(new StaticsReset(reset));                        \
-        return true;                                                                                            \
+#define DUVESSA_RESET_STATICS_AROUND_EVERY_TEST(reset)                                                       \
+    [[maybe_unused]] static const bool duvessa_statics_reset = [] {                                          \
+        ::testing::UnitTest::GetInstance()->listeners().Append(new StaticsReset(reset));                     \
+        return true;                                                                                         \
     }()

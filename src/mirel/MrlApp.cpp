@@ -6,7 +6,6 @@
 #include "platform/Statics.h"
 #include "platform/Tweener.h"
 
-
 namespace mirel {
 
 MrlRootMaker MrlApp::rootWith(MrlStateClass firstScreen, std::string fontName) {
@@ -36,8 +35,8 @@ MrlApp::MrlApp(platform::Host& host, Setup setup) : MrlDriver(host), _host(host)
 
     if (setup.afterFirstFrame) {
         _firstFrames = host.stage().addEventListener(
-            platform::events::ENTER_FRAME, [this, seen = 0, hook = std::move(setup.afterFirstFrame)](
-                                               platform::Event&) mutable {
+            platform::events::ENTER_FRAME,
+            [this, seen = 0, hook = std::move(setup.afterFirstFrame)](platform::Event&) mutable {
                 if (++seen < 2) return;
                 _host.stage().removeEventListener(_firstFrames);
                 _firstFrames = 0;

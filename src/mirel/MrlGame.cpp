@@ -44,7 +44,6 @@ public:
     }
 };
 
-
 } // namespace
 
 MrlGame::MrlGame(int w, int h, MrlStateClass firstState, int zoom, const std::string& fontName,
@@ -135,9 +134,11 @@ void MrlGame::create(platform::Event&) {
     });
 
     // Before every other listener, capture phase included.
-    for (const char* type : {platform::events::MOUSE_MOVE, platform::events::MOUSE_DOWN, platform::events::MOUSE_UP,
-                             platform::events::RIGHT_MOUSE_DOWN, platform::events::TAP})
-        _addEventListener(type, makeHandler([](platform::Event& e) { MrlGraphics::pointerAt(e.stageX, e.stageY); }),
+    for (const char* type :
+         {platform::events::MOUSE_MOVE, platform::events::MOUSE_DOWN, platform::events::MOUSE_UP,
+          platform::events::RIGHT_MOUSE_DOWN, platform::events::TAP})
+        _addEventListener(type,
+                          makeHandler([](platform::Event& e) { MrlGraphics::pointerAt(e.stageX, e.stageY); }),
                           true, std::numeric_limits<int>::max());
 
     buildSoundTray();

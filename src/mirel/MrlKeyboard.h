@@ -15,17 +15,16 @@ namespace detail {
 namespace k = platform::key;
 // The keyboard's 73 keys in the order they are added.
 inline constexpr std::array<platform::Key, 73> KEY_TABLE = {
-    k::A,         k::B,           k::C,         k::D,         k::E,         k::F,           k::G,
-    k::H,         k::I,           k::J,         k::K,         k::L,         k::M,           k::N,
-    k::O,         k::P,           k::Q,         k::R,         k::S,         k::T,           k::U,
-    k::V,         k::W,           k::X,         k::Y,         k::Z,         k::ZERO,        k::ONE,
-    k::TWO,       k::THREE,       k::FOUR,      k::FIVE,      k::SIX,       k::SEVEN,       k::EIGHT,
-    k::NINE,      k::F1,          k::F2,        k::F3,        k::F4,        k::F5,          k::F6,
-    k::F7,        k::F8,          k::F9,        k::F10,       k::F11,       k::F12,         k::ESCAPE,
-    k::MINUS,     k::PLUS,        k::DELETE,    k::BACKSPACE, k::LBRACKET,  k::RBRACKET,    k::BACKSLASH,
-    k::CAPSLOCK,  k::SEMICOLON,   k::QUOTE,     k::ENTER,     k::SHIFT,     k::COMMA,       k::PERIOD,
-    k::SLASH,     k::CONTROL,     k::ALT,       k::SPACE,     k::UP,        k::DOWN,        k::LEFT,
-    k::RIGHT,     k::NONUMLOCK_5, k::TAB,
+    k::A,        k::B,         k::C,     k::D,      k::E,         k::F,        k::G,        k::H,
+    k::I,        k::J,         k::K,     k::L,      k::M,         k::N,        k::O,        k::P,
+    k::Q,        k::R,         k::S,     k::T,      k::U,         k::V,        k::W,        k::X,
+    k::Y,        k::Z,         k::ZERO,  k::ONE,    k::TWO,       k::THREE,    k::FOUR,     k::FIVE,
+    k::SIX,      k::SEVEN,     k::EIGHT, k::NINE,   k::F1,        k::F2,       k::F3,       k::F4,
+    k::F5,       k::F6,        k::F7,    k::F8,     k::F9,        k::F10,      k::F11,      k::F12,
+    k::ESCAPE,   k::MINUS,     k::PLUS,  k::DELETE, k::BACKSPACE, k::LBRACKET, k::RBRACKET, k::BACKSLASH,
+    k::CAPSLOCK, k::SEMICOLON, k::QUOTE, k::ENTER,  k::SHIFT,     k::COMMA,    k::PERIOD,   k::SLASH,
+    k::CONTROL,  k::ALT,       k::SPACE, k::UP,     k::DOWN,      k::LEFT,     k::RIGHT,    k::NONUMLOCK_5,
+    k::TAB,
 };
 } // namespace detail
 

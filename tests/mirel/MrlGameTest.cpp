@@ -452,8 +452,11 @@ TEST_F(MrlGameTest, OnlyTheVolumeHotKeysAreKeptFromTheKeyboard) {
         platform::Key code;
         const char* key;
         bool passedOn;
-    } cases[] = {{k::PLUS, "PLUS", false}, {k::MINUS, "MINUS", false}, {k::ZERO, "ZERO", true},
-                 {k::P, "P", true},        {k::A, "A", true}};
+    } cases[] = {{k::PLUS, "PLUS", false},
+                 {k::MINUS, "MINUS", false},
+                 {k::ZERO, "ZERO", true},
+                 {k::P, "P", true},
+                 {k::A, "A", true}};
     for (const Case& c : cases) {
         host->keyDown(c.code);
         host->step();

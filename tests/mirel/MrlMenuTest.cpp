@@ -85,8 +85,8 @@ TEST_F(MrlMenuTest, UpAndDownWrapAroundWithAScrollSoundEach) {
         platform::Key key;
         int current;
     };
-    const Step steps[] = {{k::UP, 2}, {k::UP, 1},   {k::DOWN, 2}, {k::DOWN, 0},
-                          {k::W, 2},  {k::S, 0}, {k::S, 1}};
+    const Step steps[] = {{k::UP, 2}, {k::UP, 1}, {k::DOWN, 2}, {k::DOWN, 0},
+                          {k::W, 2},  {k::S, 0},  {k::S, 1}};
     for (const Step& s : steps) {
         key(s.key);
         EXPECT_EQ(menu->currentItem, s.current) << s.key.name;
