@@ -23,7 +23,6 @@ MrlApp::MrlApp(platform::Host& host, Setup setup) : MrlDriver(host), _host(host)
         platform::Audio::openDevice();
     else
         platform::Audio::setBackend(setup.sound);
-    _ownsSound = true;
 
     // The tweening facility's defaults come first: nothing may tween before.
     platform::Tweener::shared().reset(platform::Clock::getTimer());
@@ -52,7 +51,7 @@ MrlApp::~MrlApp() {
         (*it)->destroy();
     _root->destroy();
     _host.stage().removeChild(_root);
-    if (_ownsSound) platform::Audio::close();
+    platform::Audio::close();
 }
 
 void MrlApp::resetStatics() {

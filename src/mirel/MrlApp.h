@@ -65,7 +65,6 @@ private:
     platform::Host& _host;
     MrlGamePtr _root;
     platform::ListenerId _firstFrames = 0;
-    bool _ownsSound = false;
 };
 
 } // namespace mirel
