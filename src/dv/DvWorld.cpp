@@ -1,0 +1,73 @@
+#include "dv/DvWorld.h"
+
+#include "data/Registery.h"
+#include "data/Resources.h"
+#include "data/SaveSystem.h"
+#include "dv/DvLevel.h"
+#include "dv/GameHooks.h"
+#include "mirel/MrlGraphics.h"
+#include "mirel/MrlState.h"
+#include "mirel/MrlUtil.h"
+#include "platform/Tweener.h"
+#include "world/Player.h"
+
+#include <string>
+
+namespace dv {
+
+DvWorld::DvWorld() {
+    onNewLevel.emplace();
+    // The engine's walkable-cell picker asks the level in play.
+    mirel::MrlUtil::currentLevel = [] {
+        return std::static_pointer_cast<mirel::MrlTilemap>(data::Registery::getLevel<Level>());
+    };
+    if (GameHooks::resetRemainingSpells) GameHooks::resetRemainingSpells();
+    goToLevel(0, false);
+}
+
+void DvWorld::addOnNewLevel(std::function<void()> callback) {
+    if (!onNewLevel) onNewLevel.emplace();
+    onNewLevel->push_back(std::move(callback));
+}
+
+void DvWorld::goToLevel(int floorIndex, bool music) {
+    if (currentLevel) {
+        if (GameHooks::removePopups) GameHooks::removePopups(*currentLevel);
+        if (mirel::MrlState* screen = mirel::MrlGraphics::getState()) screen->remove(currentLevel);
+        currentLevel->destroy();
+    }
+    auto level = std::make_shared<DvLevel>(floorIndex);
+    if (music) level->startMusic();
+    currentLevel = level;
+    if (!onNewLevel) return;
+    // A copy: a callback may add another.
+    const auto callbacks = *onNewLevel;
+    for (const auto& callback : callbacks)
+        if (callback) callback();
+}
+
+void DvWorld::goToNextLevel() {
+    ++currentLevelIndex;
+    goToLevel(currentLevelIndex, true);
+    if (const auto player = std::dynamic_pointer_cast<Player>(data::Registery::player))
+        player->setFloorLabel(data::Resources::getString("UI_FLOOR") + " " +
+                              std::to_string(currentLevelIndex + 1));
+    const LevelPtr level = currentLevel;
+    level->zIndex = -1;
+    mirel::MrlState* screen = mirel::MrlGraphics::getState();
+    if (screen) screen->add(level);
+    level->updateFieldOfView(screen);
+    platform::Tweener::shared().delayedCall(0.2, [] { data::SaveSystem::save(); });
+}
+
+void DvWorld::destroy() {
+    World::destroy();
+    if (onNewLevel) onNewLevel->clear();
+    onNewLevel.reset();
+}
+
+std::shared_ptr<DvLevel> DvWorld::getLevel() const {
+    return std::static_pointer_cast<DvLevel>(currentLevel);
+}
+
+} // namespace dv

@@ -1,0 +1,55 @@
+#include "world/GameObjectImpl.h"
+
+#include "data/Configuration.h"
+#include "data/Registery.h"
+#include "world/Actor.h"
+#include "world/Level.h"
+#include "world/Loot.h"
+#include "world/Tile.h"
+
+namespace dv {
+
+GameObjectImpl::GameObjectImpl(double px, double py, int health)
+    : MrlSprite(px, py), hp(health), maxHp(health) {
+    const double size = data::Configuration::zoomedTileSize();
+    _tilePos = std::make_shared<mirel::MrlPoint>(px / size, py / size);
+    zIndex = 1;
+}
+
+std::shared_ptr<mirel::MrlPoint> GameObjectImpl::setTilePos(int tx, int ty) {
+    const auto level = data::Registery::getLevel<Level>();
+    Actor* asActor = dynamic_cast<Actor*>(this);
+    Loot* asLoot = asActor ? nullptr : dynamic_cast<Loot*>(this);
+    if (_tilePos && level) {
+        if (Tile* old = level->getGameTile(_tilePos->x, _tilePos->y)) {
+            if (asActor)
+                old->removeActor(asActor);
+            else if (asLoot)
+                old->removeLoot(asLoot);
+        }
+    }
+    if (_tilePos) {
+        _tilePos->x = tx;
+        _tilePos->y = ty;
+    } else {
+        _tilePos = std::make_shared<mirel::MrlPoint>(tx, ty);
+    }
+    if (level && (asActor || asLoot)) {
+        Tile* now = level->getGameTile(tx, ty);
+        if (auto self = weak_from_this().lock(); now && self) {
+            if (asActor)
+                now->actors.push_back(std::dynamic_pointer_cast<Actor>(self));
+            else
+                now->loots.push_back(std::dynamic_pointer_cast<Loot>(self));
+        }
+    }
+    return _tilePos;
+}
+
+void GameObjectImpl::destroy() {
+    hp = 0;
+    MrlSprite::destroy();
+    _tilePos.reset();
+}
+
+} // namespace dv

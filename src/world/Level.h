@@ -1,0 +1,141 @@
+#pragma once
+
+#include "astar/AStarNode.h"
+#include "astar/IAStarSearchable.h"
+#include "data/GameLevel.h"
+#include "mirel/MrlTilemap.h"
+#include "mirel/Visibility.h"
+#include "world/Mob.h"
+#include "world/Tile.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace analytics {
+class AnalyticsLevel;
+}
+
+namespace dv {
+
+class GameObjectImpl;
+
+// The base of every dungeon floor: a tile map that also keeps the floor's
+// monsters and loot, per-tile lists of both, the path-search grid, the
+// hero's view with the sight states of its tiles and the exploration
+// counter, and the helpers that turn held keys and the pointer into a step.
+class Level : public mirel::MrlTilemap, public IAStarSearchable, public data::GameLevel {
+public:
+    // Offsets of the eight neighbours, row by row.
+    static const std::array<mirel::MrlPoint, 8> adjacent;
+
+    int index;
+    std::vector<MobPtr> mobs;
+    std::vector<LootPtr> loots;
+    std::optional<mirel::MrlPoint> startingLocation;
+    std::unique_ptr<analytics::AnalyticsLevel> analyticsLevel;
+    std::vector<AStarNode> aStarNodes;
+
+    // Falls as the hero discovers tiles and meets monsters, rises per tick.
+    double ticksSinceNewDiscovery = 0;
+    bool stairsAreFound = false;
+    // Start angle, end angle and distance of each cell of the square of
+    // reach fovTileAngleReach around the observer, row by row.
+    std::vector<double> fovTileAngles;
+    int fovTileAngleReach = 11;
+
+    explicit Level(int index = 0, int tileWidth = 0, int tileHeight = 0);
+    ~Level() override;
+
+    int getIndex() const override { return index; }
+
+    // Every tile belongs to this level and starts black; the search grid is
+    // refilled from the tiles.
+    MrlTilemap& loadMap(const mirel::MrlRect& frame, std::shared_ptr<mirel::MrlMapData> data,
+                        const mirel::MrlImageClass& tileSheet, const mirel::MrlImageClass& decorationSheet,
+                        int tileWidth = 0, int tileHeight = 0, double scaleX = 1, double scaleY = 1) override;
+
+    int getWidth() const override { return widthInTiles; }
+    int getHeight() const override { return heightInTiles; }
+    AStarNode* getAStarNodes() override { return aStarNodes.data(); }
+
+    // The tile under a tile position (nearest cell, as the tile map's own
+    // lookup); null off the map.
+    Tile* getGameTile(double tx, double ty) const;
+
+    // Off the map blocks; with actors, so does a tile anyone stands on.
+    bool isBlockingMovement(int tx, int ty) override { return isBlockingMovement(tx, ty, false); }
+    bool isBlockingMovement(int tx, int ty, bool withActors);
+    bool isBlockingView(int tx, int ty) override;
+    bool isWalkable(int tx, int ty) { return !isBlockingMovement(tx, ty, false); }
+    mirel::MrlPoint getPixelPositionOfTile(double tx, double ty, bool centre = false) const {
+        return MrlTilemap::getTilePos(tx, ty, centre);
+    }
+    // The search node follows the tile after it changed (a door opened, a
+    // saved tile read).
+    void updateWalkable(int tx, int ty);
+
+    void addObject(mirel::MrlState* screen, const std::shared_ptr<GameObject>& object);
+    void addMobToLevel(mirel::MrlState* screen, const MobPtr& mob);
+    void addLootToLevel(mirel::MrlState* screen, const LootPtr& loot);
+    virtual void removeMobFromLevel(mirel::MrlState* screen, const MobPtr& mob);
+    void removeLootFromLevel(mirel::MrlState* screen, const LootPtr& loot);
+    void addAllActors(mirel::MrlState* screen);
+    void addAllLoots(mirel::MrlState* screen);
+    void removeAllActors(mirel::MrlState* screen);
+    void removeAllLoots(mirel::MrlState* screen);
+    void removeAllDecorations(mirel::MrlState* screen);
+    // Called for some tiles seen or sensed for the first time.
+    virtual void addDecoration(Tile& tile, mirel::MrlState* screen);
+    // The turn scheduler.
+    virtual void ticks(mirel::MrlState* screen, const ActorPtr& actor);
+
+    // Places the hero on the starting location, puts the floor's contents
+    // on the screen and points the camera at the hero.
+    void onAdd(mirel::MrlState* screen) override;
+    void onRemove(mirel::MrlState* screen) override;
+    // Empties the floor (the hero only leaves the screen), stops the camera
+    // and every tween and timer, then releases the map.
+    void destroy() override;
+
+    // Steps of -1, 0 or 1 per axis; none is no input and (0, 0) the hero's
+    // own tile. Origin defaults to the hero's tile.
+    std::optional<mirel::MrlPoint> getTargetAccordingToKeyPress(const mirel::MrlPoint* originTile = nullptr);
+    std::optional<mirel::MrlPoint> getTargetAccordingToMousePosition(bool minor = false, bool strict = false);
+    // An offset to the next enemy while a next-target key is held, else the
+    // key step.
+    std::optional<mirel::MrlPoint>
+    getCursorTargetAccordingToKeyPress(const mirel::MrlPoint* originTile = nullptr);
+
+    // The view of the actor (the hero when none). Each view is computed in
+    // full: force changes nothing.
+    void updateFieldOfView(mirel::MrlState* screen, const ActorPtr& actor = nullptr, bool force = false);
+    // The shadow cast over the square ring `ring` around (cx, cy) within the
+    // sector [startAngle, endAngle], recursing outward through open sectors.
+    void updateFieldOfViewAtRange(mirel::MrlState* screen, int cx, int cy, int ring, int radius,
+                                  double startAngle, double endAngle);
+    static void firstSeen(mirel::MrlState* screen, Level* level, const mirel::MrlPoint* position,
+                          const mirel::Visibility& state, double amount = 1);
+    static int normalizeColor(double distance, double radius, int low, int high);
+    void updateFieldOfViewByPoint(mirel::MrlState* screen, const mirel::MrlPoint& point, double radius,
+                                  double duration, int dim = 64, int full = 255);
+    void showAll(mirel::MrlState* screen);
+    void hideAll(mirel::MrlState* screen);
+    void restartExploration(int cap);
+    double getExplorationProgress() const;
+    virtual void foundStairs(bool sensed);
+    void generateFOVTileAngles();
+
+protected:
+    // The registry's hero as a map object; null outside a game.
+    static std::shared_ptr<GameObjectImpl> hero();
+
+private:
+    void uncover(Tile& tile);
+    static void showContents(Tile& tile, bool shown);
+};
+
+using LevelPtr = std::shared_ptr<Level>;
+
+} // namespace dv

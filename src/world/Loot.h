@@ -1,0 +1,12 @@
+#pragma once
+
+#include "world/GameObject.h"
+
+namespace dv {
+
+// What can lie on a floor tile: items, spells, chests.
+class Loot : public GameObject {};
+
+using LootPtr = std::shared_ptr<Loot>;
+
+} // namespace dv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "world/Actor.h"
+
+#include <string>
+
+namespace dv {
+
+// The hero.
+class Player : public Actor {
+public:
+    // The floor text of the hero's information view.
+    virtual void setFloorLabel(const std::string& text) = 0;
+};
+
+} // namespace dv
