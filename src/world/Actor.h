@@ -9,7 +9,7 @@ class MrlState;
 namespace dv {
 
 // A creature: the hero or a monster.
-class Actor : public GameObject {
+class Actor : public virtual GameObject {
 public:
     virtual void moveToPixel(mirel::MrlState* screen, double x, double y) = 0;
     virtual void moveStop() = 0;

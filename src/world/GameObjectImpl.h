@@ -8,7 +8,7 @@ namespace dv {
 // A sprite on a floor with a tile position and health; the base of the
 // creatures and the items. Made at a tile's pixel position, it starts on
 // that tile; construction enters it in no list.
-class GameObjectImpl : public mirel::MrlSprite, public GameObject {
+class GameObjectImpl : public mirel::MrlSprite, public virtual GameObject {
 public:
     int hp;
     int maxHp;

@@ -170,7 +170,7 @@ void Level::removeAllActors(mirel::MrlState* screen) {
         removeMobFromLevel(screen, mob);
         mob->destroy();
     }
-    mobs = {};
+    std::vector<MobPtr>().swap(mobs);
 }
 
 void Level::removeAllLoots(mirel::MrlState* screen) {
@@ -180,7 +180,7 @@ void Level::removeAllLoots(mirel::MrlState* screen) {
         removeLootFromLevel(screen, loot);
         loot->destroy();
     }
-    loots = {};
+    std::vector<LootPtr>().swap(loots);
 }
 
 void Level::removeAllDecorations(mirel::MrlState*) {
@@ -222,11 +222,11 @@ void Level::destroy() {
         analyticsLevel.reset();
     }
     startingLocation.reset();
-    aStarNodes = {};
+    std::vector<AStarNode>().swap(aStarNodes);
     mirel::MrlGraphics::unfollow();
     mirel::MrlGraphics::followCenter.reset();
     platform::Tweener::shared().stopAll();
-    fovTileAngles = {};
+    std::vector<double>().swap(fovTileAngles);
     MrlTilemap::destroy();
 }
 

@@ -5,7 +5,7 @@
 namespace dv {
 
 // What can lie on a floor tile: items, spells, chests.
-class Loot : public GameObject {};
+class Loot : public virtual GameObject {};
 
 using LootPtr = std::shared_ptr<Loot>;
 
