@@ -74,8 +74,10 @@ mirel::MrlTilemap& Level::loadMap(const mirel::MrlRect& frame, std::shared_ptr<m
 }
 
 Tile* Level::getGameTile(double tx, double ty) const {
-    const auto tile = getTile(tx, ty);
-    return static_cast<Tile*>(tile.get());
+    // The tile map's own rounding, without taking a reference per look-up.
+    const double column = std::floor(tx + 0.5), row = std::floor(ty + 0.5);
+    if (!(row >= 0 && row < heightInTiles && column >= 0 && column < widthInTiles)) return nullptr;
+    return static_cast<Tile*>(tileAt(static_cast<int>(column), static_cast<int>(row)));
 }
 
 bool Level::isBlockingMovement(int tx, int ty, bool withActors) {
