@@ -48,6 +48,8 @@ public:
     // Unclamped first column and row at the last render; -100 composes the whole first window.
     int _lastTxMin = -100;
     int _lastTyMin = -100;
+    // The shared zero point of tile maps; nothing moves it.
+    static inline const MrlPoint originPoint{0, 0};
     // Kept for derived maps; drawing ignores both.
     int _color = 0xFFFFFF;
     double _alpha = 1;

@@ -43,8 +43,8 @@ public:
     static double mutate(double seed, double step);
     static int randomInt(int n);
     static int randomIntInRange(int lo, int hi);
-    // Callers pass non-empty arrays; an empty one gives nothing.
-    template <class T> static std::optional<T> getRandomElement(const std::vector<T>& array) {
+    // None for an empty array; the result must be looked at.
+    template <class T> [[nodiscard]] static std::optional<T> getRandomElement(const std::vector<T>& array) {
         if (array.empty()) return std::nullopt;
         return array[static_cast<size_t>(randomInt(static_cast<int>(array.size())))];
     }
