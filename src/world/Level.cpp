@@ -104,40 +104,52 @@ void Level::addObject(mirel::MrlState* screen, const std::shared_ptr<GameObject>
     if (screen && object) screen->add(asObject(object));
 }
 
+// Enters an object in a floor list and in the list of its tile.
+template <class Entry, class TileEntry>
+void Level::enter(mirel::MrlState* screen, std::vector<Entry>& floorList,
+                  std::vector<TileEntry> Tile::*tileList, const Entry& object) {
+    if (!object) return;
+    floorList.push_back(object);
+    if (const auto pos = object->getTilePos())
+        if (Tile* tile = getGameTile(pos->x, pos->y)) (tile->*tileList).push_back(object);
+    addObject(screen, object);
+}
+
+// Takes an object out of both lists and off the screen. The caller's
+// pointer may be the list's own entry: the object is held until it has left
+// everything.
+template <class Entry, class TileEntry>
+void Level::leave(mirel::MrlState* screen, std::vector<Entry>& floorList,
+                  std::vector<TileEntry> Tile::*tileList, const Entry& object) {
+    if (!object) return;
+    const Entry held = object;
+    eraseFirst(floorList, held);
+    if (const auto pos = held->getTilePos()) {
+        if (Tile* tile = getGameTile(pos->x, pos->y)) {
+            auto& onTile = tile->*tileList;
+            const auto* raw = static_cast<const typename TileEntry::element_type*>(held.get());
+            auto it = std::find_if(onTile.begin(), onTile.end(),
+                                   [raw](const TileEntry& e) { return e.get() == raw; });
+            if (it != onTile.end()) onTile.erase(it);
+        }
+    }
+    if (screen) screen->remove(asObject(held));
+}
+
 void Level::addMobToLevel(mirel::MrlState* screen, const MobPtr& mob) {
-    if (!mob) return;
-    mobs.push_back(mob);
-    if (const auto pos = mob->getTilePos())
-        if (Tile* tile = getGameTile(pos->x, pos->y)) tile->actors.push_back(mob);
-    addObject(screen, mob);
+    enter(screen, mobs, &Tile::actors, mob);
 }
 
 void Level::addLootToLevel(mirel::MrlState* screen, const LootPtr& loot) {
-    if (!loot) return;
-    loots.push_back(loot);
-    if (const auto pos = loot->getTilePos())
-        if (Tile* tile = getGameTile(pos->x, pos->y)) tile->loots.push_back(loot);
-    addObject(screen, loot);
+    enter(screen, loots, &Tile::loots, loot);
 }
 
 void Level::removeMobFromLevel(mirel::MrlState* screen, const MobPtr& mob) {
-    if (!mob) return;
-    // The caller's pointer may be the list's own entry: keep the monster
-    // alive until it has left everything.
-    const MobPtr held = mob;
-    eraseFirst(mobs, held);
-    if (const auto pos = held->getTilePos())
-        if (Tile* tile = getGameTile(pos->x, pos->y)) tile->removeActor(held.get());
-    if (screen) screen->remove(asObject(held));
+    leave(screen, mobs, &Tile::actors, mob);
 }
 
 void Level::removeLootFromLevel(mirel::MrlState* screen, const LootPtr& loot) {
-    if (!loot) return;
-    const LootPtr held = loot;
-    eraseFirst(loots, held);
-    if (const auto pos = held->getTilePos())
-        if (Tile* tile = getGameTile(pos->x, pos->y)) tile->removeLoot(held.get());
-    if (screen) screen->remove(asObject(held));
+    leave(screen, loots, &Tile::loots, loot);
 }
 
 void Level::addAllActors(mirel::MrlState* screen) {

@@ -132,6 +132,12 @@ protected:
     static std::shared_ptr<GameObjectImpl> hero();
 
 private:
+    template <class Entry, class TileEntry>
+    void enter(mirel::MrlState* screen, std::vector<Entry>& floorList, std::vector<TileEntry> Tile::*tileList,
+               const Entry& object);
+    template <class Entry, class TileEntry>
+    void leave(mirel::MrlState* screen, std::vector<Entry>& floorList, std::vector<TileEntry> Tile::*tileList,
+               const Entry& object);
     void uncover(Tile& tile);
     static void showContents(Tile& tile, bool shown);
 };
