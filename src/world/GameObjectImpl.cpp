@@ -11,8 +11,10 @@ namespace dv {
 
 GameObjectImpl::GameObjectImpl(double px, double py, int health)
     : MrlSprite(px, py), hp(health), maxHp(health) {
+    // Before start-up has set the tile size every object starts on tile (0, 0).
     const double size = data::Configuration::zoomedTileSize();
-    _tilePos = std::make_shared<mirel::MrlPoint>(px / size, py / size);
+    _tilePos = size > 0 ? std::make_shared<mirel::MrlPoint>(px / size, py / size)
+                        : std::make_shared<mirel::MrlPoint>();
     zIndex = 1;
 }
 
