@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace gametest;
@@ -235,26 +236,33 @@ TEST_F(LevelSightTest, LightOnAWallReachesItsNeighboursOnly) {
     EXPECT_FALSE(inSight(8, 4));
 }
 
-// A creature shown by the view may move another off the tile being walked:
-// the walk holds each entry and reads the list afresh.
-TEST_F(LevelSightTest, ShowingACreatureThatMovesAnotherIsSafe) {
+// A creature shown by the view may move others off and onto the tile being
+// walked (enough to move the list in memory): the walk holds each entry and
+// reads the list afresh.
+TEST_F(LevelSightTest, ShowingACreatureThatMovesOthersIsSafe) {
     makeLevel(open(12));
     placeHero(5, 5);
     auto first = placeMonster(6, 5);
     auto second = placeMonster(6, 5);
     auto third = placeMonster(6, 5);
+    std::vector<std::shared_ptr<Monster>> crowd;
     std::weak_ptr<Monster> weakSecond = second;
     first->onSetVisible = [&, weakSecond](bool shown) {
-        if (!shown) return;
+        if (!shown || !crowd.empty()) return;
         if (auto other = weakSecond.lock()) {
             level->removeMobFromLevel(nullptr, other);
             other->setTilePos(9, 9);
+        }
+        for (int i = 0; i < 40; ++i) {
+            crowd.push_back(std::make_shared<Monster>(0, 0));
+            crowd.back()->setTilePos(6, 5);
         }
     };
     second.reset();
     level->updateFieldOfView(nullptr);
     EXPECT_TRUE(third->visible);
-    EXPECT_EQ(tile(6, 5).actors.size(), 2u);
+    EXPECT_EQ(tile(6, 5).actors.size(), 42u);
+    EXPECT_TRUE(std::all_of(crowd.begin(), crowd.end(), [](const auto& m) { return m->visible; }));
 }
 
 } // namespace
