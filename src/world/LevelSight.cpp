@@ -182,10 +182,9 @@ void Level::updateFieldOfView(mirel::MrlState* screen, const ActorPtr& actor, bo
 
 void Level::updateFieldOfViewAtRange(mirel::MrlState* screen, int cx, int cy, int ring, int radius,
                                      double startAngle, double endAngle) {
-    // An empty sector lets no light through; the neighbouring cells' spans
-    // overlap, so a gap between two walls can close to nothing.
-    if (ring > radius || !(startAngle < endAngle)) return;
     const int reach = fovTileAngleReach, side = 2 * reach + 1;
+    // The angle table ends at its reach.
+    if (ring > radius || ring > reach || fovTileAngles.empty()) return;
 
     int tx, ty, dx, dy;
     bool firstCell = false;

@@ -59,6 +59,17 @@ TEST_F(LevelSightTest, GreyFallsWithDistanceAcrossAnOpenFloor) {
     EXPECT_FALSE(tile(18, 18).visible);
 }
 
+// The angle table reaches 11 tiles: a wider sight stops there instead of
+// reading past the table.
+TEST_F(LevelSightTest, SightBeyondTheTablesReachStopsAtIt) {
+    makeLevel(open());
+    placeHero(15, 15)->visionRadius = 20;
+    level->updateFieldOfView(nullptr);
+    EXPECT_TRUE(inSight(26, 15));
+    EXPECT_FALSE(inSight(27, 15));
+    EXPECT_FALSE(inSight(15, 27));
+}
+
 TEST_F(LevelSightTest, WallsAreLitButHideWhatLiesBehind) {
     makeLevel({
         "...........",
