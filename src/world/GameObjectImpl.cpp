@@ -20,6 +20,8 @@ GameObjectImpl::GameObjectImpl(double px, double py, int health)
 
 std::shared_ptr<mirel::MrlPoint> GameObjectImpl::setTilePos(int tx, int ty) {
     const auto level = data::Registery::getLevel<Level>();
+    // The old tile's list may hold the last reference.
+    const auto self = weak_from_this().lock();
     Actor* asActor = dynamic_cast<Actor*>(this);
     Loot* asLoot = asActor ? nullptr : dynamic_cast<Loot*>(this);
     if (_tilePos && level) {
@@ -38,7 +40,7 @@ std::shared_ptr<mirel::MrlPoint> GameObjectImpl::setTilePos(int tx, int ty) {
     }
     if (level && (asActor || asLoot)) {
         Tile* now = level->getGameTile(tx, ty);
-        if (auto self = weak_from_this().lock(); now && self) {
+        if (now && self) {
             if (asActor)
                 now->actors.push_back(std::dynamic_pointer_cast<Actor>(self));
             else

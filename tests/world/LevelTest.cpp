@@ -109,6 +109,22 @@ TEST_F(LevelTest, TilePositionIsOnePointMovedInPlace) {
     EXPECT_TRUE(tile(3, 2).actors.empty() && tile(3, 2).loots.empty());
 }
 
+TEST_F(LevelTest, AnObjectOnlyItsTileHoldsMovesSafely) {
+    std::weak_ptr<Monster> weak;
+    {
+        auto mob = std::make_shared<Monster>();
+        mob->setTilePos(1, 1);
+        weak = mob;
+    }
+    ASSERT_FALSE(weak.expired());
+    // Called through a plain pointer: during the call only the tiles hold it.
+    Monster* raw = weak.lock().get();
+    raw->setTilePos(2, 1);
+    EXPECT_TRUE(tile(1, 1).actors.empty());
+    ASSERT_EQ(tile(2, 1).actors.size(), 1u);
+    EXPECT_EQ(weak.lock()->getTilePos()->x, 2);
+}
+
 TEST_F(LevelTest, DestroyLeavesTheListsAndASetTilePosAfterOnlyAppends) {
     auto mob = placeMonster(1, 1);
     mob->destroy();
