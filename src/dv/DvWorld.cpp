@@ -37,7 +37,8 @@ void DvWorld::goToLevel(int floorIndex, bool music) {
         if (mirel::MrlState* screen = mirel::MrlGraphics::getState()) screen->remove(currentLevel);
         currentLevel->destroy();
     }
-    auto level = GameHooks::buildLevel ? GameHooks::buildLevel(floorIndex) : std::make_shared<DvLevel>(floorIndex);
+    auto level =
+        GameHooks::buildLevel ? GameHooks::buildLevel(floorIndex) : std::make_shared<DvLevel>(floorIndex);
     if (music) level->startMusic();
     currentLevel = level;
     if (!onNewLevel) return;

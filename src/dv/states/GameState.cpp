@@ -107,6 +107,15 @@ void GameState::installHooks() {
     };
 }
 
+void GameState::resetStatics() {
+    loadingGame = false;
+    msHideDelay = 3;
+    keyPressCounter = 0;
+    gameOverScreen = nullptr;
+    victoryScreen = nullptr;
+    makeBoss = nullptr;
+}
+
 std::shared_ptr<DvPlayer> GameState::hero() const {
     return std::dynamic_pointer_cast<DvPlayer>(data::Registery::player);
 }
@@ -309,7 +318,8 @@ void GameState::render() {
                 if (auto tooltip = std::dynamic_pointer_cast<mirel::MrlText>(player->getPopup()))
                     tooltip->setText("");
         }
-        if (auto floor = level()) floor->visible = !gameUI->hasCurrentPanel() || gameUI->currentPanelDropping();
+        if (auto floor = level())
+            floor->visible = !gameUI->hasCurrentPanel() || gameUI->currentPanelDropping();
     }
     DvState::render();
 }

@@ -79,6 +79,8 @@ public:
     // Installs the game's calls into the play screen (done by every play
     // screen's construction; idempotent).
     static void installHooks();
+    // Back to the start-up values of the statics (test fixtures).
+    static void resetStatics();
 
     void create() override;
     void init() override;

@@ -64,8 +64,8 @@ void GameState::startBossAnim() {
     if (boss) boss->visible = true;
 
     BossTargetDir = mirel::MrlPoint(0, 0);
-    for (const mirel::MrlPoint& d : {mirel::MrlPoint(0, -1), mirel::MrlPoint(0, 1), mirel::MrlPoint(-1, 0),
-                                     mirel::MrlPoint(1, 0)}) {
+    for (const mirel::MrlPoint& d :
+         {mirel::MrlPoint(0, -1), mirel::MrlPoint(0, 1), mirel::MrlPoint(-1, 0), mirel::MrlPoint(1, 0)}) {
         if (!floor->isBlockingMovement(static_cast<int>(at.x + d.x), static_cast<int>(at.y + d.y), false)) {
             BossTargetDir = d;
             break;
