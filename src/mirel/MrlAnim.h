@@ -13,9 +13,9 @@ public:
     double delay = 0;
     bool looped = true;
 
-    MrlAnim(std::string name, std::vector<int> frames, double frameRate = 0, bool looped = true)
-        : name(std::move(name)), frames(std::move(frames)), delay(frameRate > 0 ? 1.0 / frameRate : 0),
-          looped(looped) {}
+    MrlAnim(std::string animName, std::vector<int> frameList, double frameRate = 0, bool loop = true)
+        : name(std::move(animName)), frames(std::move(frameList)), delay(frameRate > 0 ? 1.0 / frameRate : 0),
+          looped(loop) {}
 };
 
 } // namespace mirel

@@ -74,8 +74,8 @@ MrlButton& MrlButton::loadText(const MrlTextPtr& off, const MrlTextPtr& on) {
     return *this;
 }
 
-void MrlButton::setActive(bool active) {
-    _isActive = active;
+void MrlButton::setActive(bool on) {
+    _isActive = on;
     visibility(false);
 }
 

@@ -30,7 +30,7 @@ public:
     explicit TrayBar(platform::BitmapPtr b) : bitmap(std::move(b)) {}
     platform::BitmapPtr bitmap;
     double alpha = 1;
-    void render(platform::Bitmap& target, const platform::Matrix& parent) override {
+    void paint(platform::Bitmap& target, const platform::Matrix& parent) override {
         if (!visible || !bitmap || alpha <= 0) return;
         platform::Matrix m;
         m.scale(scaleX, scaleY);

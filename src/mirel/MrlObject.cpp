@@ -8,7 +8,7 @@
 
 namespace mirel {
 
-MrlObject::MrlObject(double x, double y, double width, double height) : MrlRect(x, y, width, height) {}
+MrlObject::MrlObject(double px, double py, double w, double h) : MrlRect(px, py, w, h) {}
 
 MrlObject::~MrlObject() {
     for (auto& r : eventListeners)

@@ -12,7 +12,13 @@ bool MrlPoint::intEquals(const MrlPoint& other) const {
 }
 
 std::string MrlPoint::toString() const {
-    return "<" + MrlUtil::numberToString(x) + "," + MrlUtil::numberToString(y) + ">";
+    // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict for a literal + string.
+    std::string s = "<";
+    s += MrlUtil::numberToString(x);
+    s += ',';
+    s += MrlUtil::numberToString(y);
+    s += '>';
+    return s;
 }
 
 } // namespace mirel

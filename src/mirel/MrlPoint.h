@@ -11,7 +11,7 @@ public:
     double y = 0;
 
     MrlPoint() = default;
-    MrlPoint(double x, double y) : x(x), y(y) {}
+    MrlPoint(double px, double py) : x(px), y(py) {}
     virtual ~MrlPoint() = default;
 
     MrlPoint clone() const { return MrlPoint(x, y); }

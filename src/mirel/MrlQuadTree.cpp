@@ -16,23 +16,23 @@ double MrlQuadTree::_ob = 0;
 int MrlQuadTree::_oa = MrlQuadTree::A_LIST;
 MrlQuadTree::Callback MrlQuadTree::_oc;
 
-MrlQuadTree::MrlQuadTree(double x, double y, double width, double height, const MrlQuadTree* parent)
-    : MrlRect(std::floor(x), std::floor(y), std::floor(width), std::floor(height)) {
+MrlQuadTree::MrlQuadTree(double px, double py, double w, double h, const MrlQuadTree* parent)
+    : MrlRect(std::floor(px), std::floor(py), std::floor(w), std::floor(h)) {
     if (parent) {
         _listA = parent->_listA;
         _listB = parent->_listB;
     } else {
-        _min = std::floor((width + height) / (2.0 * MrlUtil::quadTreeDivisions));
+        _min = std::floor((w + h) / (2.0 * MrlUtil::quadTreeDivisions));
     }
-    _canSubdivide = width > _min || height > _min;
+    _canSubdivide = w > _min || h > _min;
     // The edges keep the unfloored values, so the quarters of an odd-sized
     // node meet at its middle lines with no gap between them.
-    _l = x;
-    _r = x + width;
-    _t = y;
-    _b = y + height;
-    _hw = width / 2;
-    _hh = height / 2;
+    _l = px;
+    _r = px + w;
+    _t = py;
+    _b = py + h;
+    _hw = w / 2;
+    _hh = h / 2;
     _mx = _l + _hw;
     _my = _t + _hh;
 }
@@ -70,8 +70,8 @@ void MrlQuadTree::place(const MrlObjectPtr& object) {
     addObject();
 }
 
-MrlQuadTree& MrlQuadTree::quarter(std::shared_ptr<MrlQuadTree>& slot, double x, double y) {
-    if (!slot) slot = std::make_shared<MrlQuadTree>(x, y, _hw, _hh, this);
+MrlQuadTree& MrlQuadTree::quarter(std::shared_ptr<MrlQuadTree>& slot, double px, double py) {
+    if (!slot) slot = std::make_shared<MrlQuadTree>(px, py, _hw, _hh, this);
     return *slot;
 }
 

@@ -10,7 +10,7 @@ public:
     double height = 0;
 
     MrlRect() = default;
-    MrlRect(double x, double y, double width, double height) : MrlPoint(x, y), width(width), height(height) {}
+    MrlRect(double px, double py, double w, double h) : MrlPoint(px, py), width(w), height(h) {}
 
     double left() const { return x; }
     double top() const { return y; }

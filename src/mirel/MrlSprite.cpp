@@ -10,8 +10,8 @@
 
 namespace mirel {
 
-MrlSprite::MrlSprite(double x, double y, const MrlImageClass* image, double scaleX, double scaleY)
-    : MrlObject(x, y) {
+MrlSprite::MrlSprite(double px, double py, const MrlImageClass* image, double scaleX, double scaleY)
+    : MrlObject(px, py) {
     if (image)
         loadGraphic(*image, false, false, 0, 0, false, scaleX, scaleY);
     else

@@ -10,20 +10,20 @@
 
 namespace mirel {
 
-void MrlSprite::draw(MrlSprite& brush, int x, int y) {
+void MrlSprite::draw(MrlSprite& brush, int px, int py) {
     if (!_pixels || !brush._framePixels || _destroyed) return;
     const auto& frame = *brush._framePixels;
     if ((brush.angle == 0 || brush._bakedRotation != 0) && brush.scale.x == 1 && brush.scale.y == 1 &&
         brush.blend.empty()) {
         _flashRect2 = frame.rect();
-        _pixels->copyPixels(frame, _flashRect2, x, y, true);
+        _pixels->copyPixels(frame, _flashRect2, px, py, true);
         _flashRect2 = _pixels->rect();
     } else {
         _mtx.identity();
         _mtx.translate(-brush.origin.x, -brush.origin.y);
         _mtx.scale(brush.scale.x, brush.scale.y);
         if (brush.angle != 0) _mtx.rotate(2 * M_PI * brush.angle / 360.0);
-        _mtx.translate(x + brush.origin.x, y + brush.origin.y);
+        _mtx.translate(px + brush.origin.x, py + brush.origin.y);
         // The platform draws in the normal mode only, whatever `blend` names.
         _pixels->draw(frame, _mtx, nullptr, nullptr, brush.antialiasing);
     }

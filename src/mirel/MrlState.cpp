@@ -147,10 +147,10 @@ void MrlState::onRightMouseDown(platform::Event& e) {
     updateTouchLocation(e.stageX, e.stageY);
 }
 
-void MrlState::updateTouchLocation(double x, double y) {
-    if (x < 6000 && y < 6000) {
-        touchX = static_cast<int>(x);
-        touchY = static_cast<int>(y);
+void MrlState::updateTouchLocation(double px, double py) {
+    if (px < 6000 && py < 6000) {
+        touchX = static_cast<int>(px);
+        touchY = static_cast<int>(py);
     }
 }
 

@@ -54,9 +54,8 @@ public:
     virtual void create();
     virtual void init() {}
     virtual void update();
-    // The screen's own draw into the screen bitmap; the display tree's draw
-    // of the container stays reachable beside it.
-    using platform::DisplayContainer::render;
+    // The screen's own draw into the screen bitmap (the display tree's draw
+    // of the container is `paint`).
     virtual void render();
     virtual void destroy();
     virtual MrlObjectPtr add(const MrlObjectPtr& object);

@@ -65,8 +65,8 @@ MrlTilemap& MrlTilemap::loadMap(const MrlRect& frame, std::shared_ptr<MrlMapData
     return *this;
 }
 
-MrlTilePtr MrlTilemap::getTile(double x, double y) const {
-    const double column = std::floor(x + 0.5), row = std::floor(y + 0.5);
+MrlTilePtr MrlTilemap::getTile(double px, double py) const {
+    const double column = std::floor(px + 0.5), row = std::floor(py + 0.5);
     // Written so that NaN falls outside.
     if (!(row >= 0 && row < heightInTiles && column >= 0 && column < widthInTiles)) return nullptr;
     MrlTile* tile = tileAt(static_cast<int>(column), static_cast<int>(row));
@@ -139,12 +139,12 @@ void MrlTilemap::tintSquare(const platform::IntRect& square, int color, const pl
     const auto& t = it->second;
     uint8_t* base = buf.data();
     const int stride = buf.stride();
-    for (int y = r.y; y < r.bottom(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * stride) + r.x;
-        for (int x = 0; x < r.width; ++x) {
-            const uint32_t p = row[x];
-            row[x] = 0xFF000000u | uint32_t(t[(p >> 16) & 0xFF]) << 16 |
-                     uint32_t(t[256 + ((p >> 8) & 0xFF)]) << 8 | t[512 + (p & 0xFF)];
+    for (int ry = r.y; ry < r.bottom(); ++ry) {
+        auto* row = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(ry) * stride) + r.x;
+        for (int rx = 0; rx < r.width; ++rx) {
+            const uint32_t p = row[rx];
+            row[rx] = 0xFF000000u | uint32_t(t[(p >> 16) & 0xFF]) << 16 |
+                      uint32_t(t[256 + ((p >> 8) & 0xFF)]) << 8 | t[512 + (p & 0xFF)];
         }
     }
     buf.markDirty();

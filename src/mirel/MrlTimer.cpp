@@ -2,8 +2,8 @@
 
 namespace mirel {
 
-MrlTimer::MrlTimer(double target, std::function<void()> callback) {
-    reset(target, std::move(callback));
+MrlTimer::MrlTimer(double t, std::function<void()> callback) {
+    reset(t, std::move(callback));
 }
 
 void MrlTimer::reset(double t, std::function<void()> callback) {

@@ -295,8 +295,8 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
                 for (int sx = sx0; sx <= sx1; ++sx) {
                     uint32_t p = sr[sx];
                     if ((p >> 24) == 0) continue;
-                    int x0 = std::max(dst.x, tx + a * sx), x1 = std::min(dst.right(), tx + a * (sx + 1));
-                    runs.push_back({x0, x1, p});
+                    int rx0 = std::max(dst.x, tx + a * sx), rx1 = std::min(dst.right(), tx + a * (sx + 1));
+                    runs.push_back({rx0, rx1, p});
                 }
                 if (runs.empty()) continue;
                 const int Y0 = std::max(dst.y, ty + dd * sy), Y1 = std::min(dst.bottom(), ty + dd * (sy + 1));

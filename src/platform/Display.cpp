@@ -50,16 +50,16 @@ bool DisplayContainer::contains(const DisplayObject* child) const {
                        [child](const auto& c) { return c.get() == child; });
 }
 
-void DisplayContainer::render(Bitmap& target, const Matrix& parentMatrix) {
+void DisplayContainer::paint(Bitmap& target, const Matrix& parentMatrix) {
     if (!visible) return;
     Matrix m = localMatrix(*this, parentMatrix);
     // A child may change the list while drawing; draw the list as it was.
     auto kids = _children;
     for (auto& c : kids)
-        c->render(target, m);
+        c->paint(target, m);
 }
 
-void BitmapDisplay::render(Bitmap& target, const Matrix& parentMatrix) {
+void BitmapDisplay::paint(Bitmap& target, const Matrix& parentMatrix) {
     if (!visible || !bitmap) return;
     target.draw(*bitmap, localMatrix(*this, parentMatrix), nullptr, nullptr, smoothing);
 }
@@ -67,7 +67,7 @@ void BitmapDisplay::render(Bitmap& target, const Matrix& parentMatrix) {
 Bitmap& Stage::renderFrame() {
     if (!_frame) _frame = Bitmap::create(_width, _height, false, color);
     _frame->fill(color | 0xFF000000u);
-    DisplayContainer::render(*_frame, Matrix{});
+    DisplayContainer::paint(*_frame, Matrix{});
     return *_frame;
 }
 

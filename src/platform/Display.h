@@ -20,7 +20,7 @@ public:
     bool visible = true;
     DisplayContainer* parent() const { return _parent; }
     // Draws this node (and children) into target through the parent's matrix.
-    virtual void render(Bitmap& target, const Matrix& parentMatrix) = 0;
+    virtual void paint(Bitmap& target, const Matrix& parentMatrix) = 0;
 
 private:
     friend class DisplayContainer;
@@ -35,7 +35,7 @@ public:
     void removeChild(const std::shared_ptr<DisplayObject>& child);
     bool contains(const DisplayObject* child) const;
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return _children; }
-    void render(Bitmap& target, const Matrix& parentMatrix) override;
+    void paint(Bitmap& target, const Matrix& parentMatrix) override;
 
 private:
     std::vector<std::shared_ptr<DisplayObject>> _children;
@@ -44,10 +44,10 @@ private:
 // Shows a bitmap at its position; nearest neighbour unless smoothing is set.
 class BitmapDisplay : public DisplayObject {
 public:
-    explicit BitmapDisplay(BitmapPtr bitmap = nullptr) : bitmap(std::move(bitmap)) {}
+    explicit BitmapDisplay(BitmapPtr shown = nullptr) : bitmap(std::move(shown)) {}
     BitmapPtr bitmap;
     bool smoothing = false;
-    void render(Bitmap& target, const Matrix& parentMatrix) override;
+    void paint(Bitmap& target, const Matrix& parentMatrix) override;
 };
 
 // The window's top-level container and the target of every input, frame and

@@ -18,8 +18,8 @@ public:
     int quality = 1;
 
     GlowFilter() = default;
-    GlowFilter(uint32_t color, double alpha, double blurX, double blurY, double strength = 2, int quality = 1)
-        : color(color), alpha(alpha), blurX(blurX), blurY(blurY), strength(strength), quality(quality) {}
+    GlowFilter(uint32_t rgb, double opacity, double bx, double by, double gain = 2, int passes = 1)
+        : color(rgb), alpha(opacity), blurX(bx), blurY(by), strength(gain), quality(passes) {}
 
     // How far the glow reaches beyond the source on each side.
     int marginX() const;

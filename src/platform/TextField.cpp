@@ -226,15 +226,15 @@ void TextField::draw(cairo_t* cr, const ColorTransform* ct, double alphaFactor) 
     cairo_restore(cr);
 }
 
-void TextField::draw(Bitmap& target, double x, double y, const ColorTransform* ct) const {
+void TextField::draw(Bitmap& target, double px, double py, const ColorTransform* ct) const {
     cairo_t* cr = cairo_create(target.surface());
-    cairo_translate(cr, x, y);
+    cairo_translate(cr, px, py);
     draw(cr, ct);
     cairo_destroy(cr);
     cairo_surface_flush(target.surface());
 }
 
-void TextField::render(Bitmap& target, const Matrix& pm) {
+void TextField::paint(Bitmap& target, const Matrix& pm) {
     if (!visible || alpha <= 0) return;
     cairo_t* cr = cairo_create(target.surface());
     cairo_matrix_t parent, local, m;

@@ -108,7 +108,7 @@ public:
     uint32_t backgroundColor = 0xFFFFFF; // 0xRRGGBB
     bool border = false;
     uint32_t borderColor = 0x000000; // 0xRRGGBB
-    void render(Bitmap& target, const Matrix& parentMatrix) override;
+    void paint(Bitmap& target, const Matrix& parentMatrix) override;
 
     // Typing. A printable character is appended (up to maxLength characters
     // when maxLength > 0), 8 deletes the last character, 13 starts a new line

@@ -20,12 +20,12 @@ double ease(Easing e, double t) {
     return t;
 }
 
-TweenProperty::TweenProperty(std::string name, double* field, double to)
-    : name(std::move(name)), get([field] { return *field; }), set([field](double v) { *field = v; }), to(to) {
+TweenProperty::TweenProperty(std::string key, double* field, double end)
+    : name(std::move(key)), get([field] { return *field; }), set([field](double v) { *field = v; }), to(end) {
 }
 
-TweenProperty::TweenProperty(std::string name, std::function<double()> get, std::function<void(double)> set,
-                             double to)
-    : name(std::move(name)), get(std::move(get)), set(std::move(set)), to(to) {}
+TweenProperty::TweenProperty(std::string key, std::function<double()> read, std::function<void(double)> write,
+                             double end)
+    : name(std::move(key)), get(std::move(read)), set(std::move(write)), to(end) {}
 
 } // namespace platform

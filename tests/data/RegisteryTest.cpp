@@ -11,7 +11,7 @@ namespace {
 
 class FloorLevel : public GameLevel {
 public:
-    explicit FloorLevel(int index) : index(index) {}
+    explicit FloorLevel(int floor) : index(floor) {}
     int getIndex() const override { return index; }
     void save(data::io::SaveGameIO&) override {}
     int index;

@@ -34,8 +34,8 @@ static std::vector<uint32_t> expectedFrame(int w, int h) {
         // Whole world positions below 0 land one pixel further left or up:
         // world x -10 is screen x -11.
         auto screenOf = [](double world) {
-            int w = static_cast<int>(world);
-            return w >= 0 ? w : w - 1;
+            int whole = static_cast<int>(world);
+            return whole >= 0 ? whole : whole - 1;
         };
         int sx = screenOf(p.x + MrlBootScene::GROUP_X), sy = screenOf(p.y + MrlBootScene::GROUP_Y);
         if (sx + size < 0) continue;

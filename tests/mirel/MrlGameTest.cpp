@@ -34,8 +34,8 @@ namespace {
 // band of the screen bitmap with its own colour when drawn.
 class ProbeState : public MrlState {
 public:
-    ProbeState(std::string name, std::shared_ptr<std::vector<std::string>> log, uint32_t colour = 0)
-        : name(std::move(name)), log(std::move(log)), colour(colour) {}
+    ProbeState(std::string label, std::shared_ptr<std::vector<std::string>> sink, uint32_t fill = 0)
+        : name(std::move(label)), log(std::move(sink)), colour(fill) {}
     void create() override {
         MrlState::create();
         log->push_back("create " + name);

@@ -36,7 +36,7 @@ public:
 // the frame's update does.
 class EndsScreen : public MrlObject {
 public:
-    explicit EndsScreen(MrlState& screen) : screen(screen) {}
+    explicit EndsScreen(MrlState& owner) : screen(owner) {}
     void update() override {
         MrlObject::update();
         screen.destroy();

@@ -85,7 +85,7 @@ TEST_F(MrlTextContainerTest, HeightLimitKeepsAnExactFit) {
     auto box = std::make_shared<MrlTextContainer>(0, 0, 120, 4 * h + 3 * 3);
     box->maxLines = 100;
     for (int i = 0; i < 4; ++i)
-        box->addText("x" + std::to_string(i));
+        box->addText(std::string(1, 'x').append(std::to_string(i)));
     EXPECT_EQ(box->lines.size(), 4u);
     box->addText("x4");
     EXPECT_EQ(texts(*box), (std::vector<std::string>{"x1", "x2", "x3", "x4"}));

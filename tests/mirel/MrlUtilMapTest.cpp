@@ -30,14 +30,14 @@ public:
                 t->blocksView = t->blocksMovement = t->getDataNum() == 1;
     }
     std::vector<std::pair<int, int>> viewAsked;
-    bool isBlockingView(int x, int y) override {
-        viewAsked.emplace_back(x, y);
-        return MrlTilemap::isBlockingView(x, y);
+    bool isBlockingView(int tx, int ty) override {
+        viewAsked.emplace_back(tx, ty);
+        return MrlTilemap::isBlockingView(tx, ty);
     }
     int movementAsked = 0;
-    bool isBlockingMovement(int x, int y) override {
+    bool isBlockingMovement(int tx, int ty) override {
         ++movementAsked;
-        return MrlTilemap::isBlockingMovement(x, y);
+        return MrlTilemap::isBlockingMovement(tx, ty);
     }
 };
 

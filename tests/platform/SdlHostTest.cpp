@@ -70,9 +70,18 @@ TEST_F(SdlHostTest, TranslatesInputEvents) {
     std::vector<std::string> log;
     auto rec = [&](Event& e) {
         std::string line = e.type;
-        if (e.keyCode) line += ":" + std::to_string(e.keyCode) + ":" + std::to_string(e.charCode);
-        if (e.type.rfind("mouse", 0) == 0 || e.type == "tap" || e.type == "rightMouseDown")
-            line += ":" + std::to_string(int(e.stageX)) + "," + std::to_string(int(e.stageY));
+        auto field = [&](char sep, int v) {
+            line += sep;
+            line += std::to_string(v);
+        };
+        if (e.keyCode) {
+            field(':', e.keyCode);
+            field(':', e.charCode);
+        }
+        if (e.type.rfind("mouse", 0) == 0 || e.type == "tap" || e.type == "rightMouseDown") {
+            field(':', int(e.stageX));
+            field(',', int(e.stageY));
+        }
         log.push_back(line);
     };
     for (auto t : {events::KEY_DOWN, events::KEY_UP, events::MOUSE_DOWN, events::MOUSE_UP,

@@ -87,9 +87,9 @@ public:
 
     void log(const std::string& text) { messages->addText(text); }
 
-    void burstAt(double x, double y) {
+    void burstAt(double px, double py) {
         // A burst serves once: a new emitter each time, removed by itself.
-        auto e = std::make_shared<MrlEmitter>(x, y);
+        auto e = std::make_shared<MrlEmitter>(px, py);
         auto dot = MrlGradient::CircleData(5, {0xFFF2A0, 0xE05A10}, {}, {1, 0.1});
         for (int i = 0; i < 24; ++i) {
             auto p = std::make_shared<MrlSprite>();

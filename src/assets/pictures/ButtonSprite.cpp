@@ -4,6 +4,6 @@
 
 namespace dv {
 
-ButtonSprite::ButtonSprite(double x, double y) : mirel::MrlSprite(x, y, &SpriteItemSlot3::imageClass()) {}
+ButtonSprite::ButtonSprite(double px, double py) : mirel::MrlSprite(px, py, &SpriteItemSlot3::imageClass()) {}
 
 } // namespace dv

@@ -8,7 +8,7 @@ namespace dv {
 // show on no other.
 class ButtonSprite : public mirel::MrlSprite {
 public:
-    explicit ButtonSprite(double x = 0, double y = 0);
+    explicit ButtonSprite(double px = 0, double py = 0);
 };
 
 } // namespace dv

@@ -4,6 +4,6 @@
 
 namespace dv {
 
-CoinSprite::CoinSprite(double x, double y) : mirel::MrlSprite(x, y, &SpriteCoin::imageClass()) {}
+CoinSprite::CoinSprite(double px, double py) : mirel::MrlSprite(px, py, &SpriteCoin::imageClass()) {}
 
 } // namespace dv

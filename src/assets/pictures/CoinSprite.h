@@ -7,7 +7,7 @@ namespace dv {
 // The coin of the gold count, 18 x 18.
 class CoinSprite : public mirel::MrlSprite {
 public:
-    explicit CoinSprite(double x = 0, double y = 0);
+    explicit CoinSprite(double px = 0, double py = 0);
 };
 
 } // namespace dv

@@ -4,7 +4,7 @@
 
 namespace dv {
 
-CursorSprite::CursorSprite(const std::string& frame, double x, double y) : mirel::MrlSprite(x, y) {
+CursorSprite::CursorSprite(const std::string& frame, double px, double py) : mirel::MrlSprite(px, py) {
     loadGraphic(SpriteCursor::imageClass(), true, false, 32, 32);
     static const auto index = mirel::MrlSpriteSheet::initSpriteIndexes(0, SpriteCursor::names());
     auto it = index.find(frame);

@@ -11,7 +11,7 @@ namespace dv {
 // destroying it does nothing.
 class CursorSprite : public mirel::MrlSprite {
 public:
-    explicit CursorSprite(const std::string& frame = "diagonal", double x = 0, double y = 0);
+    explicit CursorSprite(const std::string& frame = "diagonal", double px = 0, double py = 0);
     void destroy() override {}
 };
 

@@ -4,6 +4,6 @@
 
 namespace dv {
 
-HeartSprite::HeartSprite(double x, double y) : mirel::MrlSprite(x, y, &SpriteHeart::imageClass()) {}
+HeartSprite::HeartSprite(double px, double py) : mirel::MrlSprite(px, py, &SpriteHeart::imageClass()) {}
 
 } // namespace dv

@@ -4,6 +4,6 @@
 
 namespace dv {
 
-LogoSprite::LogoSprite(double x, double y) : mirel::MrlSprite(x, y, &SpriteLogo::imageClass()) {}
+LogoSprite::LogoSprite(double px, double py) : mirel::MrlSprite(px, py, &SpriteLogo::imageClass()) {}
 
 } // namespace dv

@@ -7,7 +7,7 @@ namespace dv {
 // The title logo as one frame.
 class LogoSprite : public mirel::MrlSprite {
 public:
-    explicit LogoSprite(double x = 0, double y = 0);
+    explicit LogoSprite(double px = 0, double py = 0);
 };
 
 } // namespace dv

@@ -4,7 +4,7 @@
 
 namespace dv {
 
-StartButtonSprite::StartButtonSprite(double x, double y)
-    : mirel::MrlSprite(x, y, &SpriteStartButton::imageClass()) {}
+StartButtonSprite::StartButtonSprite(double px, double py)
+    : mirel::MrlSprite(px, py, &SpriteStartButton::imageClass()) {}
 
 } // namespace dv
