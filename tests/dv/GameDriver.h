@@ -27,19 +27,17 @@
 
 namespace gamedriver {
 
-// A floor of a plan: counts the turns the world runs and saves a "Map"
-// block holding its index, until floors have their own record.
+// A floor of a plan, with nothing on it: counts the turns the world runs.
 class PlanLevel : public dv::DvLevel {
 public:
     using DvLevel::DvLevel;
     int turns = 0;
+    // The hero's action points when the last turn's ticks began.
+    int pointsAtTurn = -1;
     void ticks(mirel::MrlState* screen, const dv::ActorPtr& actor) override {
         ++turns;
+        if (auto hero = std::dynamic_pointer_cast<dv::DvActor>(actor)) pointsAtTurn = hero->actionPoints;
         DvLevel::ticks(screen, actor);
-    }
-    void save(data::io::SaveGameIO& io) override {
-        io.startBlock("Map");
-        io.writeInt(index);
     }
 };
 
@@ -51,8 +49,7 @@ struct FloorPlan {
 
     // The floor of an index in its palette.
     std::shared_ptr<dv::DvLevel> build(int index) const {
-        auto floor = std::make_shared<PlanLevel>(index);
-        const int w = floor->widthInTiles, h = floor->heightInTiles;
+        const int w = data::Configuration::getLevelWidth(index), h = data::Configuration::getLevelHeight(index);
         const int wall = dv::DvLevel::paletteTile(index, "wall0");
         const std::map<char, int> tiles = {{'#', wall},
                                            {'.', dv::DvLevel::paletteTile(index, "floor0")},
@@ -67,9 +64,7 @@ struct FloorPlan {
                 if (rows[r][c] == '@') start = mirel::MrlPoint(static_cast<double>(c), static_cast<double>(r));
             }
         }
-        floor->loadFloor(cells);
-        if (start) floor->startingLocation = start;
-        return floor;
+        return std::make_shared<PlanLevel>(index, cells, start.value_or(mirel::MrlPoint(1, 1)));
     }
 };
 
@@ -120,6 +115,10 @@ public:
     int turns() const {
         auto plan = std::dynamic_pointer_cast<PlanLevel>(level());
         return plan ? plan->turns : -1;
+    }
+    int pointsAtTurn() const {
+        auto plan = std::dynamic_pointer_cast<PlanLevel>(level());
+        return plan ? plan->pointsAtTurn : -1;
     }
     const std::vector<mirel::MrlStatePtr>& stack() const { return app->root().stateStack; }
     mirel::MrlStatePtr top() const { return app->root().state; }

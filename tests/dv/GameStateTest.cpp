@@ -119,7 +119,7 @@ TEST(GameStateTest, KeysStepAttackOpenAndWait) {
     game.tapKey(k::D);
     EXPECT_TRUE(at(game, 8, 3));
     EXPECT_EQ(game.turns(), before + 1);
-    EXPECT_EQ(game.hero()->actionPoints, 30);
+    EXPECT_EQ(game.pointsAtTurn(), 30);
     const dv::Tile* door = game.level()->getGameTile(9, 3);
     EXPECT_FALSE(door->blocksMovement);
     EXPECT_FALSE(door->blocksView);

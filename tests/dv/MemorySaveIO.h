@@ -17,6 +17,7 @@ public:
     std::vector<size_t> blockInts, blockStrings;
     size_t intAt = 0, stringAt = 0;
     bool pastEnd = false;
+    int block = -1;
 
     void startWrite() override { *this = MemorySaveIO(); }
     void startBlock(const std::string& name) override {
@@ -36,7 +37,8 @@ public:
             if (blockNames[i] != name) continue;
             intAt = blockInts[i];
             stringAt = blockStrings[i];
-            return static_cast<int>(i);
+            block = static_cast<int>(i);
+            return block;
         }
         return -1;
     }
@@ -53,6 +55,11 @@ public:
         return std::nullopt;
     }
     bool readPastEnd() const override { return pastEnd; }
+    int intsBeforeNextBlock() override {
+        const size_t next = static_cast<size_t>(block + 1);
+        const size_t end = next < blockInts.size() ? blockInts[next] : ints.size();
+        return end > intAt ? static_cast<int>(end - intAt) : 0;
+    }
     bool hasSave() override { return !ints.empty() || !strings.empty() || !blockNames.empty(); }
     bool clearSave() override {
         *this = MemorySaveIO();
