@@ -135,11 +135,12 @@ void MrlSprite::calcFrame() {
     if (_facing == LEFT && whole) {
         // Every sprite facing left on this frame shares one mirrored copy.
         static const char mirroredFrame = 0;
-        auto mirrored = _pixels->derive({&mirroredFrame, _flashRect}, [r = _flashRect](const platform::Bitmap& src) {
-            auto b = src.copyRect(r);
-            mirrorInPlace(*b);
-            return b;
-        });
+        auto mirrored =
+            _pixels->derive({&mirroredFrame, _flashRect}, [r = _flashRect](const platform::Bitmap& src) {
+                auto b = src.copyRect(r);
+                mirrorInPlace(*b);
+                return b;
+            });
         _framePixels->copyPixels(*mirrored, mirrored->rect(), 0, 0);
     } else {
         _framePixels->copyPixels(*_pixels, _flashRect, 0, 0);

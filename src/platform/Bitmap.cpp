@@ -153,8 +153,9 @@ void Bitmap::own() {
     _pixels = std::make_shared<Pixels>(to);
 }
 
-std::shared_ptr<Bitmap> Bitmap::derive(const DeriveKey& key,
-                                       const std::function<std::shared_ptr<Bitmap>(const Bitmap&)>& make) const {
+std::shared_ptr<Bitmap>
+Bitmap::derive(const DeriveKey& key,
+               const std::function<std::shared_ptr<Bitmap>(const Bitmap&)>& make) const {
     auto& list = _pixels->derived;
     for (auto it = list.begin(); it != list.end();) {
         std::shared_ptr<Pixels> held = it->pixels.lock();
@@ -163,7 +164,8 @@ std::shared_ptr<Bitmap> Bitmap::derive(const DeriveKey& key,
             continue;
         }
         if (it->key == key)
-            return std::shared_ptr<Bitmap>(new Bitmap(it->width, it->height, it->transparent, std::move(held)));
+            return std::shared_ptr<Bitmap>(
+                new Bitmap(it->width, it->height, it->transparent, std::move(held)));
         ++it;
     }
     std::shared_ptr<Bitmap> made = make(*this);
@@ -192,8 +194,8 @@ std::shared_ptr<Bitmap> Bitmap::copyRect(const IntRect& r, uint32_t fillColor) c
             const uint8_t* sb = src.data();
             uint8_t* db = b->data();
             for (int y = 0; y < r.height; ++y)
-                std::memcpy(db + size_t(y) * b->stride(), sb + size_t(r.y + y) * src.stride() + size_t(r.x) * 4,
-                            size_t(r.width) * 4);
+                std::memcpy(db + size_t(y) * b->stride(),
+                            sb + size_t(r.y + y) * src.stride() + size_t(r.x) * 4, size_t(r.width) * 4);
             b->markDirty();
             return b;
         });

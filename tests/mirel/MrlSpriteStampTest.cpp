@@ -4,11 +4,11 @@
 #include "platform/Display.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
-#include <cmath>
-#include <stdexcept>
 
 using namespace mirel;
 

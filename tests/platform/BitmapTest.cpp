@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <numbers>
@@ -417,31 +417,47 @@ TEST(Bitmap, AWriteToOneOfBitmapsSharingPixelsNeverShowsInTheOther) {
         std::function<void(Bitmap&)> write;
     };
     const std::vector<Writer> writers = {
-        {"fillRect", [](Bitmap& b) { b.fillRect({1, 1, 2, 2}, 0xFF123456); }},
+        {"fillRect",
+         [](Bitmap& b) {
+             b.fillRect({1, 1, 2, 2}, 0xFF123456);
+         }},
         {"setPixel32", [](Bitmap& b) { b.setPixel32(2, 1, 0xFF123456); }},
-        {"setPixels", [](Bitmap& b) { b.setPixels({0, 0, 2, 1}, std::vector<uint32_t>{1, 0xFF123456}); }},
+        {"setPixels",
+         [](Bitmap& b) {
+             b.setPixels({0, 0, 2, 1}, std::vector<uint32_t>{1, 0xFF123456});
+         }},
         {"copyPixels", [&](Bitmap& b) { b.copyPixels(*brush, brush->rect(), 1, 1); }},
         {"copyPixels merged", [&](Bitmap& b) { b.copyPixels(*brush, brush->rect(), 2, 2, true); }},
-        {"copyPixels onto itself", [](Bitmap& b) { b.copyPixels(b, {0, 0, 2, 2}, 1, 0); }},
-        {"colorTransform", [](Bitmap& b) { b.colorTransform(b.rect(), ColorTransform{0.5, 1, 1, 1, 10, 0, 0, 0}); }},
-        {"draw scaled", [&](Bitmap& b) {
+        {"copyPixels onto itself",
+         [](Bitmap& b) {
+             b.copyPixels(b, {0, 0, 2, 2}, 1, 0);
+         }},
+        {"colorTransform",
+         [](Bitmap& b) {
+             b.colorTransform(b.rect(), ColorTransform{0.5, 1, 1, 1, 10, 0, 0, 0});
+         }},
+        {"draw scaled",
+         [&](Bitmap& b) {
              Matrix m;
              m.scale(2, 2);
              b.draw(*brush, m);
          }},
-        {"draw rotated", [&](Bitmap& b) {
+        {"draw rotated",
+         [&](Bitmap& b) {
              Matrix m;
              m.rotate(0.5);
              m.translate(2, 0);
              b.draw(*brush, m);
          }},
-        {"data", [](Bitmap& b) {
+        {"data",
+         [](Bitmap& b) {
              b.data()[0] ^= 0xFF;
              b.markDirty();
          }},
         {"shape", [&](Bitmap& b) { square.draw(b, Matrix{}); }},
         {"masked draw", [&](Bitmap& b) { drawMasked(b, *brush, Matrix{}, square, Matrix{}); }},
-        {"text field", [](Bitmap& b) {
+        {"text field",
+         [](Bitmap& b) {
              TextField field(3, 3);
              field.background = true;
              field.backgroundColor = 0x00FF00;
@@ -454,7 +470,8 @@ TEST(Bitmap, AWriteToOneOfBitmapsSharingPixelsNeverShowsInTheOther) {
     };
     const std::vector<Sharing> sharings = {
         {"clone", [](const Bitmap& a) { return a.clone(); }},
-        {"whole copy", [](const Bitmap& a) {
+        {"whole copy",
+         [](const Bitmap& a) {
              auto b = Bitmap::create(a.width(), a.height(), true, 0);
              b->copyPixels(a, a.rect(), 0, 0);
              return b;
@@ -465,7 +482,8 @@ TEST(Bitmap, AWriteToOneOfBitmapsSharingPixelsNeverShowsInTheOther) {
     for (const auto& sharing : sharings) {
         for (const auto& writer : writers) {
             for (bool writeTheCopy : {true, false}) {
-                SCOPED_TRACE(std::string(sharing.name) + " / " + writer.name + (writeTheCopy ? " / copy" : " / first"));
+                SCOPED_TRACE(std::string(sharing.name) + " / " + writer.name +
+                             (writeTheCopy ? " / copy" : " / first"));
                 auto a = numbered(4, 4);
                 auto b = sharing.share(*a);
                 ASSERT_TRUE(b->sharesPixels());
