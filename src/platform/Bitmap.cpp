@@ -50,6 +50,32 @@ inline uint32_t over(uint32_t s, uint32_t d) {
     return s + (rb | ag);
 }
 
+// Composites a row of premultiplied source pixels over the destination row.
+// Sprite rows are runs of transparent and of opaque pixels with a few partial
+// ones between: runs are skipped or copied whole and only the rest blended.
+// The loops exit early, so the vectoriser leaves them alone; a vectorised
+// blend of every pixel (what -O3 made of the plain loop) is slower on such rows.
+void overRow(uint32_t* d, const uint32_t* s, int n) {
+    int x = 0;
+    while (x < n) {
+        const uint32_t a = s[x] >> 24;
+        if (a == 0) {
+            do
+                ++x;
+            while (x < n && (s[x] >> 24) == 0);
+        } else if (a == 255) {
+            int end = x + 1;
+            while (end < n && (s[end] >> 24) == 255)
+                ++end;
+            std::memcpy(d + x, s + x, size_t(end - x) * 4);
+            x = end;
+        } else {
+            d[x] = over(s[x], d[x]);
+            ++x;
+        }
+    }
+}
+
 inline int floorDiv(int64_t n, int64_t d) {
     int64_t q = n / d;
     if ((n % d != 0) && ((n < 0) != (d < 0))) --q;
@@ -335,8 +361,7 @@ void Bitmap::copyPixels(const Bitmap& src, const IntRect& srcRect, int destX, in
         if (plainCopy) {
             std::memcpy(dr, sr, rowBytes);
         } else if (mergeAlpha) {
-            for (int x = 0; x < d.width; ++x)
-                dr[x] = over(sr[x], dr[x]);
+            overRow(dr, sr, d.width);
         } else {
             // Replacing into an opaque bitmap keeps the colour and drops alpha.
             for (int x = 0; x < d.width; ++x)
