@@ -146,6 +146,25 @@ TEST(Bitmap, CopyReplaceVersusMerge) {
     EXPECT_NEAR(int(m & 0xFF), 127, 1);
 }
 
+// A merged row goes by runs: transparent runs keep the destination, opaque
+// runs replace it and partial pixels blend, wherever a run starts or ends.
+TEST(Bitmap, MergedRowsOfMixedRuns) {
+    const std::vector<uint32_t> row = {0x80FF0000, 0, 0,          0xFF00FF00, 0xFF0000FF, 0x80FF0000,
+                                       0xFF00FF00, 0, 0x80FF0000, 0x80FF0000, 0xFFFFFFFF, 0};
+    const int n = int(row.size());
+    auto src = Bitmap::create(n, 1, true, 0);
+    src->setPixels(src->rect(), row);
+    auto dst = Bitmap::create(n + 2, 1, false, 0xFF000000);
+    dst->copyPixels(*src, src->rect(), 1, 0, true);
+    EXPECT_EQ(dst->getPixel32(0, 0), 0xFF000000u);
+    EXPECT_EQ(dst->getPixel32(n + 1, 0), 0xFF000000u);
+    for (int x = 0; x < n; ++x) {
+        const uint32_t a = row[x] >> 24;
+        const uint32_t want = a == 0 ? 0xFF000000u : a == 255 ? row[x] : 0xFF800000u;
+        EXPECT_EQ(dst->getPixel32(x + 1, 0), want) << x;
+    }
+}
+
 TEST(Bitmap, CopyOntoItselfOverlapping) {
     auto b = numbered(4, 1);
     b->copyPixels(*b, {0, 0, 3, 1}, 1, 0);
