@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 // Every operator new of this program is counted, so a bench can show what a
@@ -68,3 +69,74 @@ static void BM_BootSceneFrame(benchmark::State& state) {
     MrlGraphics::resetStatics();
 }
 BENCHMARK(BM_BootSceneFrame)->Unit(benchmark::kMicrosecond);
+
+static double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The same scene through the window host on the video driver in use (run
+// with SDL_VIDEODRIVER=dummy): the whole loop, with the frame handed to the
+// renderer. After two seconds at the game's rate (the start-up's sound tray
+// has gone by then) the rate is raised so that frames follow each other
+// without waiting; the figures are per frame of that part.
+static void BM_BootSceneSdlLoop(benchmark::State& state) {
+    MrlGraphics::resetStatics();
+    platform::LocalStore::install(std::make_shared<platform::LocalStoreMemory>());
+    const int warmUp = 60, measured = 300;
+    double cpuMs = 0, allocs = 0;
+    for (auto _ : state) {
+        platform::SdlHost host(480, 320, "bench", 1);
+        auto game = std::make_shared<MrlGame>(480, 320, [] { return std::make_shared<MrlBootScene>(); });
+        host.stage().addChild(game);
+        int frames = 0;
+        double startCpu = 0;
+        long startAllocs = 0;
+        host.stage().addEventListener(platform::events::ENTER_FRAME, [&](platform::Event&) {
+            if (!game->started()) return;
+            ++frames;
+            if (frames == warmUp) {
+                host.stage().frameRate = 1000;
+                startCpu = processCpuMs();
+                startAllocs = g_allocations.load();
+            } else if (frames == warmUp + measured) {
+                cpuMs = (processCpuMs() - startCpu) / measured;
+                allocs = double(g_allocations.load() - startAllocs) / measured;
+                host.quit();
+            }
+        });
+        host.run();
+        host.stage().removeChild(game);
+        game->destroy();
+    }
+    state.counters["cpu_ms/frame"] = cpuMs;
+    state.counters["allocs/frame"] = allocs;
+    platform::LocalStore::install(nullptr);
+    MrlState::resetStatics();
+    MrlGraphics::resetStatics();
+}
+BENCHMARK(BM_BootSceneSdlLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A bare loop of the same host: no engine, an empty stage drawn each frame.
+static void BM_BareSdlLoop(benchmark::State& state) {
+    const int warmUp = 60, measured = 300;
+    double cpuMs = 0;
+    for (auto _ : state) {
+        platform::SdlHost host(480, 320, "bench", 1);
+        int frames = 0;
+        double startCpu = 0;
+        host.stage().addEventListener(platform::events::ENTER_FRAME, [&](platform::Event&) {
+            if (++frames == warmUp) {
+                host.stage().frameRate = 1000;
+                startCpu = processCpuMs();
+            } else if (frames == warmUp + measured) {
+                cpuMs = (processCpuMs() - startCpu) / measured;
+                host.quit();
+            }
+        });
+        host.run();
+    }
+    state.counters["cpu_ms/frame"] = cpuMs;
+}
+BENCHMARK(BM_BareSdlLoop)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -426,7 +426,9 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
         if (a > 0 && dd > 0) {
             // Upscale: each source pixel becomes an a x dd block. A source row
             // is turned into runs once and laid onto its dd target rows;
-            // transparent pixels give no run.
+            // transparent pixels give no run. An opaque source replaces what
+            // it covers, as at the other scales.
+            const bool replaces = !src._transparent;
             struct Run {
                 int x0, x1;
                 uint32_t p;
@@ -439,7 +441,7 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
                 runs.clear();
                 for (int sx = sx0; sx <= sx1; ++sx) {
                     uint32_t p = sr[sx];
-                    if ((p >> 24) == 0) continue;
+                    if ((p >> 24) == 0 && !replaces) continue;
                     int rx0 = std::max(dst.x, tx + a * sx), rx1 = std::min(dst.right(), tx + a * (sx + 1));
                     runs.push_back({rx0, rx1, p});
                 }
@@ -448,7 +450,7 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
                 for (int Y = Y0; Y < Y1; ++Y) {
                     auto* dr = reinterpret_cast<uint32_t*>(db + size_t(Y) * ds);
                     for (const Run& r : runs) {
-                        if ((r.p >> 24) == 255) {
+                        if (replaces || (r.p >> 24) == 255) {
                             for (int X = r.x0; X < r.x1; ++X)
                                 dr[X] = r.p;
                         } else {
