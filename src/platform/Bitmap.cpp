@@ -52,7 +52,7 @@ inline uint32_t over(uint32_t s, uint32_t d) {
 
 // Composites a row of premultiplied source pixels over the destination row.
 // Sprite rows are runs of transparent and of opaque pixels with a few partial
-// ones between: runs are skipped or copied whole and only the rest blended.
+// ones between: runs are skipped or copied and only the rest blended.
 // The loops exit early, so the vectoriser leaves them alone; a vectorised
 // blend of every pixel (what -O3 made of the plain loop) is slower on such rows.
 void overRow(uint32_t* d, const uint32_t* s, int n) {
@@ -60,15 +60,23 @@ void overRow(uint32_t* d, const uint32_t* s, int n) {
     while (x < n) {
         const uint32_t a = s[x] >> 24;
         if (a == 0) {
-            do
+            ++x;
+            while (x + 4 <= n && ((s[x] | s[x + 1] | s[x + 2] | s[x + 3]) >> 24) == 0)
+                x += 4;
+            while (x < n && (s[x] >> 24) == 0)
                 ++x;
-            while (x < n && (s[x] >> 24) == 0);
         } else if (a == 255) {
-            int end = x + 1;
-            while (end < n && (s[end] >> 24) == 255)
-                ++end;
-            std::memcpy(d + x, s + x, size_t(end - x) * 4);
-            x = end;
+            // Four at a time while all four are opaque, then one by one.
+            d[x] = s[x];
+            ++x;
+            while (x + 4 <= n && ((s[x] & s[x + 1] & s[x + 2] & s[x + 3]) >> 24) == 255) {
+                std::memcpy(d + x, s + x, 16);
+                x += 4;
+            }
+            while (x < n && (s[x] >> 24) == 255) {
+                d[x] = s[x];
+                ++x;
+            }
         } else {
             d[x] = over(s[x], d[x]);
             ++x;

@@ -149,16 +149,23 @@ TEST(Bitmap, CopyReplaceVersusMerge) {
 // A merged row goes by runs: transparent runs keep the destination, opaque
 // runs replace it and partial pixels blend, wherever a run starts or ends.
 TEST(Bitmap, MergedRowsOfMixedRuns) {
-    const std::vector<uint32_t> row = {0x80FF0000, 0, 0,          0xFF00FF00, 0xFF0000FF, 0x80FF0000,
-                                       0xFF00FF00, 0, 0x80FF0000, 0x80FF0000, 0xFFFFFFFF, 0};
-    const int n = int(row.size());
+    // Runs of every length from 1 to 9 of each kind, in turn; the copied
+    // rectangle ends inside the last, opaque run.
+    std::vector<uint32_t> row;
+    const uint32_t kinds[] = {0, 0xFF00FF00, 0x80FF0000, 0xFF0000FF};
+    for (int length = 1; length <= 9; ++length)
+        for (uint32_t kind : kinds)
+            row.insert(row.end(), size_t(length), kind);
+    row.insert(row.end(), 6, 0xFFFFFFFF);
+    const int n = int(row.size()), copied = n - 3;
     auto src = Bitmap::create(n, 1, true, 0);
     src->setPixels(src->rect(), row);
     auto dst = Bitmap::create(n + 2, 1, false, 0xFF000000);
-    dst->copyPixels(*src, src->rect(), 1, 0, true);
+    dst->copyPixels(*src, {0, 0, copied, 1}, 1, 0, true);
     EXPECT_EQ(dst->getPixel32(0, 0), 0xFF000000u);
-    EXPECT_EQ(dst->getPixel32(n + 1, 0), 0xFF000000u);
-    for (int x = 0; x < n; ++x) {
+    for (int x = copied; x < n; ++x)
+        EXPECT_EQ(dst->getPixel32(x + 1, 0), 0xFF000000u) << x;
+    for (int x = 0; x < copied; ++x) {
         const uint32_t a = row[x] >> 24;
         const uint32_t want = a == 0 ? 0xFF000000u : a == 255 ? row[x] : 0xFF800000u;
         EXPECT_EQ(dst->getPixel32(x + 1, 0), want) << x;
