@@ -487,7 +487,7 @@ TEST(Bitmap, AWriteToOneOfBitmapsSharingPixelsNeverShowsInTheOther) {
              TextField field(3, 3);
              field.background = true;
              field.backgroundColor = 0x00FF00;
-             field.render(b, Matrix{});
+             field.paint(b, Matrix{});
          }},
     };
     struct Sharing {

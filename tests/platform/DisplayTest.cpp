@@ -74,7 +74,7 @@ namespace {
 struct Nested : DisplayObject {
     std::shared_ptr<DisplayContainer> tree = std::make_shared<DisplayContainer>();
     BitmapPtr into = Bitmap::create(2, 2, true, 0);
-    void render(Bitmap&, const Matrix&) override { tree->render(*into, Matrix{}); }
+    void paint(Bitmap&, const Matrix&) override { tree->paint(*into, Matrix{}); }
 };
 
 } // namespace
