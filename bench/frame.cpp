@@ -77,17 +77,19 @@ static double processCpuMs() {
 }
 
 // The same scene through the window host on the video driver in use (run
-// with SDL_VIDEODRIVER=dummy): the whole loop, with the frame handed to the
-// renderer. After two seconds at the game's rate (the start-up's sound tray
-// has gone by then) the rate is raised so that frames follow each other
-// without waiting; the figures are per frame of that part.
+// with SDL_VIDEODRIVER=dummy), in a window of the stage's size and of twice
+// it as the program opens it (the argument): the whole loop, with the frame
+// handed to the renderer, which scales it to the window. After two
+// seconds at the game's rate (the start-up's sound tray has gone by then) the
+// rate is raised so that frames follow each other without waiting; the
+// figures are per frame of that part.
 static void BM_BootSceneSdlLoop(benchmark::State& state) {
     MrlGraphics::resetStatics();
     platform::LocalStore::install(std::make_shared<platform::LocalStoreMemory>());
     const int warmUp = 60, measured = 300;
     double cpuMs = 0, allocs = 0;
     for (auto _ : state) {
-        platform::SdlHost host(480, 320, "bench", 1);
+        platform::SdlHost host(480, 320, "bench", static_cast<int>(state.range(0)));
         auto game = std::make_shared<MrlGame>(480, 320, [] { return std::make_shared<MrlBootScene>(); });
         host.stage().addChild(game);
         int frames = 0;
@@ -116,14 +118,14 @@ static void BM_BootSceneSdlLoop(benchmark::State& state) {
     MrlState::resetStatics();
     MrlGraphics::resetStatics();
 }
-BENCHMARK(BM_BootSceneSdlLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BootSceneSdlLoop)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A bare loop of the same host: no engine, an empty stage drawn each frame.
 static void BM_BareSdlLoop(benchmark::State& state) {
     const int warmUp = 60, measured = 300;
     double cpuMs = 0;
     for (auto _ : state) {
-        platform::SdlHost host(480, 320, "bench", 1);
+        platform::SdlHost host(480, 320, "bench", static_cast<int>(state.range(0)));
         int frames = 0;
         double startCpu = 0;
         host.stage().addEventListener(platform::events::ENTER_FRAME, [&](platform::Event&) {
@@ -139,4 +141,4 @@ static void BM_BareSdlLoop(benchmark::State& state) {
     }
     state.counters["cpu_ms/frame"] = cpuMs;
 }
-BENCHMARK(BM_BareSdlLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareSdlLoop)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
