@@ -49,7 +49,8 @@ struct FloorPlan {
 
     // The floor of an index in its palette.
     std::shared_ptr<dv::DvLevel> build(int index) const {
-        const int w = data::Configuration::getLevelWidth(index), h = data::Configuration::getLevelHeight(index);
+        const int w = data::Configuration::getLevelWidth(index),
+                  h = data::Configuration::getLevelHeight(index);
         const int wall = dv::DvLevel::paletteTile(index, "wall0");
         const std::map<char, int> tiles = {{'#', wall},
                                            {'.', dv::DvLevel::paletteTile(index, "floor0")},
@@ -61,7 +62,8 @@ struct FloorPlan {
         for (size_t r = 0; r < rows.size() && r < cells.size(); ++r) {
             for (size_t c = 0; c < rows[r].size() && c < cells[r].size(); ++c) {
                 cells[r][c] = tiles.at(rows[r][c]);
-                if (rows[r][c] == '@') start = mirel::MrlPoint(static_cast<double>(c), static_cast<double>(r));
+                if (rows[r][c] == '@')
+                    start = mirel::MrlPoint(static_cast<double>(c), static_cast<double>(r));
             }
         }
         return std::make_shared<PlanLevel>(index, cells, start.value_or(mirel::MrlPoint(1, 1)));
@@ -105,6 +107,22 @@ public:
         app->tapKey(platform::key::SPACE);
         app->stepUntil([this] { return play() && play()->started; }, "the game to start");
         app->step();
+    }
+
+    // The title menu's "Resume Game": the next play screen loads the save.
+    void resumeGame() {
+        dv::GameState::loadingGame = true;
+        mirel::MrlGraphics::setState(std::make_shared<dv::GameState>());
+        app->stepUntil([this] { return play() && play()->started && !dv::GameState::loadingGame; },
+                       "the resumed game to start");
+        app->step();
+    }
+    // Walks the hero by single key presses.
+    void walk(const platform::Key& key, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            tapKey(key);
+            settle();
+        }
     }
 
     std::shared_ptr<dv::GameState> play() const { return dv::GameState::current(); }
@@ -170,7 +188,7 @@ public:
     std::shared_ptr<dv::DvItem> addItem(int tx, int ty, const std::string& id) {
         const mirel::MrlPoint corner = level()->getPixelPositionOfTile(tx, ty);
         std::shared_ptr<dv::DvItem> item = id == "CHEST" ? std::make_shared<dv::DvChest>(corner.x, corner.y)
-                                                        : dv::DvLootFactory::newItem(corner.x, corner.y, id);
+                                                         : dv::DvLootFactory::newItem(corner.x, corner.y, id);
         level()->addLootToLevel(play().get(), item);
         level()->updateFieldOfView(play().get());
         return item;
