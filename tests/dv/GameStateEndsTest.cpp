@@ -262,7 +262,8 @@ TEST(GameStateEndsTest, TheEndingReachesThePlayScreenUnderACoveringScreenAndLead
     const struct {
         const char* when;
         bool coverFirst;
-    } cases[] = {{"covered before the floor is cleared", true}, {"covered in the ending's first frames", false}};
+    } cases[] = {{"covered before the floor is cleared", true},
+                 {"covered in the ending's first frames", false}};
     for (const auto& c : cases) {
         GameDriver game(&STAIRS);
         game.newGame();

@@ -105,6 +105,8 @@ TEST(GameStateTest, KeysStepAttackOpenAndWait) {
     EXPECT_EQ(game.turns(), start + 2);
     EXPECT_TRUE(game.hero()->justAttacked);
     EXPECT_GT(game.play()->resumeActingTime, dv::GameState::now());
+    game.step(2);
+    game.screenshot("fight");
     mob->hp = 0;
     game.level()->removeMobFromLevel(game.play().get(), mob);
     game.settle();
