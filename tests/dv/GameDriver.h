@@ -8,6 +8,7 @@
 #include "dv/DvLevel.h"
 #include "dv/DvLootFactory.h"
 #include "dv/DvMob.h"
+#include "dv/DvMobFactory.h"
 #include "dv/DvPlayer.h"
 #include "dv/DvWorld.h"
 #include "dv/GameHooks.h"
@@ -18,6 +19,8 @@
 #include "platform/Host.h"
 #include "platform/Key.h"
 #include "platform/Random.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
@@ -49,7 +52,8 @@ struct FloorPlan {
 
     // The floor of an index in its palette.
     std::shared_ptr<dv::DvLevel> build(int index) const {
-        const int w = data::Configuration::getLevelWidth(index), h = data::Configuration::getLevelHeight(index);
+        const int w = data::Configuration::getLevelWidth(index),
+                  h = data::Configuration::getLevelHeight(index);
         const int wall = dv::DvLevel::paletteTile(index, "wall0");
         const std::map<char, int> tiles = {{'#', wall},
                                            {'.', dv::DvLevel::paletteTile(index, "floor0")},
@@ -61,7 +65,8 @@ struct FloorPlan {
         for (size_t r = 0; r < rows.size() && r < cells.size(); ++r) {
             for (size_t c = 0; c < rows[r].size() && c < cells[r].size(); ++c) {
                 cells[r][c] = tiles.at(rows[r][c]);
-                if (rows[r][c] == '@') start = mirel::MrlPoint(static_cast<double>(c), static_cast<double>(r));
+                if (rows[r][c] == '@')
+                    start = mirel::MrlPoint(static_cast<double>(c), static_cast<double>(r));
             }
         }
         return std::make_shared<PlanLevel>(index, cells, start.value_or(mirel::MrlPoint(1, 1)));
@@ -105,6 +110,22 @@ public:
         app->tapKey(platform::key::SPACE);
         app->stepUntil([this] { return play() && play()->started; }, "the game to start");
         app->step();
+    }
+
+    // The title menu's "Resume Game": the next play screen loads the save.
+    void resumeGame() {
+        dv::GameState::loadingGame = true;
+        mirel::MrlGraphics::setState(std::make_shared<dv::GameState>());
+        app->stepUntil([this] { return play() && play()->started && !dv::GameState::loadingGame; },
+                       "the resumed game to start");
+        app->step();
+    }
+    // Walks the hero by single key presses.
+    void walk(const platform::Key& key, int steps) {
+        for (int i = 0; i < steps; ++i) {
+            tapKey(key);
+            settle();
+        }
     }
 
     std::shared_ptr<dv::GameState> play() const { return dv::GameState::current(); }
@@ -153,15 +174,12 @@ public:
             "the hero to stand still");
     }
 
-    // A monster on the floor and the screen, in sight when its tile is.
+    // A monster of the floor's level from the factory, with the health, on
+    // the floor and the screen, in sight when its tile is.
     std::shared_ptr<dv::DvMob> addMonster(int tx, int ty, int hp = 10) {
         const mirel::MrlPoint corner = level()->getPixelPositionOfTile(tx, ty);
-        auto mob = std::make_shared<dv::DvMob>(corner.x, corner.y);
+        auto mob = dv::DvMobFactory::newMobFromLevel(corner.x, corner.y, level()->index + 1);
         mob->maxHp = mob->hp = hp;
-        mob->damage = mirel::Range(1, 1);
-        mob->name = "Kobold";
-        mob->xpValue = 10;
-        mob->faction = 1;
         level()->addMobToLevel(play().get(), mob);
         level()->updateFieldOfView(play().get());
         return mob;
@@ -170,17 +188,16 @@ public:
     std::shared_ptr<dv::DvItem> addItem(int tx, int ty, const std::string& id) {
         const mirel::MrlPoint corner = level()->getPixelPositionOfTile(tx, ty);
         std::shared_ptr<dv::DvItem> item = id == "CHEST" ? std::make_shared<dv::DvChest>(corner.x, corner.y)
-                                                        : dv::DvLootFactory::newItem(corner.x, corner.y, id);
+                                                         : dv::DvLootFactory::newItem(corner.x, corner.y, id);
         level()->addLootToLevel(play().get(), item);
         level()->updateFieldOfView(play().get());
         return item;
     }
 
-    // Writes the last frame to the test programs' folder of screenshots and
-    // returns the path.
+    // Writes the last frame to the tests' folder of screenshots
+    // (duvessa_screens under the test temporary folder) and returns the path.
     std::string screenshot(const std::string& name) {
-        const std::filesystem::path folder =
-            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screens";
+        const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "duvessa_screens";
         std::filesystem::create_directories(folder);
         const std::string path = (folder / (name + ".png")).string();
         app->screenshot(path);

@@ -6,6 +6,7 @@
 #include "data/Registery.h"
 #include "dv/DvLevel.h"
 #include "dv/DvMob.h"
+#include "dv/DvMobFactory.h"
 #include "dv/DvPlayer.h"
 #include "mirel/MrlFade.h"
 #include "mirel/MrlGraphics.h"
@@ -55,7 +56,7 @@ void GameState::startBossAnim() {
     bossgroup->x = corner.x;
     bossgroup->y = corner.y;
 
-    boss = makeBoss ? makeBoss() : std::make_shared<DvMob>(0, 0);
+    boss = DvMobFactory::newMobFromLevel(0, 0, 99);
     if (boss) {
         boss->x = boss->y = 0;
         bossgroup->add(boss);
