@@ -1,0 +1,80 @@
+#include "astar/AStar.h"
+
+#include "mirel/MrlUtil.h"
+
+#include <cstdlib>
+
+namespace dv {
+
+int AStar::c_searchIndex = 0;
+
+AStar::AStar(IAStarSearchable& searchable)
+    : width(searchable.getWidth()), height(searchable.getHeight()), nodes(searchable.getAStarNodes()) {
+    if (width > 0 && height > 0)
+        open.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+}
+
+int AStar::estimate(const AStarNode& node) const {
+    return std::abs(node.x - goal->x) + std::abs(node.y - goal->y);
+}
+
+void AStar::visit(AStarNode& from, AStarNode& next, int stamp) {
+    if (!next.walkable) return;
+    if (next.searchIdx != stamp) {
+        next.checkSearch(stamp);
+        next.parent = &from;
+        next.h = estimate(next);
+        next.g = from.g + next.cost;
+        next.f = next.g + next.h;
+        open.push(&next);
+    } else if (from.g + next.cost < next.g) {
+        // Improved in place: the node keeps its heap slot and is not pushed again.
+        next.parent = &from;
+        next.g = from.g + next.cost;
+        next.f = next.g + next.h;
+    }
+}
+
+AStarNode* AStar::solve(int startX, int startY, int goalX, int goalY) {
+    auto onGrid = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
+    if (!nodes || !onGrid(startX, startY) || !onGrid(goalX, goalY)) return nullptr;
+    start = &nodes[startY * width + startX];
+    goal = &nodes[goalY * width + goalX];
+    const int stamp = ++c_searchIndex;
+    open.clear();
+
+    start->checkSearch(stamp);
+    start->h = estimate(*start);
+    start->f = start->g + start->h;
+    open.push(start);
+
+    while (!open.empty()) {
+        AStarNode* n = open.pop();
+        if (n->x == goal->x && n->y == goal->y) {
+            goal->child = nullptr;
+            AStarNode* at = goal;
+            while (at->parent && at != start) {
+                at->parent->child = at;
+                at = at->parent;
+            }
+            at->parent = nullptr;
+            return at;
+        }
+        AStarNode* row = nodes + n->y * width;
+        const int x = n->x, y = n->y;
+        if (mirel::MrlUtil::random() < 0.5) {
+            if (x > 0) visit(*n, row[x - 1], stamp);
+            if (y > 0) visit(*n, row[x - width], stamp);
+            if (x < width - 1) visit(*n, row[x + 1], stamp);
+            if (y < height - 1) visit(*n, row[x + width], stamp);
+        } else {
+            if (y < height - 1) visit(*n, row[x + width], stamp);
+            if (x < width - 1) visit(*n, row[x + 1], stamp);
+            if (y > 0) visit(*n, row[x - width], stamp);
+            if (x > 0) visit(*n, row[x - 1], stamp);
+        }
+    }
+    return nullptr;
+}
+
+} // namespace dv
