@@ -155,11 +155,13 @@ void BM_PathAcrossFloor(benchmark::State& state) {
     for (auto _ : state) {
         SearchFloor& f = all[i];
         AStarNode* path = searches[i].solve(f.from % Size, f.from / Size, f.to % Size, f.to / Size);
-        for (; path; path = path->child)
+        for (; path && path->child; path = path->child)
             ++steps;
         i = (i + 1) % all.size();
     }
     benchmark::DoNotOptimize(steps);
+    state.counters["steps"] =
+        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PathAcrossFloor)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
@@ -184,6 +186,8 @@ void BM_PathAcrossFloorTcod(benchmark::State& state) {
         i = (i + 1) % all.size();
     }
     benchmark::DoNotOptimize(steps);
+    state.counters["steps"] =
+        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
     for (TCOD_path_t p : paths)
         TCOD_path_delete(p);
     for (TCOD_Map* m : maps)
@@ -232,9 +236,10 @@ int main(int argc, char** argv) {
         std::string target;
         if (f.limitUs > 0) target += "median <= " + std::to_string(static_cast<int>(f.limitUs)) + " us";
         if (f.limitRatio > 0) target += "ratio <= " + std::to_string(f.limitRatio).substr(0, 3);
-        const bool met = (f.limitUs <= 0 || ours->second <= f.limitUs) && (f.limitRatio <= 0 || ratio <= f.limitRatio);
-        std::printf("%-40s %12.2f %12.2f %8.3f  %s: %s\n", f.what, ours->second, ref->second, ratio, target.c_str(),
-                    met ? "met" : "MISSED");
+        const bool met =
+            (f.limitUs <= 0 || ours->second <= f.limitUs) && (f.limitRatio <= 0 || ratio <= f.limitRatio);
+        std::printf("%-40s %12.2f %12.2f %8.3f  %s: %s\n", f.what, ours->second, ref->second, ratio,
+                    target.c_str(), met ? "met" : "MISSED");
     }
     benchmark::Shutdown();
     return 0;
