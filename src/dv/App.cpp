@@ -20,6 +20,7 @@
 #include "assets/sheets/SpriteSpells.h"
 #include "assets/sheets/UiBeltVertical.h"
 #include "assets/sound/SoundCatalogue.h"
+#include "astar/AStar.h"
 #include "data/Resources.h"
 #include "data/Statics.h"
 #include "dv/SpriteDecorations.h"
@@ -104,6 +105,7 @@ void App::staticDefaults() {
 void App::resetStatics() {
     SpriteTiles::resetStatics();
     SpriteDecorations::instance.reset();
+    AStar::c_searchIndex = 0;
     data::resetStatics();
     // The engine's and the platform's run again here; they are idempotent.
     resetAssetStatics();
