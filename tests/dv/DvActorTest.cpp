@@ -13,8 +13,8 @@ namespace {
 class TestLoot : public dv::GameObjectImpl, public dv::Loot {
 public:
     using GameObjectImpl::GameObjectImpl;
-    std::shared_ptr<mirel::MrlPoint> setTilePos(int x, int y) override {
-        return GameObjectImpl::setTilePos(x, y);
+    std::shared_ptr<mirel::MrlPoint> setTilePos(int tx, int ty) override {
+        return GameObjectImpl::setTilePos(tx, ty);
     }
     std::shared_ptr<mirel::MrlPoint> getTilePos() const override { return GameObjectImpl::getTilePos(); }
     void setVisible(bool flag) override { GameObjectImpl::setVisible(flag); }
