@@ -56,27 +56,17 @@ struct Slot {
     std::shared_ptr<const platform::AudioData> data;
 };
 
-// The rendered samples, one slot per entry, and the threads of prepare().
-// The destructor waits for the threads before the slots go.
-struct Store {
-    std::vector<Slot> slots;
-    std::vector<std::thread> workers;
-    explicit Store(size_t n) : slots(n) {}
-    ~Store() {
-        for (auto& w : workers)
-            w.join();
-    }
-};
-
-Store& store() {
-    static Store s(SoundCatalogue::all().size());
-    return s;
+// The rendered samples, one slot per entry. Never destroyed: a background
+// render may still run while the program exits, and nothing waits for it.
+std::vector<Slot>& slots() {
+    static auto* s = new std::vector<Slot>(SoundCatalogue::all().size());
+    return *s;
 }
 
-std::shared_ptr<const platform::AudioData> slotData(size_t i) {
-    auto& slot = store().slots[i];
-    const auto& e = SoundCatalogue::all()[i];
-    std::call_once(slot.once, [&] { slot.data = SoundCatalogue::render(e.type->name(), e.score); });
+// Reads nothing but its arguments and the slot, so that it may run on
+// during exit, after the catalogue's own tables are gone.
+std::shared_ptr<const platform::AudioData> fill(Slot& slot, const std::string& name, std::string_view score) {
+    std::call_once(slot.once, [&] { slot.data = SoundCatalogue::render(name, score); });
     return slot.data;
 }
 
@@ -85,25 +75,35 @@ std::shared_ptr<const platform::AudioData> slotData(size_t i) {
 std::shared_ptr<const platform::AudioData> SoundCatalogue::data(std::string_view qualifiedName) {
     const auto& entries = all();
     for (size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].type->name() == qualifiedName) return slotData(i);
+        if (entries[i].type->name() == qualifiedName)
+            return fill(slots()[i], std::string(entries[i].type->name()), entries[i].score);
     throw std::runtime_error("no sound class " + std::string(qualifiedName));
 }
 
 void SoundCatalogue::prepare() {
     static std::once_flag once;
     std::call_once(once, [] {
-        auto& s = store();
+        struct Job {
+            Slot* slot;
+            std::string name;
+            std::string_view score;
+        };
+        std::vector<Job> jobs;
         const auto& entries = all();
         for (size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].music)
-                s.workers.emplace_back([i] {
-                    // A score that fails to render fails again, with its
-                    // message, where it is played.
-                    try {
-                        slotData(i);
-                    } catch (const std::exception&) {
-                    }
-                });
+            // Nothing plays the victory theme.
+            if (entries[i].music && entries[i].type != &WinTheme::soundClass())
+                jobs.push_back({&slots()[i], std::string(entries[i].type->name()), entries[i].score});
+        std::thread([jobs = std::move(jobs)] {
+            for (const Job& job : jobs) {
+                // A score that fails to render fails again, with its
+                // message, where it is played.
+                try {
+                    fill(*job.slot, job.name, job.score);
+                } catch (const std::exception&) {
+                }
+            }
+        }).detach();
     });
 }
 

@@ -340,7 +340,7 @@ TEST_F(LocalStoreIOTest, WritesWithoutStartWriteAppendToTheStoredSave) {
 
 TEST(LocalStoreIOOnDisk, AFullFloorSurvivesANewRun) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("duvessa-io-" + std::to_string(::getpid()));
+    fs::path dir = fs::path(::testing::TempDir()) / ("duvessa-io-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string path = (dir / "store.sqlite").string();
     LocalStoreIO::setLog([](const std::string& text) { ADD_FAILURE() << text; });
