@@ -22,6 +22,7 @@
 #include "assets/sound/SoundCatalogue.h"
 #include "data/Resources.h"
 #include "data/Statics.h"
+#include "dv/DvLevel.h"
 #include "dv/SpriteDecorations.h"
 #include "dv/SpriteTiles.h"
 #include "mirel/GraphicCache.h"
@@ -103,6 +104,9 @@ void App::staticDefaults() {
 
 void App::resetStatics() {
     SpriteTiles::resetStatics();
+    // The floors' sheet fills the tile lists of Resources when it is made,
+    // so it goes with them.
+    DvLevel::tiles.reset();
     SpriteDecorations::instance.reset();
     data::resetStatics();
     // The engine's and the platform's run again here; they are idempotent.
