@@ -23,6 +23,7 @@
 #include "astar/AStar.h"
 #include "data/Resources.h"
 #include "data/Statics.h"
+#include "dv/DvLevel.h"
 #include "dv/SpriteDecorations.h"
 #include "dv/SpriteTiles.h"
 #include "mirel/GraphicCache.h"
@@ -104,6 +105,9 @@ void App::staticDefaults() {
 
 void App::resetStatics() {
     SpriteTiles::resetStatics();
+    // The floors' sheet fills the tile lists of Resources when it is made,
+    // so it goes with them.
+    DvLevel::tiles.reset();
     SpriteDecorations::instance.reset();
     AStar::c_searchIndex = 0;
     data::resetStatics();

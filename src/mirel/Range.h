@@ -10,7 +10,7 @@ struct Range {
     int32_t end = 0;
 
     Range() = default;
-    Range(int32_t start, int32_t end) : start(start), end(end) {}
+    Range(int32_t from, int32_t to) : start(from), end(to) {}
 };
 
 } // namespace mirel

@@ -5,7 +5,7 @@
 namespace dv {
 
 // A monster.
-class Mob : public Actor {
+class Mob : public virtual Actor {
 public:
     // Whether the monster used its turn.
     virtual bool act(mirel::MrlState* screen) = 0;

@@ -7,7 +7,7 @@
 namespace dv {
 
 // The hero.
-class Player : public Actor {
+class Player : public virtual Actor {
 public:
     // The floor text of the hero's information view.
     virtual void setFloorLabel(const std::string& text) = 0;

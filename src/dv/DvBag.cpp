@@ -1,0 +1,273 @@
+#include "dv/DvBag.h"
+
+#include "assets/sound/SpellEquipped.h"
+#include "data/Registery.h"
+#include "data/Resources.h"
+#include "data/io/SaveGameIO.h"
+#include "dv/DvActor.h"
+#include "dv/DvActorHooks.h"
+#include "dv/DvItemHooks.h"
+#include "dv/DvPlayer.h"
+#include "dv/DvRecordReader.h"
+#include "dv/DvSaveError.h"
+#include "dv/ui/bag/DvInventoryCell.h"
+#include "dv/ui/bag/DvInventoryProxy.h"
+#include "mirel/SoundEffectsManager.h"
+
+#include <stdexcept>
+
+namespace dv {
+
+namespace {
+
+constexpr uint32_t FOUND_COLOUR = 0x6699FF;
+constexpr uint32_t NOTIFY_COLOUR = 0xDE913A;
+constexpr uint32_t GOOD_NEWS_COLOUR = 0xBFE137;
+
+std::shared_ptr<DvPlayer> hero() {
+    return data::Registery::getPlayer<DvPlayer>();
+}
+
+void floatOverHero(const std::string& text) {
+    auto player = hero();
+    if (player && DvActorHooks::showEffectText) DvActorHooks::showEffectText(*player, text, FOUND_COLOUR);
+}
+
+void notify(const std::string& text, uint32_t colour = NOTIFY_COLOUR) {
+    if (DvItemHooks::showTextNotification) DvItemHooks::showTextNotification(text, colour);
+}
+
+// The first text, a blank, the name and the second text.
+std::string around(const char* first, const std::string& name, const char* second) {
+    return data::Resources::getString(first) + " " + name + data::Resources::getString(second);
+}
+
+double valueOf(const DvItem& item) {
+    auto player = hero();
+    return player ? player->valueItem(item) : 0;
+}
+
+void dropWithIcon(const DvItemPtr& item) {
+    if (item->inventoryProxy) item->inventoryProxy->destroy();
+    item->destroy();
+}
+
+} // namespace
+
+DvBag::~DvBag() {
+    for (auto& slot : slots)
+        slot->bag = nullptr;
+}
+
+void DvBag::onEquipmentChanged() {
+    if (owner) owner->stats.recompute();
+}
+
+DvItemSlotPtr DvBag::addSlot(const std::shared_ptr<DvInventoryCell>& cell, const DvEquipSlot* type) {
+    if (cell && cell->isTrashCell()) return nullptr;
+    if (cell && cell->slot.lock())
+        throw std::runtime_error("This cell has been associated with a slot already.");
+    auto slot = std::make_shared<DvItemSlot>(this, cell, type);
+    if (cell) cell->slot = slot;
+    slots.push_back(slot);
+    return slot;
+}
+
+void DvBag::grantIntrinsic(const DvItemPtr& item) {
+    slots.push_back(DvItemSlot::newIntrinsicSlot(this, item));
+}
+
+void DvBag::giveMoney(const DvItem& item) {
+    if (auto player = hero()) player->giveMoney(item.computeMonetaryValue());
+}
+
+std::optional<mirel::Range> DvBag::equippedDamage() const {
+    mirel::Range sum;
+    auto weapons = items(&DvEquipSlot::WEAPON);
+    while (auto weapon = weapons.next()) {
+        sum.start += weapon->damage.start;
+        sum.end += weapon->damage.end;
+    }
+    if (sum.start == 0 && sum.end == 0) return std::nullopt;
+    return sum;
+}
+
+int DvBag::equippedBuff(const std::string& statistic) const {
+    int sum = 0;
+    auto equipped = items();
+    while (auto item = equipped.next())
+        if (item->isEquipment()) sum += item->getBuff(statistic);
+    return sum;
+}
+
+bool DvBag::shouldPreferItem(const DvItem* a, const DvItem* b) const {
+    if (!b) return false;
+    if (!a) return true;
+    return valueOf(*b) > valueOf(*a);
+}
+
+void DvBag::setInventoryChargeArcsVisible(bool shown) {
+    for (const auto& slot : slots)
+        if (slot->isPassive() && slot->item && slot->item->isSpell() && slot->item->inventoryProxy)
+            slot->item->inventoryProxy->setChargeArcVisible(shown);
+}
+
+DvItemSlotPtr DvBag::firstEmptyBackpackSlot() const {
+    for (const auto& slot : slots)
+        if (slot->isPassive() && !slot->item) return slot;
+    return nullptr;
+}
+
+const BagGrantResult& DvBag::grant(const DvItemPtr& found) {
+    DvItem& n = *found;
+
+    // A stack of its kind anywhere in the bag.
+    if (n.stackSizeMax != 1) {
+        for (const auto& slot : slots) {
+            if (slot->stackItem(n)) {
+                floatOverHero(n.name);
+                return BagGrantResult::SUCCEEDED;
+            }
+        }
+    }
+
+    // Equipment no better than what the hero holds is sold at once.
+    if (n.isEquipment()) {
+        auto sellFound = [&](const std::string& text, uint32_t colour) -> const BagGrantResult& {
+            notify(text, colour);
+            floatOverHero(n.name);
+            giveMoney(n);
+            return BagGrantResult::SOLD;
+        };
+        auto held = items(n.equipSlot, false);
+        while (auto item = held.next()) {
+            if (!item->equalTo(n)) continue;
+            return sellFound(item->name == n.name
+                                 ? data::Resources::getString("NOTIFY_GET_DUPLICATE")
+                                 : around("NOTIFY_GET_EQUAL1", item->name, "NOTIFY_GET_EQUAL2"),
+                             NOTIFY_COLOUR);
+        }
+        auto worn = items(n.equipSlot, true);
+        while (auto item = worn.next()) {
+            if (!item->makesRedundant(n)) continue;
+            return sellFound(item->name == n.name
+                                 ? data::Resources::getString("NOTIFY_GET_DUPLICATE")
+                                 : around("NOTIFY_GET_SELLNEW1", item->name, "NOTIFY_GET_SELLNEW2"),
+                             NOTIFY_COLOUR);
+        }
+        held = items(n.equipSlot, false);
+        while (auto item = held.next())
+            if (item->makesRedundant(n))
+                return sellFound(data::Resources::getString("NOTIFY_GET_REDUNDANT"), GOOD_NEWS_COLOUR);
+    }
+
+    // The typed slot to put it in: the first empty one or, for equipment,
+    // the one holding the lowest-valued item among those worth less than it.
+    DvItemSlotPtr target;
+    for (const auto& slot : slots) {
+        if (!slot->equipmentType || !n.equipSlot || !(*slot->equipmentType == *n.equipSlot)) continue;
+        if (!slot->item) {
+            target = slot;
+            break;
+        }
+        if (n.isEquipment() && shouldPreferItem(slot->item.get(), &n) &&
+            (!target || shouldPreferItem(slot->item.get(), target->item.get())))
+            target = slot;
+    }
+
+    auto player = hero();
+    if (target) {
+        DvItemPtr old = target->item;
+        if (old && !n.makesRedundant(*old) && !firstEmptyBackpackSlot()) return BagGrantResult::NO_SPACE;
+        floatOverHero(n.name);
+        if (n.isWeapon() && player) DvActor::showWeaponDamage(*player, n.damage);
+        if (n.isEquipment() && player) {
+            if (old) {
+                for (const auto& [statistic, value] : old->buffs) {
+                    const int change = n.getBuff(statistic) - value;
+                    if (change != 0) DvActor::showBuff(*player, change, statistic);
+                }
+            }
+            for (const auto& [statistic, value] : n.buffs)
+                if (!old || !old->buffs.count(statistic)) DvActor::showBuff(*player, value, statistic);
+        }
+        if (!old) {
+            if (n.isEquipment())
+                notify(data::Resources::getString("NOTIFY_GET_FIRST"), GOOD_NEWS_COLOUR);
+            else if (n.isSpell())
+                mirel::SoundEffectsManager::play(SpellEquipped::soundClass());
+            target->swapItem(found);
+            return BagGrantResult::SUCCEEDED;
+        }
+        if (n.makesRedundant(*old)) {
+            target->swapItem(found);
+            notify(around("NOTIFY_GET_SELLOLD1", old->name, "NOTIFY_GET_SELLOLD2"), GOOD_NEWS_COLOUR);
+            giveMoney(*old);
+            dropWithIcon(old);
+            return BagGrantResult::SUCCEEDED;
+        }
+        target->swapItem(found);
+        auto backpack = firstEmptyBackpackSlot();
+        if (!backpack) throw std::runtime_error("Inventory logic failed!");
+        backpack->swapItem(old);
+        notify(around("NOTIFY_GET_STASHOLD1", old->name, "NOTIFY_GET_STASHOLD2"), GOOD_NEWS_COLOUR);
+        return BagGrantResult::SUCCEEDED;
+    }
+
+    auto backpack = firstEmptyBackpackSlot();
+    if (!backpack) return BagGrantResult::NO_SPACE;
+    backpack->swapItem(found);
+    if (n.isSpell()) {
+        if (n.inventoryProxy) n.inventoryProxy->setChargeArcVisible(false);
+        notify(around("NOTIFY_GET_STASHSPELL1", n.name, "NOTIFY_GET_STASHSPELL2"), GOOD_NEWS_COLOUR);
+    } else {
+        notify(around("NOTIFY_GET_STASHNEW1", n.name, "NOTIFY_GET_STASHNEW2"), GOOD_NEWS_COLOUR);
+    }
+    floatOverHero(n.name);
+    return BagGrantResult::SUCCEEDED;
+}
+
+void DvBag::save(data::io::SaveGameIO& io) const {
+    for (const auto& slot : slots) {
+        if (!slot->item) {
+            io.writeInt(0);
+            continue;
+        }
+        io.writeInt(1);
+        slot->item->save(io, false);
+    }
+}
+
+std::vector<DvItemPtr> DvBag::readSlots(data::io::SaveGameIO& io) const {
+    std::vector<DvItemPtr> loaded(slots.size());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const int present = DvRecordReader::readInt(io, "bag slot presence");
+        if (present != 0 && present != 1)
+            throw DvSaveError("A bag slot's presence flag is " + std::to_string(present) + ", not 0 or 1.");
+        if (present == 0) continue;
+        loaded[i] = DvItem::loadItem(io, false);
+        if (!slots[i]->couldTakeItem(loaded[i].get()))
+            throw DvSaveError("The item " + loaded[i]->id + " cannot be in bag slot " +
+                              std::to_string(i + 1) + ".");
+    }
+    return loaded;
+}
+
+void DvBag::putSlots(const std::vector<DvItemPtr>& loaded) {
+    for (size_t i = 0; i < slots.size() && i < loaded.size(); ++i) {
+        const auto& slot = slots[i];
+        if (auto old = slot->item) {
+            slot->swapItem(nullptr);
+            dropWithIcon(old);
+        }
+        if (!loaded[i]) continue;
+        slot->swapItem(loaded[i]);
+        if (loaded[i]->isSpell() && loaded[i]->inventoryProxy) {
+            const bool inBelt = slot->equipmentType && *slot->equipmentType == DvEquipSlot::SPELL;
+            loaded[i]->inventoryProxy->setChargeArcVisible(inBelt);
+            if (inBelt) loaded[i]->inventoryProxy->updateCharge();
+        }
+    }
+}
+
+} // namespace dv

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "dv/BagGrantResult.h"
+#include "dv/DvItemSlot.h"
+#include "dv/ItemIterator.h"
+#include "dv/SpellIterator.h"
+#include "mirel/Range.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace data::io {
+class SaveGameIO;
+}
+
+namespace dv {
+
+class DvActor;
+
+// A creature's ordered list of slots. The hero's has one slot per inventory
+// cell (5 potion, 5 spell, 6 equipment, 9 backpack); a monster's holds its
+// own spells. The bag knows its creature, whose statistics it recomputes
+// when what is equipped changes; once the creature is gone that does
+// nothing. Selling always pays the hero.
+class DvBag {
+public:
+    explicit DvBag(DvActor* creature = nullptr) : owner(creature) {}
+    virtual ~DvBag();
+    DvBag(const DvBag&) = delete;
+    DvBag& operator=(const DvBag&) = delete;
+
+    std::vector<DvItemSlotPtr> slots;
+    // The creature that owns the bag; it clears this when it goes.
+    DvActor* owner = nullptr;
+
+    // A new empty slot bound to the cell (none for the trash cell, which gets
+    // no slot). Throws when the cell has a slot already.
+    DvItemSlotPtr addSlot(const std::shared_ptr<DvInventoryCell>& cell, const DvEquipSlot* type);
+    // A slot of its own, without cell, holding the item.
+    void grantIntrinsic(const DvItemPtr& item);
+    // The grant rules for a found item: stack, sell, equip, swap or stash.
+    const BagGrantResult& grant(const DvItemPtr& item);
+    // Pays the hero the item's value; the item stays where it is.
+    void giveMoney(const DvItem& item);
+
+    // The summed range of the equipped weapons; none when both ends sum to 0.
+    virtual std::optional<mirel::Range> equippedDamage() const;
+    // The buff summed over equipped items other than spells and potions.
+    virtual int equippedBuff(const std::string& statistic) const;
+    ItemIterator items(const DvEquipSlot* type = nullptr, bool equippedOnly = true) const {
+        return ItemIterator(slots, type, equippedOnly);
+    }
+    SpellIterator spells(bool equippedOnly = true) const { return SpellIterator(slots, equippedOnly); }
+    // Whether the hero would rather have b than a.
+    bool shouldPreferItem(const DvItem* a, const DvItem* b) const;
+    // Shows or hides the charge wedges of the spells in the backpack.
+    void setInventoryChargeArcsVisible(bool shown);
+
+    // Per slot in order: 0, or 1 and the item's record without block mark.
+    void save(data::io::SaveGameIO& io) const;
+    // Reads the whole part first and refuses it (throws DvSaveError, leaving
+    // the bag as it was) when a value is out of range or an item does not fit
+    // its slot.
+    void load(data::io::SaveGameIO& io) { putSlots(readSlots(io)); }
+    // The two halves of load: the checked items of the part, one per slot
+    // (null for an empty one), and their placing, replacing what the slots hold.
+    std::vector<DvItemPtr> readSlots(data::io::SaveGameIO& io) const;
+    void putSlots(const std::vector<DvItemPtr>& loaded);
+    // The items stay as they are.
+    void destroy() {}
+
+    // Recomputes the owner's statistics; nothing once the owner is gone.
+    void onEquipmentChanged();
+
+private:
+    DvItemSlotPtr firstEmptyBackpackSlot() const;
+};
+
+} // namespace dv

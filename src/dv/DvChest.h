@@ -1,0 +1,27 @@
+#pragma once
+
+#include "dv/DvItem.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace dv {
+
+// A chest on a floor tile; the hero's step into it bursts it into one
+// potion or one piece of equipment. It never enters a bag.
+class DvChest : public DvItem {
+public:
+    using BustListener = std::function<void(DvChest&)>;
+
+    explicit DvChest(double px = 0, double py = 0);
+
+    std::vector<BustListener> onBust;
+    void addOnBust(BustListener listener) { onBust.push_back(std::move(listener)); }
+
+    // Tells the listeners, puts the loot on the current level and takes the
+    // chest off it (without destroying it).
+    void bust(mirel::MrlState* screen, int itemLevel);
+};
+
+} // namespace dv

@@ -1,0 +1,11 @@
+#include "dv/DvSpell.h"
+
+namespace dv {
+
+DvSpell::DvSpell(double px, double py, std::string spellId, const std::string& sprite)
+    : DvItem(px, py, std::move(spellId), sprite, true) {
+    stat = "spirit";
+    equipSlot = &DvEquipSlot::SPELL;
+}
+
+} // namespace dv

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "dv/CreatureFixture.h"
+#include "dv/DvBag.h"
+#include "dv/DvItemHooks.h"
+#include "dv/DvItemRules.h"
+#include "dv/DvLootFactory.h"
+#include "dv/DvPlayer.h"
+#include "dv/DvSpellFactory.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct Notification {
+    std::string text;
+    uint32_t colour;
+};
+
+// The creature fixture's floor and screen with the item rules installed, the
+// play screen said to run, and the notifications recorded.
+class ItemTest : public CreatureTest {
+protected:
+    void SetUp() override {
+        CreatureTest::SetUp();
+        dv::DvItemHooks::reset();
+        dv::DvItemRules::install();
+        dv::DvItemHooks::isPlayScreen = [] { return true; };
+        dv::DvItemHooks::showTextNotification = [this](const std::string& text, uint32_t colour) {
+            notifications.push_back({text, colour});
+        };
+        dv::DvSpellFactory::resetRemainingSpells();
+    }
+    void TearDown() override {
+        if (player) player->destroy();
+        player.reset();
+        dv::DvItemHooks::reset();
+        CreatureTest::TearDown();
+    }
+
+    // The hero's slots in the inventory's order: 5 potion, 5 spell, the six
+    // clothing slots, 9 backpack.
+    static void addHeroSlots(dv::DvBag& bag) {
+        using S = dv::DvEquipSlot;
+        for (int i = 0; i < 5; ++i)
+            bag.addSlot(nullptr, &S::POTION);
+        for (int i = 0; i < 5; ++i)
+            bag.addSlot(nullptr, &S::SPELL);
+        for (const S* type : {&S::SHOES, &S::GLOVES, &S::ARMOR, &S::JEWELRY, &S::WEAPON, &S::HAT})
+            bag.addSlot(nullptr, type);
+        for (int i = 0; i < 9; ++i)
+            bag.addSlot(nullptr, nullptr);
+    }
+
+    // The registered hero of a class on the tile, with the hero's slots and,
+    // when asked, the class's starting kit.
+    std::shared_ptr<dv::DvPlayer> makePlayer(const std::string& classId, int tx = 5, int ty = 5,
+                                             bool kit = false) {
+        player = std::make_shared<dv::DvPlayer>(classId, tx * 32.0, ty * 32.0);
+        player->setTilePos(tx, ty);
+        data::Registery::player = player;
+        screen->add(player);
+        addHeroSlots(*player->bag);
+        if (kit)
+            for (const std::string& id : dv::DvPlayer::startingKit(classId))
+                player->give(id);
+        return player;
+    }
+
+    static std::shared_ptr<dv::DvItem> item(const std::string& id) {
+        auto made = dv::DvLootFactory::newItem(-1, -1, id);
+        if (!made) made = dv::DvSpellFactory::newSpell(-1, -1, id);
+        return made;
+    }
+
+    // The IDs in the bag's slots, "" for an empty one.
+    std::vector<std::string> slotIds() const {
+        std::vector<std::string> ids;
+        for (const auto& slot : player->bag->slots)
+            ids.push_back(slot->item ? slot->item->id : "");
+        return ids;
+    }
+
+    std::shared_ptr<dv::DvPlayer> player;
+    std::vector<Notification> notifications;
+};
