@@ -2,6 +2,7 @@
 
 #include "data/DebugTrace.h"
 #include "data/Resources.h"
+#include "platform/TextLoader.h"
 
 #include <cctype>
 #include <cstdint>
@@ -76,6 +77,20 @@ std::shared_ptr<StatsFile> StatsFile::loadFromString(const std::string& name, st
     auto file = std::make_shared<StatsFile>(name);
     file->buildFromText(text);
     Resources::statsFiles[name] = file;
+    return file;
+}
+
+std::shared_ptr<StatsFile> StatsFile::loadFile(const std::string& fileName) {
+    auto file = std::make_shared<StatsFile>(fileName);
+    auto loader = platform::TextLoader::create();
+    bool started = loader->load(
+        fileName,
+        [file](const std::string& text) {
+            file->buildFromText(text);
+            Resources::statsFiles[file->m_filename] = file;
+        },
+        [] {});
+    if (!started) return nullptr;
     return file;
 }
 

@@ -21,6 +21,12 @@ public:
     // under the name, replacing any table registered there before.
     static std::shared_ptr<StatsFile> loadFromString(const std::string& name, std::string_view text);
 
+    // Reads the named local file between frames: returns the still empty
+    // table at once, or none when the platform refuses the name. The table
+    // is built and registered when the file has been read; a file that
+    // cannot be read leaves it empty and unregistered.
+    static std::shared_ptr<StatsFile> loadFile(const std::string& fileName);
+
     void buildFromText(std::string_view text);
 
     // Rows from the last one of the text to the first.
