@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# The game in a real window: `duvessa` on the SDL host under a private Xvfb,
+# driven by real X key events (xdotool). From the title into a new game and
+# a few steps, a window dump that must not be blank, then SIGTERM as the end
+# of a desktop session sends it: the game must be saved and exit cleanly, and
+# the next start must resume it (the save written when that run ends again
+# holds the same game). The store lives in a temporary XDG_DATA_HOME.
+#   tests/e2e/window.sh [BUILD_DIR]      (default build/)
+# The dumps are left as PNG in BUILD_DIR/window-test/.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build}
+if [ "${WINDOW_TEST_UNDER_XVFB:-}" != 1 ]; then
+  WINDOW_TEST_UNDER_XVFB=1 exec scripts/with-xvfb "$0" "$build"
+fi
+game="$build/duvessa"
+[ -x "$game" ] || { echo "window test: $game is missing" >&2; exit 2; }
+for tool in xdotool xwd python3; do
+  command -v "$tool" >/dev/null || { echo "window test: $tool is missing (scripts/setup)" >&2; exit 2; }
+done
+out="$build/window-test"
+rm -rf "$out" && mkdir -p "$out"
+data=$(mktemp -d)
+pid=""
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$data"' EXIT
+export XDG_DATA_HOME="$data" SDL_AUDIODRIVER=dummy
+unset SDL_VIDEODRIVER
+store="$data/duvessa/store.sqlite"
+
+# Keys from the title menu into a new game's first turn, and from the title
+# into the resumed game.
+NEW_GAME_KEYS=()
+RESUME_KEYS=()
+STEP_KEYS=(Right Right Left Left Left Left Down Down Up Up Up Up)
+
+fail() { echo "window test: $*" >&2; exit 1; }
+
+start() {
+  "$game" >"$out/run$1.log" 2>&1 &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --name '^Duvessa$' | head -1) || fail "no window appeared"
+  xdotool windowfocus --sync "$window"
+}
+
+dump() { xwd -id "$window" -silent >"$out/$1.xwd" && sum=$(md5sum <"$out/$1.xwd") && echo "$sum"; }
+
+# Presses a key, then waits up to SECONDS (default 5) for the window to
+# change; true when it did. Then a moment for the step or the fade to end.
+press() {
+  local before after i
+  before=$(dump press)
+  xdotool key "$1"
+  for ((i = 0; i < ${2:-5} * 10; i++)); do
+    sleep 0.1
+    after=$(dump press)
+    if [ "$after" != "$before" ]; then
+      sleep 0.4
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Waits until the window has shown the same picture for a second (intros and
+# fades done), at most 15 s: a screen that never stops moving passes too.
+settle() {
+  local last now same=0 i
+  last=$(dump settle)
+  for ((i = 0; i < 150 && same < 10; i++)); do
+    sleep 0.1
+    now=$(dump settle)
+    if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; last=$now; fi
+  done
+}
+
+saved_game() {
+  python3 - "$store" <<'PY'
+import sqlite3, sys
+try:
+    row = sqlite3.connect(sys.argv[1]).execute("select record from slots where name = 'duvessa'").fetchone()
+except sqlite3.Error:
+    row = None
+print(row[0] if row else "")
+PY
+}
+
+terminate() {
+  kill -TERM "$pid"
+  local rc=0
+  timeout 10 tail --pid="$pid" -f /dev/null || fail "the game did not end within 10 s of SIGTERM"
+  wait "$pid" || rc=$?
+  pid=""
+  [ "$rc" = 0 ] || { cat "$out/run$1.log" >&2; fail "the game ended with status $rc on SIGTERM"; }
+}
+
+# A new game, a few steps, the dump, the session's end.
+start 1
+settle
+for k in "${NEW_GAME_KEYS[@]}"; do
+  press "$k" 10 || fail "the title did not answer $k"
+  settle
+done
+dump started >/dev/null
+moved=0
+for k in "${STEP_KEYS[@]}"; do
+  if press "$k" 2; then moved=$((moved + 1)); fi
+done
+[ "$moved" -gt 0 ] || fail "no step changed the window"
+dump played >/dev/null
+python3 tests/e2e/xwd_check.py "$out/played.xwd" "$out/played.png" || fail "the window is blank"
+[ -z "$(saved_game)" ] || fail "a game was saved before the session ended"
+terminate 1
+first=$(saved_game)
+[ -n "$first" ] || fail "SIGTERM did not save the game"
+
+# The next start resumes it.
+start 2
+settle
+for k in "${RESUME_KEYS[@]}"; do
+  press "$k" 10 || fail "the title did not answer $k"
+  settle
+done
+dump resumed >/dev/null
+python3 tests/e2e/xwd_check.py "$out/resumed.xwd" "$out/resumed.png" || fail "the resumed window is blank"
+terminate 2
+second=$(saved_game)
+[ "$second" = "$first" ] || fail "the second run did not resume the saved game"
+echo "window test: new game, $moved of ${#STEP_KEYS[@]} steps shown, saved on SIGTERM, resumed"
