@@ -1,6 +1,7 @@
 #include "dv/states/GameState.h"
 
 #include "analytics/Analytics.h"
+#include "analytics/AnalyticsLevel.h"
 #include "analytics/AnalyticsPlayer.h"
 #include "assets/fonts/FontDungeon.h"
 #include "assets/pictures/SpriteKnightEntry.h"
@@ -167,7 +168,8 @@ void GameState::classEntry() {
 
 void GameState::startScroller() {
     initRegistry();
-    analytics::Analytics::play();
+    // A resumed game reports once its save is read (finalInit).
+    if (!loadingGame) analytics::Analytics::play();
     if (loadingGame) {
         initGameUI();
         if (scroller) {
@@ -253,7 +255,7 @@ void GameState::finalInit() {
     if (gameUI) gameUI->addSlotsToBag(*player->bag);
     for (const std::string& id : DvPlayer::startingKit(chosenClass))
         player->give(id);
-    analytics::AnalyticsPlayer::ClassSelected(chosenClass);
+    if (!loadingGame) analytics::AnalyticsPlayer::ClassSelected(chosenClass);
     player->rechargeSpells();
     if (scroller) {
         remove(scroller);
@@ -263,6 +265,10 @@ void GameState::finalInit() {
     if (gameUI) add(gameUI);
     const auto floor = world->getLevel();
     floor->zIndex = -1;
+    // A resumed floor reports itself once its save is read: until then it
+    // is floor 0, empty.
+    std::unique_ptr<analytics::AnalyticsLevel> report;
+    if (loadingGame) report = std::move(floor->analyticsLevel);
     add(floor);
     if (!loadingGame) floor->updateFieldOfView(this);
     started = true;
@@ -275,6 +281,13 @@ void GameState::finalInit() {
     if (loadingGame) {
         loadingGame = false;
         load();
+        // The class and floor read from the save, not the new hero's.
+        analytics::Analytics::play();
+        if (auto loaded = hero()) analytics::AnalyticsPlayer::ClassSelected(loaded->playerClassID);
+        if (report && !floor->analyticsLevel) {
+            floor->analyticsLevel = std::move(report);
+            floor->analyticsLevel->start();
+        }
     }
 }
 
