@@ -40,7 +40,6 @@
 #include "dv/ui/DvTextScroller.h"
 #include "dv/ui/GameUI.h"
 #include "mirel/GraphicCache.h"
-#include "mirel/MrlBootScene.h"
 #include "mirel/MrlUtil.h"
 
 #include <charconv>

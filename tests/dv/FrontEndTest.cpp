@@ -185,6 +185,7 @@ TEST(FrontEndTest, TheInGameMenuOffersSaveOnlyForALivingHeroAndDecidesAtTheChoic
     auto inGame = game.openMenu();
     EXPECT_EQ(inGame->itemTexts(), items({"MENU_RESUME_GAME", "MENU_NEW_GAME", "MENU_SAVEQUIT"}));
     EXPECT_EQ(game.stack().size(), 2u);
+    game.stepSeconds(1.1);
     game.screenshot("front_ingame_menu");
     // Escape resumes the game below.
     game.tapKey(k::ESCAPE);
@@ -315,7 +316,10 @@ TEST(FrontEndTest, CharacterCreationStartsANewGameOfEachClassAndTellsTheIntroOnc
         if (std::string(id) == "THIEF") game.app->tapKey(k::RIGHT);
         if (std::string(id) == "WIZARD") game.app->tapKey(k::LEFT);
         EXPECT_EQ(create->curClass, id);
-        if (std::string(id) == "THIEF") game.screenshot("front_create_character");
+        if (std::string(id) == "THIEF") {
+            game.stepSeconds(0.3);
+            game.screenshot("front_create_character");
+        }
         game.app->tapKey(k::ENTER);
         game.app->stepUntil([&] { return game.play() != nullptr; }, "the play screen");
         EXPECT_EQ(game.play()->chosenClass, id);

@@ -116,7 +116,7 @@ void CreateCharState::realInit() {
                                                true, dungeon, 56, WHITE, "center")));
 
     std::weak_ptr<CreateCharState> weak = std::static_pointer_cast<CreateCharState>(shared_from_this());
-    const int buttonX = W - 90 - 24, buttonY = H - 28 - 14;
+    const int buttonX = W - 90 - 8, buttonY = H - 28 - 4;
     auto under = fixed(std::make_shared<mirel::MrlSprite>(buttonX, buttonY));
     under->loadGraphic(SpriteButtonBg::imageClass());
     add(under);
@@ -150,8 +150,10 @@ void CreateCharState::realInit() {
     createChoice("WIZARD", "wizard", 438, 395, &CreateCharState::pickWizard);
 
     const double paperX = paper->x, paperY = paper->y;
-    txtDesc = fixed(std::make_shared<mirel::MrlText>(paperX + 122, paperY + 40, W - 120 - 24, "", true,
-                                                     FontAnonymousPro::instance()->fontName(), 16, 0x000000,
+    // 13 point where the table's texts are written for 16 on a larger
+    // screen: at 16 they run past the paper.
+    txtDesc = fixed(std::make_shared<mirel::MrlText>(paperX + 122, paperY + 34, W - 120 - 20, "", true,
+                                                     FontAnonymousPro::instance()->fontName(), 13, 0x000000,
                                                      "left"));
     txtDesc->setShadow(0);
     txtDesc->setProperties(false, true, true);

@@ -35,7 +35,10 @@ namespace {
 constexpr int MENU_WIDTH = 240;
 constexpr int MENU_HEIGHT = 200;
 constexpr double LOGO_WIDTH = 345;
-constexpr double LOGO_Y = 80;
+// The logo's places are those of its vertical centre (its top is half its
+// height above): it starts half above the screen and ends clear of the menu.
+constexpr double LOGO_HALF_HEIGHT = 55;
+constexpr double LOGO_Y = 80 - LOGO_HALF_HEIGHT;
 constexpr double MENU_Y = 140;
 constexpr int TOGGLE_WIDTH = 150;
 constexpr int ICON_SIZE = 48;
@@ -96,7 +99,7 @@ void MainMenuState::create() {
         background->scaleFullscreen();
         background->zIndex = -1;
         add(background);
-        titleText = fixed(std::make_shared<LogoSprite>((W - LOGO_WIDTH) / 2, -55));
+        titleText = fixed(std::make_shared<LogoSprite>((W - LOGO_WIDTH) / 2, -55 - LOGO_HALF_HEIGHT));
         add(titleText);
         startSplashing();
     } else {
