@@ -17,6 +17,25 @@ public:
     std::vector<int> pointsAtAct;
 };
 
+// A monster whose act takes others, and itself, off the floor.
+class Wrecker : public dv::DvMob {
+public:
+    using DvMob::DvMob;
+    std::vector<std::shared_ptr<dv::DvMob>> victims;
+    bool act(mirel::MrlState* screen) override {
+        auto floor = data::Registery::getLevel();
+        for (const auto& v : victims) {
+            floor->removeMobFromLevel(screen, v);
+            v->destroy();
+        }
+        victims.clear();
+        const auto me = std::static_pointer_cast<dv::DvMob>(shared_from_this());
+        floor->removeMobFromLevel(screen, me);
+        destroy();
+        return true;
+    }
+};
+
 class DvLevelTicksTest : public FloorTest {
 protected:
     std::shared_ptr<Statue> statue(int tx, int ty, int speed, bool acts = true) {
@@ -83,7 +102,8 @@ TEST_F(DvLevelTicksTest, TimersRunOutInTheirTickAndSpellsChargeByTheirStatistic)
         if (spell->stat == "xp")
             EXPECT_EQ(spell->statPoints, before);
         else
-            EXPECT_EQ(spell->statPoints, std::min(spell->statPointsRequired, 3 * hero->stats.get(*spell->stat)));
+            EXPECT_EQ(spell->statPoints,
+                      std::min(spell->statPointsRequired, 3 * hero->stats.get(*spell->stat)));
     }
 }
 
@@ -103,6 +123,27 @@ TEST_F(DvLevelTicksTest, AMirrorEndingMidListLetsTheMonsterBehindItTickTheSameTi
     EXPECT_EQ(before->actionPoints, 1);
     EXPECT_EQ(behind->actionPoints, 1);
     EXPECT_EQ(level->mobs.size(), 2u);
+}
+
+TEST_F(DvLevelTicksTest, MonstersLeavingDuringTheirTickAreNeverTouchedAgain) {
+    auto hero = makePlayer("FIGHTER", 5, 5);
+    hero->speed = 5;
+    hero->stats.recompute();
+    auto first = statue(20, 20, 1);
+    auto wrecker = std::make_shared<Wrecker>(22 * 32.0, 20 * 32.0);
+    wrecker->maxHp = wrecker->hp = 10;
+    wrecker->speed = 60;
+    wrecker->stats.recompute();
+    level->addMobToLevel(screen.get(), wrecker);
+    auto last = statue(24, 20, 1);
+    wrecker->victims = {first, last};
+    std::weak_ptr<dv::DvMob> gone = wrecker;
+    wrecker.reset();
+    first.reset();
+    last.reset();
+    turn(*hero, 0);
+    EXPECT_TRUE(gone.expired());
+    EXPECT_TRUE(level->mobs.empty());
 }
 
 TEST_F(DvLevelTicksTest, AHeroWhoCannotGainPointsEndsTheTurnWithALogLine) {
@@ -157,7 +198,8 @@ TEST_F(DvLevelTicksTest, TheEncouragingMonsterComesToADawdlerOnlyPastTheThreshol
 
     // On the last floor the counter starts again and nobody comes.
     goTo(7);
-    hero->setTilePos(static_cast<int>(level->startingLocation->x), static_cast<int>(level->startingLocation->y));
+    hero->setTilePos(static_cast<int>(level->startingLocation->x),
+                     static_cast<int>(level->startingLocation->y));
     level->updateFieldOfView(screen.get());
     const size_t last = level->mobs.size();
     for (int i = 0; i < 20; ++i) {
