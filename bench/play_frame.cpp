@@ -79,14 +79,11 @@ void BM_PlayFrame(benchmark::State& state) {
     state.counters["monsters"] = static_cast<double>(data::Registery::getLevel()->mobs.size());
     int shown = 0;
     for (const auto& mob : data::Registery::getLevel()->mobs)
-        if (auto creature = std::dynamic_pointer_cast<dv::DvMob>(mob); creature && creature->visible &&
-                                                                       creature->onScreen())
+        if (auto creature = std::dynamic_pointer_cast<dv::DvMob>(mob);
+            creature && creature->visible && creature->onScreen())
             ++shown;
     state.counters["on_screen"] = shown;
 }
-BENCHMARK(BM_PlayFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -13,6 +13,8 @@ int Configuration::playerLives = 1;
 int Configuration::spellsPerLevel = 2;
 bool Configuration::fullscreen = false;
 const std::string Configuration::version = "1.3";
+// No web site is operated for this game.
+std::string Configuration::updateSiteAddress;
 // No analytics service is operated for this game.
 const std::string Configuration::analyticsServiceAddress;
 const std::string Configuration::analyticsGuid;
@@ -48,6 +50,7 @@ void Configuration::reset() {
     playerLives = 1;
     spellsPerLevel = 2;
     fullscreen = false;
+    updateSiteAddress.clear();
 }
 
 } // namespace data

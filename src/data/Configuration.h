@@ -34,6 +34,10 @@ public:
     static bool fullscreen;
     static const std::string version;
 
+    // The game's web site, http:// or https://, under which the update check
+    // reads "dv_update/dv.txt"; empty: no request is made.
+    static std::string updateSiteAddress;
+
     // The analytics service: an https:// address (empty: nothing is sent),
     // the game's id there and its key of 16 lower-case hexadecimal digits.
     static const std::string analyticsServiceAddress;

@@ -31,14 +31,17 @@
 #include "dv/DvItemRules.h"
 #include "dv/DvLevel.h"
 #include "dv/GameHooks.h"
+#include "dv/Main.h"
 #include "dv/SpriteDecorations.h"
 #include "dv/SpriteTiles.h"
+#include "dv/states/CreateCharState.h"
+#include "dv/states/GameOverState.h"
 #include "dv/states/GameState.h"
 #include "dv/states/HelpState.h"
+#include "dv/states/MainMenuState.h"
 #include "dv/ui/DvTextScroller.h"
 #include "dv/ui/GameUI.h"
 #include "mirel/GraphicCache.h"
-#include "mirel/MrlBootScene.h"
 #include "mirel/MrlUtil.h"
 
 #include <charconv>
@@ -94,7 +97,13 @@ mirel::MrlRootMaker App::rootWith(mirel::MrlStateClass firstScreen, std::string 
     };
 }
 
-mirel::MrlRootMaker App::programRoot() {
+mirel::MrlRootMaker App::programRoot(mirel::MrlStateClass firstScreen) {
+    return [first = std::move(firstScreen)](platform::Host& host) -> mirel::MrlGamePtr {
+        return std::make_shared<Main>(host, first);
+    };
+}
+
+mirel::MrlRootMaker App::playRoot() {
     mirel::MrlRootMaker root = rootWith([] { return std::make_shared<GameState>(); });
     return [root](platform::Host& host) {
         gameSetup(host);
@@ -154,6 +163,9 @@ void App::staticDefaults() {
 }
 
 void App::resetStatics() {
+    MainMenuState::resetStatics();
+    CreateCharState::resetStatics();
+    GameOverState::fadeTime = 0.5;
     GameState::resetStatics();
     HelpState::resetStatics();
     GameUI::resetStatics();

@@ -15,8 +15,7 @@ namespace dv {
 class App : public mirel::MrlApp {
 public:
     struct Options {
-        // Null: the program's root, the engine's root on the boot scene
-        // until the title menu exists.
+        // Null: the program's root (the application on the title menu).
         mirel::MrlRootMaker root;
         // Null keeps the program's own store.
         std::shared_ptr<platform::LocalStore> store;
@@ -33,12 +32,16 @@ public:
     // The engine's root on this first screen, with the display font as the
     // default text font unless another is named.
     static mirel::MrlRootMaker rootWith(mirel::MrlStateClass firstScreen, std::string fontName = "");
-    // The program's root: until the title menu exists, the play screen
-    // with a new game, after the game's own set-up (gameSetup).
-    static mirel::MrlRootMaker programRoot();
-    // What the application class does before the engine's root is made,
-    // until it is built: the stage size, the tables, tile size and zoom,
-    // the audio switches, and the game's calls between its parts.
+    // The program's root: the application class on the title menu, or on
+    // another first screen when one is given.
+    static mirel::MrlRootMaker programRoot(mirel::MrlStateClass firstScreen = nullptr);
+    // The play screen with a new game on the engine's root, with only the
+    // game's own set-up (gameSetup): the screens it leads to stay the play
+    // screen's stand-ins. For the play screen's own tests.
+    static mirel::MrlRootMaker playRoot();
+    // The game's part of the application's set-up: the stage size, the
+    // tables, tile size and zoom, the audio switches, and the game's calls
+    // between its parts.
     static void gameSetup(platform::Host& host);
 
     // The static defaults the screens need, in their order. Runs once per

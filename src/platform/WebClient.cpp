@@ -12,6 +12,10 @@ struct WebClient::Transfer {
     curl_slist* headers = nullptr;
     size_t replyBytes = 0;
     size_t maxReplyBytes = 0;
+    // Only for a GET: the body so far and who is told.
+    bool keep = false;
+    std::string body;
+    Reply done;
 };
 
 namespace {
@@ -21,12 +25,14 @@ void globalInit() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-size_t discardReply(char*, size_t size, size_t count, void* user) {
+size_t takeReply(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<WebClient::Transfer*>(user);
     size_t n = size * count;
     t->replyBytes += n;
     // Returning less than given aborts the transfer.
-    return t->replyBytes > t->maxReplyBytes ? 0 : n;
+    if (t->replyBytes > t->maxReplyBytes) return 0;
+    if (t->keep) t->body.append(data, n);
+    return n;
 }
 
 } // namespace
@@ -48,21 +54,39 @@ WebClient::WebClient(const Options& options) : _options(options) {
 }
 
 WebClient::~WebClient() {
-    while (!_transfers.empty())
+    // Nobody is told of transfers dropped with the client.
+    while (!_transfers.empty()) {
+        _transfers.back()->done = nullptr;
         finish(_transfers.back()->easy, false);
+    }
     if (_multi) curl_multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
 bool WebClient::post(const std::string& url, const std::string& contentType, const std::string& body) {
-    if (!_multi || _transfers.size() >= _options.maxInFlight || body.size() > _options.maxBodyBytes ||
-        !acceptableUrl(url, _options.maxUrlLength) || contentType.find_first_of("\r\n") != std::string::npos)
+    if (body.size() > _options.maxBodyBytes || contentType.find_first_of("\r\n") != std::string::npos)
+        return false;
+    return start(url, &contentType, &body, nullptr);
+}
+
+bool WebClient::get(const std::string& url, Reply done) {
+    return start(url, nullptr, nullptr, std::move(done));
+}
+
+bool WebClient::start(const std::string& url, const std::string* contentType, const std::string* body,
+                      Reply done) {
+    if (!_multi || _transfers.size() >= _options.maxInFlight || !acceptableUrl(url, _options.maxUrlLength))
         return false;
     auto* t = new Transfer;
     t->maxReplyBytes = _options.maxReplyBytes;
+    t->keep = !body;
+    t->done = std::move(done);
     t->easy = curl_easy_init();
-    std::string header = "Content-Type: " + contentType;
-    t->headers = curl_slist_append(nullptr, header.c_str());
-    bool ok = t->easy && t->headers;
+    bool ok = t->easy != nullptr;
+    if (contentType) {
+        std::string header = "Content-Type: " + *contentType;
+        t->headers = curl_slist_append(nullptr, header.c_str());
+        ok = ok && t->headers;
+    }
     auto set = [&](CURLoption o, auto v) {
         if (ok) ok = curl_easy_setopt(t->easy, o, v) == CURLE_OK;
     };
@@ -75,10 +99,14 @@ bool WebClient::post(const std::string& url, const std::string& contentType, con
     set(CURLOPT_QUICK_EXIT, 1L);
     set(CURLOPT_CONNECTTIMEOUT_MS, _options.connectTimeoutMs);
     set(CURLOPT_TIMEOUT_MS, _options.totalTimeoutMs);
-    set(CURLOPT_HTTPHEADER, t->headers);
-    set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    set(CURLOPT_COPYPOSTFIELDS, body.c_str());
-    set(CURLOPT_WRITEFUNCTION, &discardReply);
+    if (body) {
+        set(CURLOPT_HTTPHEADER, t->headers);
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));
+        set(CURLOPT_COPYPOSTFIELDS, body->c_str());
+    } else {
+        set(CURLOPT_HTTPGET, 1L);
+    }
+    set(CURLOPT_WRITEFUNCTION, &takeReply);
     set(CURLOPT_WRITEDATA, t);
     set(CURLOPT_PRIVATE, t);
     if (ok) ok = curl_multi_add_handle(static_cast<CURLM*>(_multi), t->easy) == CURLM_OK;
@@ -117,8 +145,12 @@ void WebClient::finish(void* easy, bool ok) {
     curl_multi_remove_handle(static_cast<CURLM*>(_multi), t->easy);
     curl_easy_cleanup(t->easy);
     curl_slist_free_all(t->headers);
+    Reply done = std::move(t->done);
+    std::string body = ok ? std::move(t->body) : std::string();
     delete t;
     ++(ok ? _succeeded : _failed);
+    // Last: the callback may start new transfers (it must not drop the client).
+    if (done) done(ok, body);
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,9 @@ namespace platform {
 
 // Fire-and-forget web requests on the libcurl multi interface. Nothing
 // waits: poll advances the transfers without blocking and is meant to run
-// once per frame on the main thread. Replies are discarded, and a transfer
-// whose reply grows past the cap is cut off.
+// once per frame on the main thread. A POST's reply is discarded; a GET's is
+// kept and handed to its callback. A transfer whose reply grows past the cap
+// is cut off and fails.
 class WebClient {
 public:
     struct Options {
@@ -32,6 +34,12 @@ public:
     // http(s) or holds control characters or spaces, the body or the address
     // is too long, too many requests are in flight, or libcurl refused.
     bool post(const std::string& url, const std::string& contentType, const std::string& body);
+    // Called once from poll with the reply's body when the transfer ended
+    // with a 2xx reply, or with false and an empty body otherwise.
+    using Reply = std::function<void(bool ok, const std::string& body)>;
+    // Starts a GET; refused (false, no callback) for the same reasons as a
+    // POST. The reply's body is kept up to the reply cap.
+    bool get(const std::string& url, Reply done);
     void poll();
 
     size_t inFlight() const { return _transfers.size(); }
@@ -47,6 +55,7 @@ public:
     struct Transfer;
 
 private:
+    bool start(const std::string& url, const std::string* contentType, const std::string* body, Reply done);
     void finish(void* easy, bool ok);
 
     Options _options;

@@ -17,9 +17,11 @@
 #include "assets/sheets/SpriteSpells.h"
 #include "assets/sheets/UiBeltVertical.h"
 #include "data/Resources.h"
+#include "dv/Main.h"
 #include "dv/SpriteDecorations.h"
 #include "dv/SpriteTiles.h"
 #include "dv/states/GameState.h"
+#include "dv/states/MainMenuState.h"
 #include "mirel/MrlGraphics.h"
 #include "platform/Host.h"
 
@@ -73,7 +75,8 @@ TEST(AppTest, TheStaticDefaultsAreInPlaceBeforeTheRootIsMade) {
     dv::App app(host, std::move(options));
     ASSERT_TRUE(checked);
     app.step();
-    EXPECT_TRUE(std::dynamic_pointer_cast<dv::GameState>(app.root().state));
+    EXPECT_TRUE(std::dynamic_pointer_cast<dv::MainMenuState>(app.root().state));
+    EXPECT_TRUE(std::dynamic_pointer_cast<dv::Main>(app.rootPtr()));
     EXPECT_EQ(mirel::MrlGraphics::_defaultFont, dv::FontDungeon::instance()->fontName());
 }
 

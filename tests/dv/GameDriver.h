@@ -82,15 +82,21 @@ public:
     platform::HeadlessHost host{480, 320};
     std::unique_ptr<dv::App> app;
 
+    // Where the run starts: on the play screen with a new game, or as the
+    // program does, on the title menu.
+    enum class Start { play, title };
+
     // Seeds the random numbers and starts the program; with a plan, every
     // floor is built from it.
-    explicit GameDriver(const FloorPlan* plan = nullptr, uint32_t seed = 1234) {
+    explicit GameDriver(const FloorPlan* plan = nullptr, uint32_t seed = 1234, Start start = Start::play) {
         platform::Random::seed(seed);
         if (plan) {
             const FloorPlan copy = *plan;
             dv::GameHooks::buildLevel = [copy](int index) { return copy.build(index); };
         }
-        app = std::make_unique<dv::App>(host);
+        dv::App::Options options;
+        options.root = start == Start::play ? dv::App::playRoot() : dv::App::programRoot();
+        app = std::make_unique<dv::App>(host, std::move(options));
         app->step();
     }
 

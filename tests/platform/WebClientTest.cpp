@@ -1,94 +1,16 @@
 #include "platform/WebClient.h"
+#include "platform/LoopbackServer.h"
 #include "platform/ReportClientWeb.h"
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
-#include <mutex>
 #include <thread>
 
 using platform::ReportClientWeb;
 using platform::WebClient;
 
 namespace {
-
-// A one-thread HTTP server on 127.0.0.1 that answers every request with the
-// same reply and keeps the bodies it received.
-class LoopbackServer {
-public:
-    explicit LoopbackServer(std::string reply) : _reply(std::move(reply)) {
-        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        _port = ntohs(addr.sin_port);
-        ::listen(_fd, 8);
-        _thread = std::thread([this] { serve(); });
-    }
-    ~LoopbackServer() {
-        _stop = true;
-        _thread.join();
-        ::close(_fd);
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/report"; }
-    std::vector<std::string> bodies() {
-        std::lock_guard<std::mutex> lock(_mutex);
-        return _bodies;
-    }
-
-private:
-    void serve() {
-        while (!_stop) {
-            pollfd p{_fd, POLLIN, 0};
-            if (::poll(&p, 1, 20) <= 0) continue;
-            int c = ::accept(_fd, nullptr, nullptr);
-            if (c < 0) continue;
-            std::string in;
-            char buf[4096];
-            size_t need = std::string::npos;
-            while (true) {
-                pollfd q{c, POLLIN, 0};
-                if (::poll(&q, 1, 2000) <= 0) break;
-                ssize_t n = ::read(c, buf, sizeof buf);
-                if (n <= 0) break;
-                in.append(buf, static_cast<size_t>(n));
-                auto end = in.find("\r\n\r\n");
-                if (end != std::string::npos && need == std::string::npos) {
-                    auto cl = in.find("Content-Length: ");
-                    size_t length = cl == std::string::npos ? 0 : std::stoul(in.substr(cl + 16));
-                    need = end + 4 + length;
-                }
-                if (need != std::string::npos && in.size() >= need) break;
-            }
-            auto end = in.find("\r\n\r\n");
-            {
-                std::lock_guard<std::mutex> lock(_mutex);
-                _bodies.push_back(end == std::string::npos ? std::string() : in.substr(end + 4));
-            }
-            ssize_t sent = ::write(c, _reply.data(), _reply.size());
-            (void)sent;
-            ::close(c);
-        }
-    }
-
-    int _fd = -1;
-    int _port = 0;
-    std::string _reply;
-    std::atomic<bool> _stop{false};
-    std::thread _thread;
-    std::mutex _mutex;
-    std::vector<std::string> _bodies;
-};
 
 // Polls as a frame loop would, until nothing is in flight.
 void pollUntilIdle(WebClient& web) {
@@ -231,4 +153,40 @@ TEST(ReportClientWeb, OnlyHttpsServicesAreUsedAndTheQueueIsBounded) {
     for (int i = 0; i < 10; ++i)
         client.play();
     EXPECT_EQ(client.queued(), 4u);
+}
+
+TEST(WebClient, AGetHandsOverTheWholeBodyOnceOrFailsEmpty) {
+    const struct {
+        const char* what;
+        std::string reply;
+        bool ok;
+        std::string body;
+    } cases[] = {
+        {"a 200 reply", LoopbackServer::ok("version=1.4"), true, "version=1.4"},
+        {"a 404 reply", "HTTP/1.1 404 Not Found\r\nContent-Length: 3\r\nConnection: close\r\n\r\nno!", false,
+         ""},
+        {"a reply past the cap", LoopbackServer::ok(std::string(2048, 'x')), false, ""},
+    };
+    for (const auto& c : cases) {
+        LoopbackServer server(c.reply);
+        WebClient::Options options;
+        options.maxReplyBytes = 1024;
+        WebClient web(options);
+        int calls = 0;
+        bool ok = !c.ok;
+        std::string body = "untouched";
+        ASSERT_TRUE(web.get(server.root() + "file.txt", [&](bool done, const std::string& text) {
+            ++calls;
+            ok = done;
+            body = text;
+        })) << c.what;
+        pollUntilIdle(web);
+        EXPECT_EQ(calls, 1) << c.what;
+        EXPECT_EQ(ok, c.ok) << c.what;
+        EXPECT_EQ(body, c.body) << c.what;
+        ASSERT_EQ(server.requests().size(), 1u) << c.what;
+        EXPECT_EQ(server.requests()[0], "GET /file.txt HTTP/1.1") << c.what;
+    }
+    WebClient web;
+    EXPECT_FALSE(web.get("ftp://127.0.0.1/x", [](bool, const std::string&) { ADD_FAILURE(); }));
 }

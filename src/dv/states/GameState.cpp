@@ -1,6 +1,7 @@
 #include "dv/states/GameState.h"
 
 #include "analytics/Analytics.h"
+#include "analytics/AnalyticsLevel.h"
 #include "analytics/AnalyticsPlayer.h"
 #include "assets/fonts/FontDungeon.h"
 #include "assets/pictures/SpriteKnightEntry.h"
@@ -32,13 +33,6 @@ namespace dv {
 namespace {
 
 // A delayed call on the screen, which does nothing once the screen is gone.
-template <class F> void later(GameState& screen, double seconds, F fn) {
-    std::weak_ptr<GameState> weak = std::static_pointer_cast<GameState>(screen.shared_from_this());
-    platform::Tweener::shared().delayedCall(seconds, [weak, fn] {
-        auto me = weak.lock();
-        if (me && !me->destroyed) fn(*me);
-    });
-}
 
 // A new play screen with a new game: what the game-over and victory screens
 // lead to until the front end builds them.
@@ -47,6 +41,14 @@ std::shared_ptr<mirel::MrlState> newGameScreen() {
 }
 
 } // namespace
+
+void GameState::later(double seconds, std::function<void(GameState&)> fn) {
+    std::weak_ptr<GameState> weak = std::static_pointer_cast<GameState>(shared_from_this());
+    platform::Tweener::shared().delayedCall(seconds, [weak, fn = std::move(fn)] {
+        auto me = weak.lock();
+        if (me && !me->destroyed) fn(*me);
+    });
+}
 
 GameState::GameState() {
     installHooks();
@@ -161,13 +163,14 @@ void GameState::classEntry() {
     scroller->addColumn(60, 520, data::Resources::getString(entry, true), true,
                         FontDungeon::instance()->fontName(), 32);
     add(scroller);
-    later(*this, 0.01, [](GameState& me) { me.startScroller(); });
+    later(0.01, [](GameState& me) { me.startScroller(); });
     if (loadingGame) scroller->visible = false;
 }
 
 void GameState::startScroller() {
     initRegistry();
-    analytics::Analytics::play();
+    // A resumed game reports once its save is read (finalInit).
+    if (!loadingGame) analytics::Analytics::play();
     if (loadingGame) {
         initGameUI();
         if (scroller) {
@@ -176,7 +179,7 @@ void GameState::startScroller() {
             scroller.reset();
         }
         if (gameUI) gameUI->initHealthBars();
-        later(*this, 0.01, [](GameState& me) { me.finalInit(); });
+        later(0.01, [](GameState& me) { me.finalInit(); });
         return;
     }
     if (!scroller) return;
@@ -253,7 +256,7 @@ void GameState::finalInit() {
     if (gameUI) gameUI->addSlotsToBag(*player->bag);
     for (const std::string& id : DvPlayer::startingKit(chosenClass))
         player->give(id);
-    analytics::AnalyticsPlayer::ClassSelected(chosenClass);
+    if (!loadingGame) analytics::AnalyticsPlayer::ClassSelected(chosenClass);
     player->rechargeSpells();
     if (scroller) {
         remove(scroller);
@@ -263,6 +266,10 @@ void GameState::finalInit() {
     if (gameUI) add(gameUI);
     const auto floor = world->getLevel();
     floor->zIndex = -1;
+    // A resumed floor reports itself once its save is read: until then it
+    // is floor 0, empty.
+    std::unique_ptr<analytics::AnalyticsLevel> report;
+    if (loadingGame) report = std::move(floor->analyticsLevel);
     add(floor);
     if (!loadingGame) floor->updateFieldOfView(this);
     started = true;
@@ -275,6 +282,13 @@ void GameState::finalInit() {
     if (loadingGame) {
         loadingGame = false;
         load();
+        // The class and floor read from the save, not the new hero's.
+        analytics::Analytics::play();
+        if (auto loaded = hero()) analytics::AnalyticsPlayer::ClassSelected(loaded->playerClassID);
+        if (report && !floor->analyticsLevel) {
+            floor->analyticsLevel = std::move(report);
+            floor->analyticsLevel->start();
+        }
     }
 }
 
