@@ -27,10 +27,13 @@ export XDG_DATA_HOME="$data" SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 store="$data/duvessa/store.sqlite"
 
-# Keys from the title menu into a new game's first turn, and from the title
-# into the resumed game.
-NEW_GAME_KEYS=()
-RESUME_KEYS=()
+# From the title into a new game: "New Game", the stories, the class. The
+# stories take a key only after a moment and need one or two, so the key is
+# pressed at a slow pace, more often than the longest way needs; once the
+# game runs the key only waits a turn. Into the resumed game: "Resume Game".
+NEW_GAME_KEYS=(Return Return Return Return Return Return Return Return Return Return)
+NEW_GAME_PACE=2
+RESUME_KEYS=(Return)
 STEP_KEYS=(Right Right Left Left Left Left Down Down Up Up Up Up)
 
 fail() { echo "window test: $*" >&2; exit 1; }
@@ -42,14 +45,20 @@ start() {
   xdotool windowfocus --sync "$window"
 }
 
-dump() { xwd -id "$window" -silent >"$out/$1.xwd" && sum=$(md5sum <"$out/$1.xwd") && echo "$sum"; }
+dump() {
+  xwd -id "$window" -silent >"$out/$1.xwd" && sum=$(md5sum <"$out/$1.xwd") && echo "$sum"
+}
+
+# A key held for a few frames, as a hand presses it: the game reads the
+# held keys once a frame.
+hold() { xdotool keydown "$1" && sleep 0.15 && xdotool keyup "$1"; }
 
 # Presses a key, then waits up to SECONDS (default 5) for the window to
 # change; true when it did. Then a moment for the step or the fade to end.
 press() {
   local before after i
   before=$(dump press)
-  xdotool key "$1"
+  hold "$1"
   for ((i = 0; i < ${2:-5} * 10; i++)); do
     sleep 0.1
     after=$(dump press)
@@ -96,16 +105,18 @@ terminate() {
 # A new game, a few steps, the dump, the session's end.
 start 1
 settle
-for k in "${NEW_GAME_KEYS[@]}"; do
-  press "$k" 10 || fail "the title did not answer $k"
-  settle
+press "${NEW_GAME_KEYS[0]}" 10 || fail "the title did not answer ${NEW_GAME_KEYS[0]}"
+for k in "${NEW_GAME_KEYS[@]:1}"; do
+  sleep "$NEW_GAME_PACE"
+  hold "$k"
 done
+settle
 dump started >/dev/null
-moved=0
+# The picture moves by itself (monsters, torches), so a step is not told
+# from it: the saved game below is what shows that a game ran.
 for k in "${STEP_KEYS[@]}"; do
-  if press "$k" 2; then moved=$((moved + 1)); fi
+  press "$k" 2 || true
 done
-[ "$moved" -gt 0 ] || fail "no step changed the window"
 dump played >/dev/null
 python3 tests/e2e/xwd_check.py "$out/played.xwd" "$out/played.png" || fail "the window is blank"
 [ -z "$(saved_game)" ] || fail "a game was saved before the session ended"
@@ -125,4 +136,4 @@ python3 tests/e2e/xwd_check.py "$out/resumed.xwd" "$out/resumed.png" || fail "th
 terminate 2
 second=$(saved_game)
 [ "$second" = "$first" ] || fail "the second run did not resume the saved game"
-echo "window test: new game, $moved of ${#STEP_KEYS[@]} steps shown, saved on SIGTERM, resumed"
+echo "window test: new game, ${#STEP_KEYS[@]} steps, saved on SIGTERM, resumed at the next start"
