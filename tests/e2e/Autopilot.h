@@ -23,7 +23,7 @@ public:
     explicit Autopilot(gamedriver::FrontDriver& game) : _game(game) {}
 
     struct Figures {
-        int turns = 0, floors = 0, fights = 0, pickUps = 0, quaffs = 0, casts = 0;
+        int turns = 0, floors = 0, fights = 0, pickUps = 0, quaffs = 0, casts = 0, deaths = 0;
     };
     Figures figures;
 
@@ -39,6 +39,8 @@ public:
     bool act() {
         if (!inPlay()) return false;
         const int floorBefore = _game.level()->index;
+        const int livesBefore = _game.hero()->lives;
+        const auto heroBefore = _game.hero();
         const mirel::MrlPoint at = _game.heroTile();
         dv::Tile* here = _game.level()->getGameTile(at.x, at.y);
         if (lowOnHealth() && useBelt(false)) {
@@ -70,6 +72,7 @@ public:
         }
         ++figures.turns;
         if (inPlay() && _game.level()->index != floorBefore) ++figures.floors;
+        if (heroBefore->lives < livesBefore || heroBefore->isDying) ++figures.deaths;
         return true;
     }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -79,6 +81,58 @@ TEST(AutopilotTest, AStrengthenedHeroClearsTheLastFloorThenVictoryAndTheCredits)
     game.stepUntilTop<dv::CreditsState>("the credits");
     game.stepSeconds(1.5);
     game.screenshot("autopilot_credits");
+}
+
+// The long run (scripts/autopilot): games of every class from the title,
+// each saved, quit and resumed on every new floor, played until game over
+// or victory. AUTOPILOT_GAMES games (default 20) from AUTOPILOT_SEED.
+TEST(AutopilotLongRun, DISABLED_GamesToTheirEnd) {
+    const char* gamesText = std::getenv("AUTOPILOT_GAMES");
+    const char* seedText = std::getenv("AUTOPILOT_SEED");
+    const int games = gamesText ? std::atoi(gamesText) : 20;
+    const uint32_t firstSeed = seedText ? static_cast<uint32_t>(std::strtoul(seedText, nullptr, 10)) : 1;
+    const char* classes[] = {"FIGHTER", "THIEF", "WIZARD"};
+    int overs = 0, wins = 0, saves = 0, resumes = 0, deepest = 0;
+    Autopilot::Figures total;
+    for (int g = 0; g < games; ++g) {
+        dv::App::resetStatics();
+        FrontDriver game(nullptr, firstSeed + static_cast<uint32_t>(g));
+        game.newGameFromMenu(classes[g % 3]);
+        Autopilot pilot(game);
+        int floor = 0;
+        bool ended = false;
+        for (int actions = 0; actions < 40000 && !ended; ++actions) {
+            if (game.topAs<dv::GameOverState>()) {
+                ++overs;
+                ended = true;
+            } else if (game.topAs<dv::WinState>()) {
+                ++wins;
+                ended = true;
+            } else if (pilot.inPlay() && game.level()->index != floor) {
+                floor = game.level()->index;
+                ++saves;
+                saveQuitAndResume(game);
+                ++resumes;
+            } else if (!pilot.act()) {
+                game.step();
+            }
+        }
+        deepest = std::max(deepest, floor);
+        const auto& f = pilot.figures;
+        total.turns += f.turns, total.floors += f.floors, total.fights += f.fights, total.casts += f.casts;
+        total.quaffs += f.quaffs, total.pickUps += f.pickUps, total.deaths += f.deaths;
+        std::printf("game %d (%s, seed %u): floor %d, %d actions, %s\n", g + 1, classes[g % 3],
+                    firstSeed + static_cast<uint32_t>(g), floor + 1, f.turns,
+                    !ended                       ? "unfinished"
+                    : game.topAs<dv::WinState>() ? "victory"
+                                                 : "game over");
+    }
+    std::printf(
+        "%d games: %d game over, %d victories, deepest floor %d; %d actions, %d floors down, %d deaths, "
+        "%d blows, %d spells, %d potions, %d pick-ups, %d saves, %d resumes\n",
+        games, overs, wins, deepest + 1, total.turns, total.floors, total.deaths, total.fights, total.casts,
+        total.quaffs, total.pickUps, saves, resumes);
+    EXPECT_EQ(overs + wins, games);
 }
 
 } // namespace
