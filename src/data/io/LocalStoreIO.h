@@ -38,6 +38,7 @@ public:
     int seekToBlock(const std::string& name, int after = -1) override;
     int32_t readInt() override;
     std::optional<std::string> readString() override;
+    bool readPastEnd() const override { return m_readPastEnd; }
 
     bool hasSave() override;
     bool clearSave() override;
@@ -76,6 +77,7 @@ private:
     static std::shared_ptr<Store> s_localStore;
     int m_intSeek = 0;
     int m_stringSeek = 0;
+    bool m_readPastEnd = false;
     std::optional<Contents> m_draft;
 };
 

@@ -24,7 +24,7 @@ public:
     // the previous save is still the store's.
     virtual bool completeWrite() = 0;
 
-    // Both positions back to 0.
+    // Both positions back to 0; forgets an earlier read past the end.
     virtual void startLoad() = 0;
     // The index of the first block named so after the block `after`, with
     // both positions moved to its starts; -1 (positions kept) when none.
@@ -33,6 +33,11 @@ public:
     virtual int32_t readInt() = 0;
     // nullopt past the end of the texts; the position advances regardless.
     virtual std::optional<std::string> readString() = 0;
+    // True once a readInt or readString of this stream has gone past the end
+    // of its values (or found no store to read), since the stream was made or
+    // last started a load: the values read are then not the save's, and a
+    // loader refuses the save rather than build from them.
+    virtual bool readPastEnd() const = 0;
 
     // True only when the store holds a whole save.
     virtual bool hasSave() = 0;
