@@ -137,7 +137,7 @@ void DvLootFactory::enchantItem(DvItem& item, int tier) {
         }
     }
     if (item.isMagical || item.isWondrous) {
-        const std::string& statistic = *mirel::MrlUtil::getRandomElement(rule.others);
+        const std::string statistic = *mirel::MrlUtil::getRandomElement(rule.others);
         item.buffs[statistic] = item.getBuff(statistic) + (item.isMagical ? 1 : 2);
     }
 }

@@ -39,6 +39,7 @@ public:
     int32_t readInt() override;
     std::optional<std::string> readString() override;
     bool readPastEnd() const override { return m_readPastEnd; }
+    int intsBeforeNextBlock() override;
 
     bool hasSave() override;
     bool clearSave() override;
@@ -78,6 +79,8 @@ private:
     int m_intSeek = 0;
     int m_stringSeek = 0;
     bool m_readPastEnd = false;
+    // The block found by the last seek; -1 before one.
+    int m_block = -1;
     std::optional<Contents> m_draft;
 };
 
