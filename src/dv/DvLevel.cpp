@@ -339,8 +339,4 @@ void DvLevel::foundStairs(bool sensed) {
     DvItemHooks::showTextNotification(data::Resources::getString(key), 0xFCF8F8);
 }
 
-void DvLevel::load(data::io::SaveGameIO&) {
-    throw std::logic_error("DvLevel: the level record is not read yet");
-}
-
 } // namespace dv

@@ -63,7 +63,10 @@ void GameState::update() {
     }
     if (player->isDying) return;
     checkInvKeys();
-    if (GameUI::isTargeting()) return;
+    if (GameUI::isTargeting()) {
+        if (gameUI) gameUI->targetingFrame(lastMouse, keyPressCounter);
+        return;
+    }
     if (isPlayerActing) {
         const auto& keys = mirel::MrlGraphics::keys;
         if (keys && (keys->pressed("F1") || keys->pressed("ESCAPE"))) return;
@@ -111,7 +114,10 @@ void GameState::onMouseDown(platform::Event& event) {
     if (!started || endingAnim) return;
     if (gameUI && gameUI->hasCurrentPanel() && gameUI->currentPanelBlocksInput()) return;
     mirel::MrlGraphics::updateInput();
-    if (GameUI::isTargeting()) return;
+    if (GameUI::isTargeting()) {
+        if (gameUI) gameUI->targetingExecute(true);
+        return;
+    }
     isPlayerActing = true;
     act();
 }
