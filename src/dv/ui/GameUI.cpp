@@ -75,6 +75,20 @@ GameUI::GameUI() : mirel::MrlDialog(0, 0, mirel::MrlGraphics::width, mirel::MrlG
 
 GameUI::~GameUI() = default;
 
+void GameUI::resetStatics() {
+    instance.reset();
+    notifications.reset();
+    effectQueue.clear();
+    effectsActive.clear();
+    targetSpell.reset();
+    targetString.clear();
+    showInvHelp = false;
+    menuScreen = nullptr;
+    DvTextNotification::_instance.reset();
+    DvSheets::itemSheet.reset();
+    DvSheets::spellSheet.reset();
+}
+
 std::shared_ptr<GameUI> GameUI::create() {
     const double W = mirel::MrlGraphics::width, H = mirel::MrlGraphics::height;
     auto ui = std::make_shared<GameUI>();

@@ -99,6 +99,8 @@ public:
 
     GameUI();
     ~GameUI() override;
+    // Back to the start-up values of the statics (test fixtures).
+    static void resetStatics();
     // Makes the display and enters it as the running one.
     static std::shared_ptr<GameUI> create();
 
