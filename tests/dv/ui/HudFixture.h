@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dv/GameDriver.h"
 #include "data/Configuration.h"
 #include "data/Registery.h"
 #include "data/Resources.h"
@@ -30,35 +31,31 @@
 #include <memory>
 #include <string>
 
-// A started game on the headless host: the program's start-up, a play
-// screen whose floors are bare halls, the class story skipped. The hero
-// stands at the hall's centre; tests place monsters around it.
+// A started game through the game driver, on floors that are one open hall
+// with the hero at its centre; tests place monsters around it.
 class HudTest : public ::testing::Test {
 protected:
+    static gamedriver::FloorPlan hall() {
+        gamedriver::FloorPlan plan;
+        for (int r = 0; r < 32; ++r) {
+            std::string row(32, '#');
+            if (r > 0 && r < 31) row = "#" + std::string(30, '.') + "#";
+            if (r == 16) row[16] = '@';
+            plan.rows.push_back(row);
+        }
+        return plan;
+    }
+
     void SetUp() override {
-        platform::Random::seed(4321);
-        dv::GameHooks::buildLevel = [](int index) { return dv::DvLevel::hall(index); };
-        dv::App::Options options;
-        options.store = std::make_shared<platform::LocalStoreMemory>();
-        options.root = dv::App::rootWith([] { return std::make_shared<dv::GameState>(); });
-        app = std::make_unique<dv::App>(host, std::move(options));
-        // What the application class does once the start-up has run.
-        data::StatsFileEmbed::loadEmbeddedFiles();
-        data::Configuration::tileSize = 16;
-        data::Configuration::zoom = 2;
-        dv::DvItemRules::install();
-        app->stepUntil(
-            [&] {
-                play = dv::GameState::current();
-                if (play && play->scroller && play->scroller->listening()) play->scroller->onAction();
-                return play && play->started;
-            },
-            "the game starts", 900);
-        app->step(2);
+        const auto plan = hall();
+        driver = std::make_unique<gamedriver::GameDriver>(&plan, 4321);
+        driver->newGame("FIGHTER");
+        app = driver->app.get();
+        play = driver->play();
         ui = dv::GameUI::getInstance();
         ASSERT_TRUE(ui);
-        hero = data::Registery::getPlayer();
-        level = data::Registery::getLevel<dv::DvLevel>();
+        hero = driver->hero();
+        level = driver->level();
         ASSERT_TRUE(hero && level);
     }
 
@@ -67,18 +64,14 @@ protected:
         play.reset();
         hero.reset();
         level.reset();
-        app.reset();
+        driver.reset();
     }
 
     // A monster on the tile beside the hero's, in view, with its bar.
     std::shared_ptr<dv::DvMob> monsterAt(int dx, int dy, int hp = 20) {
         const auto at = *hero->getTilePos();
-        auto mob = dv::DvMobFactory::newMobFromLevel((at.x + dx) * 32.0, (at.y + dy) * 32.0, 1);
-        mob->maxHp = mob->hp = hp;
-        mob->faction = dv::DvActor::MONSTER_SIDE;
+        auto mob = driver->addMonster(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy, hp);
         mob->damage = mirel::Range(1, 1);
-        level->addMobToLevel(play.get(), mob);
-        level->updateFieldOfView(play.get());
         ui->addHealthBar(mob);
         return mob;
     }
@@ -112,18 +105,11 @@ protected:
         app->moveTo(sx, sy);
     }
 
-    // The frame last drawn, as hud/<name>.png under the tests' working folder
-    // (the build folder), for a person to look at.
-    std::string shot(const std::string& name) {
-        const auto dir = std::filesystem::current_path() / "hud";
-        std::filesystem::create_directories(dir);
-        const auto path = (dir / (name + ".png")).string();
-        app->screenshot(path);
-        return path;
-    }
+    // The frame last drawn, for a person to look at.
+    std::string shot(const std::string& name) { return driver->screenshot("hud_" + name); }
 
-    platform::HeadlessHost host{480, 320};
-    std::unique_ptr<dv::App> app;
+    std::unique_ptr<gamedriver::GameDriver> driver;
+    dv::App* app = nullptr;
     std::shared_ptr<dv::GameState> play;
     std::shared_ptr<dv::GameUI> ui;
     std::shared_ptr<dv::DvPlayer> hero;
