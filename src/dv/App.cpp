@@ -64,9 +64,32 @@ App::App(platform::Host& host) : App(host, Options()) {}
 
 App::App(platform::Host& host, Options options) : mirel::MrlApp(host, setupOf(std::move(options))) {}
 
+namespace {
+
+// The engine's root with the game's focus hook: losing the focus stops the
+// play screen's hero from acting on input still held.
+class GameRoot : public mirel::MrlGame {
+public:
+    using MrlGame::MrlGame;
+
+protected:
+    bool stopPlayerActing(mirel::MrlState& current) override {
+        auto* play = dynamic_cast<GameState*>(&current);
+        if (!play) return false;
+        play->stopActing();
+        return true;
+    }
+};
+
+} // namespace
+
 mirel::MrlRootMaker App::rootWith(mirel::MrlStateClass firstScreen, std::string fontName) {
     if (fontName.empty()) fontName = FontDungeon::instance()->fontName();
-    return mirel::MrlApp::rootWith(std::move(firstScreen), std::move(fontName));
+    return [first = std::move(firstScreen), font = std::move(fontName)](platform::Host& host) {
+        platform::Stage& stage = host.stage();
+        return std::static_pointer_cast<mirel::MrlGame>(std::make_shared<GameRoot>(
+            stage.stageWidth(), stage.stageHeight(), first, 1, font, host.stagePtr()));
+    };
 }
 
 mirel::MrlRootMaker App::programRoot() {

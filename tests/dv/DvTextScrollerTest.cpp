@@ -165,9 +165,12 @@ TEST_F(ScrollerTest, ThePointerSpriteTurnsByDirectionAndIsNeverShown) {
         double angle;
         mirel::MrlPoint origin;
     } cases[] = {
-        {std::nullopt, 1, 0, {4, 2}},   {mirel::MrlPoint(0, 0), 1, 0, {4, 2}},
-        {mirel::MrlPoint(0, -1), 0, 0, {16, 9}}, {mirel::MrlPoint(1, 0), 0, 90, {16, 9}},
-        {mirel::MrlPoint(0, 1), 0, 180, {16, 9}}, {mirel::MrlPoint(-1, 0), 0, 270, {16, 9}},
+        {std::nullopt, 1, 0, {4, 2}},
+        {mirel::MrlPoint(0, 0), 1, 0, {4, 2}},
+        {mirel::MrlPoint(0, -1), 0, 0, {16, 9}},
+        {mirel::MrlPoint(1, 0), 0, 90, {16, 9}},
+        {mirel::MrlPoint(0, 1), 0, 180, {16, 9}},
+        {mirel::MrlPoint(-1, 0), 0, 270, {16, 9}},
         // A diagonal keeps the angle it had.
         {mirel::MrlPoint(1, 1), 0, 270, {16, 9}},
     };

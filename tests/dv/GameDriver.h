@@ -20,6 +20,8 @@
 #include "platform/Key.h"
 #include "platform/Random.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -192,11 +194,10 @@ public:
         return item;
     }
 
-    // Writes the last frame to the test programs' folder of screenshots and
-    // returns the path.
+    // Writes the last frame to the tests' folder of screenshots
+    // (duvessa_screens under the test temporary folder) and returns the path.
     std::string screenshot(const std::string& name) {
-        const std::filesystem::path folder =
-            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screens";
+        const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "duvessa_screens";
         std::filesystem::create_directories(folder);
         const std::string path = (folder / (name + ".png")).string();
         app->screenshot(path);

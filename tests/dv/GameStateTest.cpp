@@ -274,3 +274,15 @@ TEST(GameStateTest, TheHelpOverlayOpensOverThePlayScreenAndAPressClosesIt) {
     game.settle();
     EXPECT_TRUE(at(game, 5, 3));
 }
+
+TEST(GameStateTest, LosingTheFocusStopsAHeldKey) {
+    GameDriver game(&ROOM);
+    game.newGame();
+    game.keyDown(k::A);
+    game.step();
+    game.host.focusOut();
+    EXPECT_FALSE(game.play()->isPlayerActing);
+    game.stepSeconds(1);
+    // The one step taken before the focus went.
+    EXPECT_TRUE(at(game, 3, 3));
+}

@@ -19,6 +19,7 @@
 #include "mirel/MrlText.h"
 #include "mirel/MrlUtil.h"
 #include "mirel/SoundEffectsManager.h"
+#include "platform/Key.h"
 
 #include <cmath>
 
@@ -70,7 +71,7 @@ void GameState::update() {
     }
     if (isPlayerActing) {
         const auto& keys = mirel::MrlGraphics::keys;
-        if (keys && (keys->pressed("F1") || keys->pressed("ESCAPE"))) return;
+        if (keys && (keys->pressed(platform::key::F1) || keys->pressed(platform::key::ESCAPE))) return;
         if (!gameUI || !gameUI->hasCurrentPanel() || !gameUI->currentPanelBlocksInput()) act();
     }
 }
@@ -90,8 +91,8 @@ void GameState::onKeyUp(platform::Event& event) {
     mobileMoveAllowed = true;
     if (!started || endingAnim) return;
     const auto& keys = mirel::MrlGraphics::keys;
-    const bool help = keys && keys->justReleased("F1");
-    const bool escape = keys && keys->justReleased("ESCAPE");
+    const bool help = keys && keys->justReleased(platform::key::F1);
+    const bool escape = keys && keys->justReleased(platform::key::ESCAPE);
     if (help || escape) {
         if (GameUI::isTargeting()) {
             GameUI::setTargeting(nullptr);
@@ -385,11 +386,11 @@ void GameState::passTurn(bool door) {
 void GameState::checkInvKeys() {
     const auto& keys = mirel::MrlGraphics::keys;
     if (!keys || !gameUI) return;
-    if (keys->justPressed("M"))
+    if (keys->justPressed(platform::key::M))
         gameUI->showMapDlg();
-    else if (keys->justPressed("I"))
+    else if (keys->justPressed(platform::key::I))
         gameUI->showInvDlg();
-    else if (keys->justPressed("C"))
+    else if (keys->justPressed(platform::key::C))
         gameUI->showCharDlg();
 }
 

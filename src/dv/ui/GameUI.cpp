@@ -12,6 +12,7 @@
 #include "assets/sheets/SpritePortrait.h"
 #include "assets/sheets/SpriteSpells.h"
 #include "assets/sound/MenuItemClick.h"
+#include "data/Configuration.h"
 #include "data/Registery.h"
 #include "data/Resources.h"
 #include "dv/DvBag.h"
@@ -441,20 +442,19 @@ void GameUI::addSlotsToBag(DvBag& bag) {
 bool GameUI::hotkeys() {
     const auto& keys = mirel::MrlGraphics::keys;
     if (!keys || cells.size() < 10) return false;
-    static const char* const spellKeys[] = {"ONE", "TWO", "THREE", "FOUR", "FIVE"};
-    static const char* const potionKeys[] = {"SIX", "SEVEN", "EIGHT", "NINE", "ZERO"};
-    auto use = [&](const char* key, size_t cell) {
-        if (!keys->justPressed(key)) return false;
+    const auto& bindings = data::Configuration::bindings;
+    auto use = [&](const std::string& key, size_t cell) {
+        if (cell >= cells.size() || !keys->justPressed(key)) return false;
         auto slot = cells[cell]->slot.lock();
         if (!slot || !slot->item) return false;
         // Held: the use may empty the slot.
         const std::shared_ptr<DvItem> item = slot->item;
         return item->tryToActivate(true);
     };
-    for (size_t i = 0; i < 5; ++i)
-        if (use(spellKeys[i], 5 + i)) return true;
-    for (size_t i = 0; i < 5; ++i)
-        if (use(potionKeys[i], i)) return true;
+    for (size_t i = 0; i < bindings.spells.size() && i < 5; ++i)
+        if (use(bindings.spells[i], 5 + i)) return true;
+    for (size_t i = 0; i < bindings.potions.size() && i < 5; ++i)
+        if (use(bindings.potions[i], i)) return true;
     return false;
 }
 

@@ -186,9 +186,9 @@ public:
     // The 5 potion-belt, 5 spell-belt, 6 clothing and 9 backpack cells bound
     // to new slots of the bag, then the trash cell.
     void addSlotsToBag(DvBag& bag);
-    // The first belt key just pressed ("ONE" to "FIVE" the spell belt,
-    // "SIX" to "ZERO" the potion belt) whose cell holds an item that takes
-    // the use; true when one did.
+    // The first belt key just pressed (the "spells" keys the spell belt,
+    // then the "potions" keys the potion belt) whose cell holds an item that
+    // takes the use; true when one did.
     bool hotkeys();
 
     void update() override;
