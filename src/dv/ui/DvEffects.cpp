@@ -60,7 +60,8 @@ DvEffectInjure::DvEffectInjure(double x0, double y0) : DvEffectBurst(x0, y0) {
     makeSprites(POOL, [&] { return picture; });
 }
 
-DvEffectSpell::DvEffectSpell(double x0, double y0, const platform::BitmapPtr& picture) : DvEffectBurst(x0, y0) {
+DvEffectSpell::DvEffectSpell(double x0, double y0, const platform::BitmapPtr& picture)
+    : DvEffectBurst(x0, y0) {
     gravity = 0;
     minParticleScaleVelocity = mirel::MrlPoint(-4, -4);
     maxParticleScaleVelocity = mirel::MrlPoint(-2, -2);
@@ -69,7 +70,8 @@ DvEffectSpell::DvEffectSpell(double x0, double y0, const platform::BitmapPtr& pi
     makeSprites(POOL, [&] { return getBall(picture.get()); });
 }
 
-uint32_t DvEffectSpell::randomColorBiased(const platform::Bitmap* picture, double u, double v, double spread) {
+uint32_t DvEffectSpell::randomColorBiased(const platform::Bitmap* picture, double u, double v,
+                                          double spread) {
     u += spread * (mirel::MrlUtil::random() - 0.5);
     v += spread * (mirel::MrlUtil::random() - 0.5);
     if (!picture || picture->width() <= 0 || picture->height() <= 0) return 0;

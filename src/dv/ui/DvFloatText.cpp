@@ -57,7 +57,12 @@ void DvFloatText::InitSemiCustomTween(double seconds, const Motion& motion, std:
                 auto t = weak.lock();
                 if (!t || t->_destroyed) return;
                 auto done = t->onTweened;
-                t->kill();
+                if (auto screen = t->shownOn.lock()) {
+                    screen->remove(t);
+                    t->destroy();
+                } else {
+                    t->kill();
+                }
                 if (done) done();
             });
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mirel/MrlState.h"
 #include "mirel/MrlText.h"
 
 #include <cstdint>
@@ -24,6 +25,9 @@ public:
     double startY = 0;
     // Called after the fade, once the text is destroyed.
     std::function<void()> onTweened;
+    // The screen the text was added to, which it leaves at its end; none:
+    // the current screen.
+    std::weak_ptr<mirel::MrlState> shownOn;
 
     // An empty font name is the text sprite's default font; an empty
     // alignment is "center".

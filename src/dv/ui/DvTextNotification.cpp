@@ -17,7 +17,8 @@ std::shared_ptr<DvTextNotification> DvTextNotification::create(int x0, int y0) {
 void DvTextNotification::notify(const std::string& text, uint32_t colour) {
     if (text.empty() || _destroyed) return;
     if (!notifications.empty() && notifications.front()->getText() == text) return;
-    auto line = std::make_shared<DvFloatText>(nullptr, Xpos, Ypos, text, colour, "FontAnonymousPro", 18, "center");
+    auto line =
+        std::make_shared<DvFloatText>(nullptr, Xpos, Ypos, text, colour, "FontAnonymousPro", 18, "center");
     notifications.insert(notifications.begin(), line);
     std::weak_ptr<DvTextNotification> weak = std::static_pointer_cast<DvTextNotification>(shared_from_this());
     const DvFloatText* key = line.get();

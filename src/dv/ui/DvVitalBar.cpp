@@ -39,8 +39,8 @@ void DvVitalBar::destroy() {
     actor.reset();
 }
 
-std::shared_ptr<DvHealthBar> DvHealthBar::create(const std::shared_ptr<DvActor>& creature, double x0, double y0,
-                                                 double w, double h, BarType barType) {
+std::shared_ptr<DvHealthBar> DvHealthBar::create(const std::shared_ptr<DvActor>& creature, double x0,
+                                                 double y0, double w, double h, BarType barType) {
     auto bar = std::make_shared<DvHealthBar>(creature, x0, y0, w, h, barType);
     bar->setUp(HEALTH_COLOUR);
     if (!creature) return bar;
@@ -82,8 +82,8 @@ void DvHealthBar::updateValue(int) {
     show(*this, wounded && alive);
 }
 
-std::shared_ptr<DvXpBar> DvXpBar::create(const std::shared_ptr<DvActor>& creature, double x0, double y0, double w,
-                                         double h, BarType barType) {
+std::shared_ptr<DvXpBar> DvXpBar::create(const std::shared_ptr<DvActor>& creature, double x0, double y0,
+                                         double w, double h, BarType barType) {
     auto bar = std::make_shared<DvXpBar>(creature, x0, y0, w, h, barType);
     bar->setUp(XP_COLOUR);
     if (auto* hero = dynamic_cast<DvPlayer*>(creature.get())) {

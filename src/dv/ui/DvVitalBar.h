@@ -41,7 +41,8 @@ public:
     // Makes the bar, registers it on the creature's wounds and as the
     // creature's (or the hero's information or central) health bar.
     static std::shared_ptr<DvHealthBar> create(const std::shared_ptr<DvActor>& creature, double x, double y,
-                                               double width, double height, BarType barType = BarType::DEFAULT);
+                                               double width, double height,
+                                               BarType barType = BarType::DEFAULT);
     using DvVitalBar::DvVitalBar;
 
     void setPercentToHp();

@@ -60,8 +60,8 @@ mirel::MrlTextPtr label(double x, double y, int width, const std::string& text, 
 }
 
 mirel::MrlTextPtr infoText(double x, double y, int width, const std::string& text, int size) {
-    auto t = std::make_shared<mirel::MrlText>(x, y, width, text, true, FontAnonymousPro::instance()->fontName(),
-                                              size, 0xFFFFFF);
+    auto t = std::make_shared<mirel::MrlText>(x, y, width, text, true,
+                                              FontAnonymousPro::instance()->fontName(), size, 0xFFFFFF);
     t->zIndex = 1;
     return t;
 }
@@ -115,16 +115,16 @@ std::shared_ptr<GameUI> GameUI::create() {
     me.buildCache();
 
     // 4. The portrait and the information face.
-    auto portrait = SpritePortrait::getSprite(SpritePortrait::imageClass(),
-                                              SpritePortrait::instance && hero
-                                                  ? SpritePortrait::instance->getSpriteIndex(hero->playerClassSprite)
-                                                  : 0,
-                                              BUTTON, 1);
+    auto portrait = SpritePortrait::getSprite(
+        SpritePortrait::imageClass(),
+        SpritePortrait::instance && hero ? SpritePortrait::instance->getSpriteIndex(hero->playerClassSprite)
+                                         : 0,
+        BUTTON, 1);
     auto info = std::make_shared<mirel::MrlSprite>(0, 0, &SpriteInfo::imageClass());
 
     // 5. The left belt and the notification stack.
-    me.leftButtons = std::make_shared<mirel::MrlButtonContainer>(-6, 10, 84, 380, mirel::MrlRowContainer::VERTICAL,
-                                                                 mirel::MrlRowContainer::TOP_TO_BOTTOM, 10, 10);
+    me.leftButtons = std::make_shared<mirel::MrlButtonContainer>(
+        -6, 10, 84, 380, mirel::MrlRowContainer::VERTICAL, mirel::MrlRowContainer::TOP_TO_BOTTOM, 10, 10);
     me.add(me.leftButtons);
     me.notificationStack = DvTextNotification::create(static_cast<int>(std::floor(W / 2)), 20);
     me.notificationStack->zIndex = 3;
@@ -208,8 +208,10 @@ void GameUI::buildCache() {
     using K = mirel::DvGraphicKey;
     using G = mirel::MrlGradient;
     fileOnce(K::InventoryCellBG, G::RectData(54, 54, {0x333333, 0x555555}, {}, {1, 1}, QUARTER_TURN, 5));
-    fileOnce(K::EqCellBGHighlight, G::RectData(54, 54, {0x686835, 0xADAB6B}, {}, {0.8, 0.1}, QUARTER_TURN, 5));
-    fileOnce(K::DropCellBGHighlight, G::RectData(54, 54, {0x996835, 0xFDAB6B}, {}, {0.8, 0.1}, QUARTER_TURN, 5));
+    fileOnce(K::EqCellBGHighlight,
+             G::RectData(54, 54, {0x686835, 0xADAB6B}, {}, {0.8, 0.1}, QUARTER_TURN, 5));
+    fileOnce(K::DropCellBGHighlight,
+             G::RectData(54, 54, {0x996835, 0xFDAB6B}, {}, {0.8, 0.1}, QUARTER_TURN, 5));
     const auto item = G::CircleData(25, {0xC1C1C1, 0x9E9E9E}, {}, {0.5, 0});
     fileOnce(K::ItemBG, item);
     fileOnce(K::ItemSelectedBG, item);
@@ -262,7 +264,8 @@ void GameUI::addInfoButtonBars(DvPlayer* hero) {
     const auto owner = hero ? std::dynamic_pointer_cast<DvActor>(hero->shared_from_this()) : nullptr;
     infoViewHpBar = DvHealthBar::create(owner, barX, barY, 50, 6, BarType::INFO);
     infoViewXpBar = DvXpBar::create(owner, barX, barY + 6, 50, 6, BarType::INFO);
-    for (auto* bar : {static_cast<DvVitalBar*>(infoViewHpBar.get()), static_cast<DvVitalBar*>(infoViewXpBar.get())})
+    for (auto* bar :
+         {static_cast<DvVitalBar*>(infoViewHpBar.get()), static_cast<DvVitalBar*>(infoViewXpBar.get())})
         bar->scrollFactor->x = bar->scrollFactor->y = 0;
 }
 
@@ -292,8 +295,8 @@ void GameUI::addInfoButtonTexts(DvPlayer* hero) {
     add(infoViewHearts);
 
     const int level = hero ? hero->level : 1;
-    infoViewLevel =
-        infoText(12, rowY + 20 - 2, BUTTON, data::Resources::getString("UI_LEVEL") + " " + std::to_string(level), 12);
+    infoViewLevel = infoText(12, rowY + 20 - 2, BUTTON,
+                             data::Resources::getString("UI_LEVEL") + " " + std::to_string(level), 12);
     add(infoViewLevel);
     const auto floor = data::Registery::getLevel<DvLevel>();
     const int floorNumber = floor ? floor->index + 1 : 1;
@@ -332,7 +335,8 @@ void GameUI::showMapDlg() {
 
 void GameUI::showInvDlg() {
     if (!GameState::current() || GameState::current() != GameState::currentScreen()) return;
-    if (auto hero = data::Registery::getPlayer(); hero && hero->bag) hero->bag->setInventoryChargeArcsVisible(true);
+    if (auto hero = data::Registery::getPlayer(); hero && hero->bag)
+        hero->bag->setInventoryChargeArcsVisible(true);
     mirel::SoundEffectsManager::play(MenuItemClick::soundClass());
     setTargeting(nullptr);
 }
@@ -374,7 +378,8 @@ void GameUI::flashInventoryButton() {
 void GameUI::updatePlayerClass() {
     auto hero = data::Registery::getPlayer();
     if (!hero || !btnMainView) return;
-    const int frame = SpritePortrait::instance ? SpritePortrait::instance->getSpriteIndex(hero->playerClassSprite) : 0;
+    const int frame =
+        SpritePortrait::instance ? SpritePortrait::instance->getSpriteIndex(hero->playerClassSprite) : 0;
     btnMainView->loadGraphic(SpritePortrait::getSprite(SpritePortrait::imageClass(), frame, BUTTON, 1));
     mirel::MrlGraphics::rebakeAll = true;
 }
@@ -489,8 +494,9 @@ void GameUI::kill() {
     effectQueue.clear();
     for (const auto& text : queued)
         text->kill();
-    for (const auto& object : std::initializer_list<mirel::MrlObjectPtr>{
-             infoViewFloor, infoViewHearts, infoViewHpBar, infoViewLevel, infoViewXpBar, leftButtons, targetText})
+    for (const auto& object :
+         std::initializer_list<mirel::MrlObjectPtr>{infoViewFloor, infoViewHearts, infoViewHpBar,
+                                                    infoViewLevel, infoViewXpBar, leftButtons, targetText})
         killAndDrop(object);
     destroy();
     mirel::MrlDialog::kill();
@@ -506,8 +512,8 @@ void GameUI::destroy() {
         text->destroy();
     for (const auto& object : std::initializer_list<mirel::MrlObjectPtr>{
              btnMainView, doodads, notificationStack, popups, btnCharacterView, btnInfoView, btnInventoryView,
-             btnMapView, btnMenu, centralHealthBar, centralXpBar, infoViewFloor, infoViewHearts, infoViewHpBar,
-             infoViewLevel, infoViewXpBar, leftButtons, targetText})
+             btnMapView, btnMenu, centralHealthBar, centralXpBar, infoViewFloor, infoViewHearts,
+             infoViewHpBar, infoViewLevel, infoViewXpBar, leftButtons, targetText})
         if (object) object->destroy();
     btnMainView.reset();
     btnInfoView.reset();

@@ -217,8 +217,12 @@ private:
         std::weak_ptr<DvActor> caster;
         std::weak_ptr<DvActor> target;
         mirel::MrlSpritePtr ball;
+        // The screen the ball flies on.
+        std::weak_ptr<mirel::MrlState> screen;
         double dt = 0, x1 = 0, y1 = 0;
     };
+    // Takes the ball off its screen and lets its picture go.
+    static void leave(const Flight& flight);
     std::vector<Flight> _flights;
     uint64_t _nextFlight = 1;
     std::vector<bool> _looks;

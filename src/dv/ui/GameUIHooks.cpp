@@ -57,8 +57,8 @@ mirel::MrlRect GameUI::getMapFrame() {
 
 void GameUI::showEffectText(DvActor& creature, const std::string& text, uint32_t colour, bool immediate) {
     if (!gameRunning() || !creature.visible) return;
-    auto floating = std::make_shared<DvFloatText>(held(creature), creature.x + creature.width / 2, creature.y - 16,
-                                                  text, colour, "", TEXT_SIZE, "center");
+    auto floating = std::make_shared<DvFloatText>(held(creature), creature.x + creature.width / 2,
+                                                  creature.y - 16, text, colour, "", TEXT_SIZE, "center");
     if (immediate) {
         startEffectText(floating);
         return;
@@ -76,6 +76,7 @@ void GameUI::startEffectText(const DvFloatTextPtr& text) {
     if (!on) return;
     text->InitSemiCustomTween(TEXT_SECONDS, {text->y - TEXT_RISE, 0.5}, &GameUI::effectDone);
     text->zIndex = 4;
+    text->shownOn = std::dynamic_pointer_cast<mirel::MrlState>(on->weak_from_this().lock());
     on->add(text);
 }
 
@@ -122,7 +123,8 @@ void GameUI::showTextNotification(const std::string& text, uint32_t colour) {
 // --- bursts ---
 
 void GameUI::doInjureEffect(DvActor& creature) {
-    startBurst(std::make_shared<DvEffectInjure>(creature.x + creature.origin.x, creature.y + creature.origin.y), 6);
+    startBurst(
+        std::make_shared<DvEffectInjure>(creature.x + creature.origin.x, creature.y + creature.origin.y), 6);
 }
 
 void GameUI::onBustChestCallBack(DvChest& chest) {
@@ -265,7 +267,8 @@ void GameUI::installHooks() {
         if (auto display = getInstance()) display->updateMapPanel();
     };
     DvActorHooks::spellBurst = [](DvActor& creature) {
-        spellBurst(creature.x + creature.width / 2, creature.y + creature.height / 2, creature.getFramePixels());
+        spellBurst(creature.x + creature.width / 2, creature.y + creature.height / 2,
+                   creature.getFramePixels());
     };
     DvItemHooks::spellBurst = &GameUI::spellBurst;
     DvItemHooks::updatePlayerHealthBars = [](DvActor& creature) {
@@ -279,8 +282,9 @@ void GameUI::installHooks() {
     };
     DvItemHooks::setTargeting = &GameUI::setTargeting;
     DvItemHooks::setTargetingPos = &GameUI::setTargetingPos;
-    DvItemHooks::shootXBall = [](const std::shared_ptr<DvActor>& caster, const std::shared_ptr<DvActor>& target,
-                                 const platform::BitmapPtr& picture, const std::shared_ptr<DvItem>& item) {
+    DvItemHooks::shootXBall = [](const std::shared_ptr<DvActor>& caster,
+                                 const std::shared_ptr<DvActor>& target, const platform::BitmapPtr& picture,
+                                 const std::shared_ptr<DvItem>& item) {
         if (auto display = getInstance())
             display->shootXBall(caster, target, picture, item);
         else

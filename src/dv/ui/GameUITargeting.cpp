@@ -49,12 +49,14 @@ void GameUI::setTargeting(const std::shared_ptr<DvItem>& item) {
     targetSpell = item;
     if (!item) {
         targetString.clear();
-        if (auto display = getInstance(); display && display->targetText) display->targetText->visible = false;
+        if (auto display = getInstance(); display && display->targetText)
+            display->targetText->visible = false;
         return;
     }
     const char* first = item->targetsEmptyTile ? "NOTIFY_PICK_SPACE1" : "NOTIFY_PICK_TARGET1";
     const char* second = item->targetsEmptyTile ? "NOTIFY_PICK_SPACE2" : "NOTIFY_PICK_TARGET2";
-    targetString = data::Resources::getString(first) + " " + item->name + " " + data::Resources::getString(second);
+    targetString =
+        data::Resources::getString(first) + " " + item->name + " " + data::Resources::getString(second);
 }
 
 void GameUI::setTargetingPos(const mirel::MrlPoint& tile) {
@@ -163,7 +165,8 @@ void GameUI::targetingExecute(bool fromPointer) {
         } else if (!tile->actors.empty()) {
             auto creature = std::dynamic_pointer_cast<DvActor>(tile->actors.front());
             if (creature && creature.get() != static_cast<DvActor*>(hero.get()) && !creature->isGhost &&
-                (creature->faction == DvActor::HERO_SIDE || !creature->hasEffect(DvSpecialEffectValue::INVISIBLE))) {
+                (creature->faction == DvActor::HERO_SIDE ||
+                 !creature->hasEffect(DvSpecialEffectValue::INVISIBLE))) {
                 item->activate(hero, creature, std::nullopt);
                 used = true;
             }
@@ -215,9 +218,11 @@ void GameUI::shootXBall(const std::shared_ptr<DvActor>& caster, const std::share
     flight.ball = std::make_shared<mirel::MrlSprite>(flight.x1, flight.y1);
     flight.ball->loadSuppliedGraphic(getXBallGraphic(picture.get()));
     flight.ball->zIndex = 5;
+    flight.screen = std::dynamic_pointer_cast<mirel::MrlState>(on->weak_from_this().lock());
     on->add(flight.ball);
 
-    const double distance = std::hypot(target->x + BALL_INSET - flight.x1, target->y + BALL_INSET - flight.y1);
+    const double distance =
+        std::hypot(target->x + BALL_INSET - flight.x1, target->y + BALL_INSET - flight.y1);
     const double seconds = std::min(distance / PROJECTILE_SPEED, PROJECTILE_MAX_SECONDS);
     std::weak_ptr<GameUI> weak = std::static_pointer_cast<GameUI>(shared_from_this());
     const uint64_t key = flight.key;
@@ -252,13 +257,21 @@ void GameUI::shootXBall(const std::shared_ptr<DvActor>& caster, const std::share
     if (id == 0) onXBallHit(key);
 }
 
+void GameUI::leave(const Flight& flight) {
+    if (!flight.ball) return;
+    if (auto screen = flight.screen.lock())
+        screen->remove(flight.ball);
+    else if (mirel::MrlState* on = mirel::MrlGraphics::getState())
+        on->remove(flight.ball);
+    flight.ball->destroy();
+}
+
 void GameUI::onXBallHit(uint64_t key) {
     auto it = std::find_if(_flights.begin(), _flights.end(), [key](const Flight& f) { return f.key == key; });
     if (it == _flights.end()) return;
     const Flight flight = *it;
     _flights.erase(it);
-    if (mirel::MrlState* on = mirel::MrlGraphics::getState()) on->remove(flight.ball);
-    flight.ball->destroy();
+    leave(flight);
     auto item = flight.item.lock();
     auto caster = flight.caster.lock();
     auto target = flight.target.lock();
@@ -270,8 +283,7 @@ void GameUI::settleProjectiles() {
     _flights.clear();
     for (const Flight& flight : flying) {
         if (flight.id) platform::Tweener::shared().stop(flight.id);
-        if (mirel::MrlState* on = mirel::MrlGraphics::getState()) on->remove(flight.ball);
-        if (flight.ball) flight.ball->destroy();
+        leave(flight);
         if (auto item = flight.item.lock()) item->cancelUse();
         if (auto target = flight.target.lock()) target->isGhost = false;
     }

@@ -1,33 +1,21 @@
 #pragma once
 
-#include "dv/GameDriver.h"
-#include "data/Configuration.h"
 #include "data/Registery.h"
-#include "data/Resources.h"
-#include "data/StatsFileEmbed.h"
-#include "dv/App.h"
 #include "dv/DvChest.h"
 #include "dv/DvItem.h"
-#include "dv/DvItemRules.h"
 #include "dv/DvItemSlot.h"
 #include "dv/DvLevel.h"
-#include "dv/ui/bag/DvInventoryCell.h"
 #include "dv/DvMob.h"
-#include "dv/DvMobFactory.h"
 #include "dv/DvPlayer.h"
-#include "dv/DvWorld.h"
-#include "dv/GameHooks.h"
+#include "dv/GameDriver.h"
 #include "dv/states/GameState.h"
 #include "dv/ui/GameUI.h"
+#include "dv/ui/bag/DvInventoryCell.h"
 #include "mirel/MrlGraphics.h"
-#include "platform/Host.h"
 #include "platform/Key.h"
-#include "platform/LocalStoreMemory.h"
-#include "platform/Random.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 

@@ -82,9 +82,9 @@ TEST_F(HudTest, ThePointerSnapsOntoTheNearestEnemyWithinItsReach) {
     };
     // Offsets of the pointer from the hero's tile centre, in tiles.
     const Case cases[] = {
-        {2 - 1.2, 0, 2, 0},       // 1.2 from the first, farther from the second
-        {2, 1.0 + 0.1, 2, 2},     // 1.1 from the second, 1.1 + from the first
-        {2 - 1.7, 0, 0, 0},       // exactly at the reach: the tile under the pointer
+        {2 - 1.2, 0, 2, 0},   // 1.2 from the first, farther from the second
+        {2, 1.0 + 0.1, 2, 2}, // 1.1 from the second, 1.1 + from the first
+        {2 - 1.7, 0, 0, 0},   // exactly at the reach: the tile under the pointer
     };
     const auto at = *hero->getTilePos();
     for (const Case& c : cases) {
