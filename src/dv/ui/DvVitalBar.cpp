@@ -33,6 +33,12 @@ void DvVitalBar::setUp(uint32_t barColour) {
     setBarColor(barColour);
 }
 
+void DvVitalBar::startAtValue() {
+    setTween(false);
+    updateValue();
+    setTween(true);
+}
+
 void DvVitalBar::destroy() {
     if (_destroyed) return;
     mirel::MrlUIBar::destroy();
@@ -55,10 +61,7 @@ std::shared_ptr<DvHealthBar> DvHealthBar::create(const std::shared_ptr<DvActor>&
         hero->infoViewHealthBar = bar;
     else if (hero && barType == BarType::CENTRAL)
         hero->centralHealthBar = bar;
-    // Without a tween: a bar starts at its creature's health.
-    bar->setTween(false);
-    bar->updateValue();
-    bar->setTween(true);
+    bar->startAtValue();
     return bar;
 }
 
@@ -92,9 +95,7 @@ std::shared_ptr<DvXpBar> DvXpBar::create(const std::shared_ptr<DvActor>& creatur
         else
             hero->centralXpBar = bar;
     }
-    bar->setTween(false);
-    bar->updateValue();
-    bar->setTween(true);
+    bar->startAtValue();
     return bar;
 }
 

@@ -32,6 +32,8 @@ protected:
     // The steps every bar shares once it is held: mounted on its creature
     // when it is a creature's own bar, scroll factor (1, 1), depth 5, colours.
     void setUp(uint32_t barColour);
+    // The first value, shown without a tween: a bar starts at its value.
+    void startAtValue();
 };
 
 // The health of a creature, in red. A creature's own bar shows only while
