@@ -20,6 +20,7 @@
 #include "assets/sheets/SpriteSpells.h"
 #include "assets/sheets/UiBeltVertical.h"
 #include "assets/sound/SoundCatalogue.h"
+#include "astar/AStar.h"
 #include "data/Configuration.h"
 #include "data/Resources.h"
 #include "data/Statics.h"
@@ -28,6 +29,7 @@
 #include "dv/DvItem.h"
 #include "dv/DvItemHooks.h"
 #include "dv/DvItemRules.h"
+#include "dv/DvLevel.h"
 #include "dv/GameHooks.h"
 #include "dv/SpriteDecorations.h"
 #include "dv/SpriteTiles.h"
@@ -161,7 +163,11 @@ void App::resetStatics() {
     DvItemHooks::reset();
     DvActorHooks::reset();
     SpriteTiles::resetStatics();
+    // The floors' sheet fills the tile lists of Resources when it is made,
+    // so it goes with them.
+    DvLevel::tiles.reset();
     SpriteDecorations::instance.reset();
+    AStar::c_searchIndex = 0;
     data::resetStatics();
     // The engine's and the platform's run again here; they are idempotent.
     resetAssetStatics();
