@@ -297,25 +297,22 @@ std::optional<mirel::MrlPoint> GameState::pickBestSlide(const mirel::MrlPoint& d
     const bool backB = player->lastTile && player->lastTile->intEquals(plus(here, B));
     mirel::MrlPoint LA(0, 0), LB(0, 0), FA(0, 0), FB(0, 0);
     bool openA = true, openB = true, foundA = false, foundB = false;
+    // One tile further sideways; the side closes at a wall, and is found
+    // where the way forward from there is open.
+    auto look = [&](const mirel::MrlPoint& side, mirel::MrlPoint& lateral, mirel::MrlPoint& forward,
+                    bool& open, bool& found) {
+        if (!open) return;
+        lateral = plus(lateral, side);
+        if (blocks(lateral)) {
+            open = false;
+            return;
+        }
+        forward = plus(lateral, d);
+        if (!blocks(forward)) found = true;
+    };
     while ((openA || openB) && !((foundA && !backA) || (foundB && !backB))) {
-        if (openA) {
-            LA = plus(LA, A);
-            if (blocks(LA)) {
-                openA = false;
-            } else {
-                FA = plus(LA, d);
-                if (!blocks(FA)) foundA = true;
-            }
-        }
-        if (openB) {
-            LB = plus(LB, B);
-            if (blocks(LB)) {
-                openB = false;
-            } else {
-                FB = plus(LB, d);
-                if (!blocks(FB)) foundB = true;
-            }
-        }
+        look(A, LA, FA, openA, foundA);
+        look(B, LB, FB, openB, foundB);
     }
     if (backA || backB) {
         if (openA && backB) {
