@@ -213,6 +213,9 @@ TEST(GameStateTest, APressOnTheHerosTilePicksUpTheTopItemThenTakesTheStairs) {
         game.settle();
     }
     ASSERT_TRUE(at(game, 7, 4));
+    // The turn that ended on the stairs says so (the phone's wording).
+    ASSERT_FALSE(dv::GameUI::notifications.empty());
+    EXPECT_EQ(dv::GameUI::notifications.back(), "Tap to go downstairs");
     auto ring = game.addItem(7, 4, "SHORT_SWORD");
     const int before = game.turns();
     game.tapKey(k::SPACE);
