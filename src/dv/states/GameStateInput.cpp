@@ -65,7 +65,10 @@ void GameState::update() {
     }
     if (player->isDying) return;
     checkInvKeys();
-    if (GameUI::isTargeting()) return;
+    if (GameUI::isTargeting()) {
+        if (gameUI) gameUI->targetingFrame(lastMouse, keyPressCounter);
+        return;
+    }
     if (isPlayerActing) {
         const auto& keys = mirel::MrlGraphics::keys;
         if (keys && (keys->pressed(platform::key::F1) || keys->pressed(platform::key::ESCAPE))) return;
@@ -113,7 +116,10 @@ void GameState::onMouseDown(platform::Event& event) {
     if (!started || endingAnim) return;
     if (gameUI && gameUI->hasCurrentPanel() && gameUI->currentPanelBlocksInput()) return;
     mirel::MrlGraphics::updateInput();
-    if (GameUI::isTargeting()) return;
+    if (GameUI::isTargeting()) {
+        if (gameUI) gameUI->targetingExecute(true);
+        return;
+    }
     isPlayerActing = true;
     act();
 }
