@@ -177,6 +177,12 @@ TEST(FrontEndTest, TheMusicAndSoundSwitchesTurnOffAndOnByTheirToggles) {
     EXPECT_EQ(title->tglMusicIcon->getFrame(), 1);
     EXPECT_EQ(title->tglSFXIcon->getFrame(), 1);
     EXPECT_EQ(game.top(), title) << "a toggle is no menu choice";
+    // The engine's own mute and volume keys are off.
+    const double volume = mirel::MrlGraphics::getVolume();
+    game.app->tapKey(k::NUMPAD_0);
+    game.app->tapKey(k::MINUS);
+    EXPECT_FALSE(mirel::MrlGraphics::getMute());
+    EXPECT_DOUBLE_EQ(mirel::MrlGraphics::getVolume(), volume);
 }
 
 TEST(FrontEndTest, TheInGameMenuOffersSaveOnlyForALivingHeroAndDecidesAtTheChoice) {
