@@ -168,6 +168,7 @@ TEST(FrontEndTest, TheMusicAndSoundSwitchesTurnOffAndOnByTheirToggles) {
     EXPECT_FALSE(mirel::MrlState::sfxOn);
     EXPECT_FALSE(mirel::SoundEffectsManager::enabled);
     EXPECT_EQ(title->tglSFXIcon->getFrame(), 0);
+    game.step();
     game.screenshot("front_title_switches_off");
     game.app->click(x, music);
     game.app->click(x, sound);
