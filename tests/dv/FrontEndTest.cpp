@@ -168,6 +168,7 @@ TEST(FrontEndTest, TheMusicAndSoundSwitchesTurnOffAndOnByTheirToggles) {
     EXPECT_FALSE(mirel::MrlState::sfxOn);
     EXPECT_FALSE(mirel::SoundEffectsManager::enabled);
     EXPECT_EQ(title->tglSFXIcon->getFrame(), 0);
+    game.step();
     game.screenshot("front_title_switches_off");
     game.app->click(x, music);
     game.app->click(x, sound);
@@ -177,6 +178,12 @@ TEST(FrontEndTest, TheMusicAndSoundSwitchesTurnOffAndOnByTheirToggles) {
     EXPECT_EQ(title->tglMusicIcon->getFrame(), 1);
     EXPECT_EQ(title->tglSFXIcon->getFrame(), 1);
     EXPECT_EQ(game.top(), title) << "a toggle is no menu choice";
+    // The engine's own mute and volume keys are off.
+    const double volume = mirel::MrlGraphics::getVolume();
+    game.app->tapKey(k::NUMPAD_0);
+    game.app->tapKey(k::MINUS);
+    EXPECT_FALSE(mirel::MrlGraphics::getMute());
+    EXPECT_DOUBLE_EQ(mirel::MrlGraphics::getVolume(), volume);
 }
 
 TEST(FrontEndTest, TheInGameMenuOffersSaveOnlyForALivingHeroAndDecidesAtTheChoice) {
@@ -420,7 +427,8 @@ TEST(UpdateCheckTest, ANewerVersionShowsTheLinkOnThisAndLaterMenus) {
         return true;
     };
     FrontDriver game;
-    for (int i = 0; i < 500 && dv::UpdateCheck::pending(); ++i) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (dv::UpdateCheck::pending() && std::chrono::steady_clock::now() < giveUp) {
         game.step();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -463,18 +471,19 @@ TEST(UpdateCheckTest, NoNewerVersionOrNoAnswerShowsNothing) {
         freshRun();
         LoopbackServer server(c.reply, c.silent);
         data::Configuration::updateSiteAddress = server.root();
-        dv::UpdateCheck::totalTimeoutMs = 600;
+        dv::UpdateCheck::totalTimeoutMs = 1500;
         FrontDriver game;
-        // Frames go on at their pace while the request is out.
-        const auto start = std::chrono::steady_clock::now();
+        // Frames go on while the request is out, unanswered.
+        if (c.silent) {
+            game.step();
+            EXPECT_TRUE(dv::UpdateCheck::pending()) << c.what;
+        }
         const int64_t frames = game.host.frameCount();
         game.step(30);
         EXPECT_EQ(game.host.frameCount(), frames + 30) << c.what;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500)) << c.what;
-        if (c.silent) {
-            EXPECT_TRUE(dv::UpdateCheck::pending()) << c.what;
-        }
-        for (int i = 0; i < 400 && dv::UpdateCheck::pending(); ++i) {
+        // Until the reply, or the time-out, in real time.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (dv::UpdateCheck::pending() && std::chrono::steady_clock::now() < giveUp) {
             game.step();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }

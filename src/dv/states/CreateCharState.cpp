@@ -35,11 +35,6 @@ constexpr int FIGURE_SCALE = 4;
 constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr uint32_t SHADOW = 0x010101;
 
-template <class T> std::shared_ptr<T> fixed(std::shared_ptr<T> object) {
-    object->scrollFactor = std::make_shared<mirel::MrlPoint>(0, 0);
-    return object;
-}
-
 // The yellow rounded square of the selection: a 5 pixel line along a
 // 125 x 125 square inset by 2.5, corners of a 15 x 15 ellipse.
 platform::BitmapPtr selectionBox() {
@@ -106,18 +101,18 @@ void CreateCharState::realInit() {
     const int W = mirel::MrlGraphics::width, H = mirel::MrlGraphics::height;
     const std::string dungeon = FontDungeon::instance()->fontName();
 
-    auto paper = fixed(std::make_shared<mirel::MrlSprite>(0, 0));
+    auto paper = fixedToScreen(std::make_shared<mirel::MrlSprite>(0, 0));
     paper->loadGraphic(SpriteCharPaper::imageClass());
     paper->x = (W - paper->width) / 2;
     paper->y = H - paper->height;
     add(paper);
 
-    add(fixed(std::make_shared<mirel::MrlText>(0, 0, W, data::Resources::getString("MENU_CREATECHARACTER"),
-                                               true, dungeon, 56, WHITE, "center")));
+    add(fixedToScreen(std::make_shared<mirel::MrlText>(
+        0, 0, W, data::Resources::getString("MENU_CREATECHARACTER"), true, dungeon, 56, WHITE, "center")));
 
     std::weak_ptr<CreateCharState> weak = std::static_pointer_cast<CreateCharState>(shared_from_this());
     const int buttonX = W - 90 - 8, buttonY = H - 28 - 4;
-    auto under = fixed(std::make_shared<mirel::MrlSprite>(buttonX, buttonY));
+    auto under = fixedToScreen(std::make_shared<mirel::MrlSprite>(buttonX, buttonY));
     under->loadGraphic(SpriteButtonBg::imageClass());
     add(under);
     startButton = std::make_shared<mirel::MrlButton>(
@@ -128,8 +123,8 @@ void CreateCharState::realInit() {
         },
         0, 0);
     startButton->setEventUseCapture(true);
-    auto off = fixed(std::make_shared<StartButtonSprite>(0, 0));
-    auto on = fixed(std::make_shared<StartButtonSprite>(0, 0));
+    auto off = fixedToScreen(std::make_shared<StartButtonSprite>(0, 0));
+    auto on = fixedToScreen(std::make_shared<StartButtonSprite>(0, 0));
     on->setAlpha(0.6);
     startButton->loadGraphic(off, on);
     auto label = [&] {
@@ -141,7 +136,8 @@ void CreateCharState::realInit() {
     startButton->loadText(label(), label());
     add(startButton);
 
-    selectBox = fixed(std::make_shared<mirel::MrlSprite>(boxX("FIGHTER"), class_buttons_y + shiftup - 20));
+    selectBox =
+        fixedToScreen(std::make_shared<mirel::MrlSprite>(boxX("FIGHTER"), class_buttons_y + shiftup - 20));
     selectBox->loadSuppliedGraphic(selectionBox());
     add(selectBox);
 
@@ -152,13 +148,13 @@ void CreateCharState::realInit() {
     const double paperX = paper->x, paperY = paper->y;
     // 13 point where the table's texts are written for 16 on a larger
     // screen: at 16 they run past the paper.
-    txtDesc = fixed(std::make_shared<mirel::MrlText>(paperX + 122, paperY + 34, W - 120 - 20, "", true,
-                                                     FontAnonymousPro::instance()->fontName(), 13, 0x000000,
-                                                     "left"));
+    txtDesc = fixedToScreen(std::make_shared<mirel::MrlText>(paperX + 122, paperY + 34, W - 120 - 20, "",
+                                                             true, FontAnonymousPro::instance()->fontName(),
+                                                             13, 0x000000, "left"));
     txtDesc->setShadow(0);
     txtDesc->setProperties(false, true, true);
     add(txtDesc);
-    portrait = fixed(mirel::MrlSpriteSheet::getSprite(SpritePortraitPaper::imageClass(), 0, 100, 1));
+    portrait = fixedToScreen(mirel::MrlSpriteSheet::getSprite(SpritePortraitPaper::imageClass(), 0, 100, 1));
     portrait->x = paperX + 14;
     portrait->y = paperY + 44;
     add(portrait);
@@ -171,7 +167,8 @@ void CreateCharState::createChoice(const std::string& classId, const std::string
     const int tile = data::Configuration::tileSize > 0 ? data::Configuration::tileSize : 16;
     const double fx = figureX + recenter, fy = class_buttons_y + shiftup;
     const int frameNumber = SpritePlayer::instance ? SpritePlayer::instance->getSpriteIndex(frame) : 0;
-    auto figure = fixed(mirel::MrlSpriteSheet::getSprite(SpritePlayer::imageClass(), frameNumber, tile, 1));
+    auto figure =
+        fixedToScreen(mirel::MrlSpriteSheet::getSprite(SpritePlayer::imageClass(), frameNumber, tile, 1));
     // Scaled about its centre: the 4x figure's corner stays at (fx, fy).
     figure->scale = mirel::MrlPoint(FIGURE_SCALE, FIGURE_SCALE);
     figure->x = fx + tile * (FIGURE_SCALE - 1) / 2.0;
@@ -188,7 +185,7 @@ void CreateCharState::createChoice(const std::string& classId, const std::string
     add(button);
     classButtons.push_back(button);
 
-    auto caption = fixed(std::make_shared<mirel::MrlText>(
+    auto caption = fixedToScreen(std::make_shared<mirel::MrlText>(
         labelX + recenter, fy + tile * FIGURE_SCALE + 2, 150, data::Resources::getString(classId), true,
         FontDungeon::instance()->fontName(), 32, WHITE, "center"));
     caption->setShadow(SHADOW);

@@ -20,9 +20,8 @@ void CreditsState::create() {
     fadeTime = 0.5;
     if (mirel::MrlGraphics::fade) mirel::MrlGraphics::fade->start(false, 0xFF000000, fadeTime);
     DvState::create();
-    auto picture = std::make_shared<mirel::MrlSprite>(0, 0);
+    auto picture = fixedToScreen(std::make_shared<mirel::MrlSprite>(0, 0));
     picture->loadGraphic(SpriteCredits::imageClass());
-    picture->scrollFactor = std::make_shared<mirel::MrlPoint>(0, 0);
     picture->x = (mirel::MrlGraphics::width - picture->width) / 2;
     picture->y = (mirel::MrlGraphics::height - picture->height) / 2;
     if (mirel::MrlGraphics::height < 400) picture->y -= 11;

@@ -43,11 +43,6 @@ constexpr double MENU_Y = 140;
 constexpr int TOGGLE_WIDTH = 150;
 constexpr int ICON_SIZE = 48;
 
-template <class T> std::shared_ptr<T> fixed(std::shared_ptr<T> object) {
-    object->scrollFactor = std::make_shared<mirel::MrlPoint>(0, 0);
-    return object;
-}
-
 template <class S> mirel::MrlStateClass screenOf() {
     return [] { return std::static_pointer_cast<mirel::MrlState>(std::make_shared<S>()); };
 }
@@ -94,17 +89,17 @@ void MainMenuState::create() {
         if (auto stage = mirel::MrlGraphics::getStage())
             stage->fullScreenSourceRect = platform::IntRect{0, 0, W, mirel::MrlGraphics::height};
         offersResume = DvSaveCheck::hasLoadableSave();
-        background = fixed(std::make_shared<mirel::MrlSprite>(0, 0));
+        background = fixedToScreen(std::make_shared<mirel::MrlSprite>(0, 0));
         background->loadGraphic(SpriteMainmenuBg::imageClass());
         background->scaleFullscreen();
         background->zIndex = -1;
         add(background);
-        titleText = fixed(std::make_shared<LogoSprite>((W - LOGO_WIDTH) / 2, -55 - LOGO_HALF_HEIGHT));
+        titleText = fixedToScreen(std::make_shared<LogoSprite>((W - LOGO_WIDTH) / 2, -55 - LOGO_HALF_HEIGHT));
         add(titleText);
         startSplashing();
     } else {
         DvState::create();
-        titleText = fixed(std::make_shared<LogoSprite>((W - LOGO_WIDTH) / 2, LOGO_Y));
+        titleText = fixedToScreen(std::make_shared<LogoSprite>((W - LOGO_WIDTH) / 2, LOGO_Y));
         add(titleText);
         stillSplashing = true;
         finishSplashing();
@@ -219,13 +214,14 @@ mirel::MrlSpritePtr MainMenuState::toggle(int top, int height, const char* label
         },
         0, 0);
     add(button);
-    auto icon = fixed(mirel::MrlSpriteSheet::getSprite(SpriteSoundToggle::imageClass(), 1, ICON_SIZE, 0.5));
+    auto icon =
+        fixedToScreen(mirel::MrlSpriteSheet::getSprite(SpriteSoundToggle::imageClass(), 1, ICON_SIZE, 0.5));
     icon->x = W - ICON_SIZE / 2.0;
     icon->y = top;
     add(icon);
-    auto caption = fixed(std::make_shared<mirel::MrlText>(W - TOGGLE_WIDTH, top + 2, 123, text(label), true,
-                                                          FontAnonymousPro::instance()->fontName(), 14,
-                                                          0xFFFFFF, "right"));
+    auto caption = fixedToScreen(
+        std::make_shared<mirel::MrlText>(W - TOGGLE_WIDTH, top + 2, 123, text(label), true,
+                                         FontAnonymousPro::instance()->fontName(), 14, 0xFFFFFF, "right"));
     add(caption);
     return icon;
 }
@@ -239,7 +235,7 @@ void MainMenuState::showAdditionalButtons() {
     tglSFXIcon = toggle(24, 24, "MENU_SOUND", &MainMenuState::toggleSFX, btnToggleSFX);
     setSFX(sfxOn);
     const int W = mirel::MrlGraphics::width, H = mirel::MrlGraphics::height;
-    versionText = fixed(std::make_shared<mirel::MrlText>(
+    versionText = fixedToScreen(std::make_shared<mirel::MrlText>(
         W - TOGGLE_WIDTH, H - 26, TOGGLE_WIDTH, text("MENU_VERSION") + " " + data::Configuration::version,
         true, FontAnonymousPro::instance()->fontName(), 18, 0xFFFFFF, "right"));
     add(versionText);
@@ -256,7 +252,7 @@ void MainMenuState::update() {
 
 void MainMenuState::showUpdateLink() {
     if (showingUpdate || !UpdateCheck::isNewer(updateVersion)) return;
-    gamePageLink = fixed(std::make_shared<mirel::MrlText>(
+    gamePageLink = fixedToScreen(std::make_shared<mirel::MrlText>(
         0, 0, 260, text("MENU_UPGRADE1") + updateVersion + text("MENU_UPGRADE2"), true,
         FontAnonymousPro::instance()->fontName(), 18, 0x77D2FF));
     gamePageLink->setUnderlined();

@@ -10,6 +10,12 @@
 
 namespace dv {
 
+// The object drawn fixed to the screen, whatever the camera shows.
+template <class T> std::shared_ptr<T> fixedToScreen(std::shared_ptr<T> object) {
+    object->scrollFactor = std::make_shared<mirel::MrlPoint>(0, 0);
+    return object;
+}
+
 // A forced fade out to black over the seconds; when it completes, the next
 // screen (asked of `next` then, so the last choice made during the fade
 // counts) replaces the whole stack. The fade calls back every frame until

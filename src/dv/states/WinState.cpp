@@ -13,9 +13,8 @@ namespace dv {
 namespace {
 
 mirel::MrlSpritePtr picture(const mirel::MrlImageClass& image, double x, double y, int layer) {
-    auto sprite = std::make_shared<mirel::MrlSprite>(x, y);
+    auto sprite = fixedToScreen(std::make_shared<mirel::MrlSprite>(x, y));
     sprite->loadGraphic(image);
-    sprite->scrollFactor = std::make_shared<mirel::MrlPoint>(0, 0);
     sprite->zIndex = layer;
     return sprite;
 }
