@@ -41,6 +41,7 @@ public:
         const int floorBefore = _game.level()->index;
         const int livesBefore = _game.hero()->lives;
         const auto heroBefore = _game.hero();
+        const size_t lootsBefore = _game.level()->loots.size();
         const mirel::MrlPoint at = _game.heroTile();
         dv::Tile* here = _game.level()->getGameTile(at.x, at.y);
         if (lowOnHealth() && useBelt(false)) {
@@ -52,26 +53,29 @@ public:
             else
                 stepToward(at, *monster);
         } else if (here && ((!here->loots.empty() && !skipped(at)) || here->isStairs)) {
-            const size_t loots = here->loots.size();
-            // Loot is taken by a pointer press on the hero, the stairs by the key.
-            if (loots > 0)
-                pressHero();
-            else
+            // Loot that a step onto it left (a full bag) is taken by the key;
+            // the stairs by a pointer press on the hero.
+            if (!here->loots.empty()) {
+                const size_t loots = here->loots.size();
                 press(platform::key::SPACE);
-            if (loots > 0 && inPlay() && _game.level()->index == floorBefore) {
-                // A full bag leaves the loot where it lies: not a goal again.
-                if (here->loots.size() < loots)
-                    ++figures.pickUps;
-                else
+                if (inPlay() && _game.level()->index == floorBefore && here->loots.size() >= loots)
                     _skipped.push_back({floorBefore, static_cast<int>(at.x), static_cast<int>(at.y)});
+            } else {
+                pressHero();
             }
-        } else if (auto next = nextStep(at)) {
+        } else if (auto next = nextStep(at, false)) {
             stepToward(at, *next);
+        } else if (auto hunt = nextStep(at, true)) {
+            // All seen and no stairs (the last floor): after the monsters.
+            stepToward(at, *hunt);
         } else {
             press(platform::key::SPACE);
         }
         ++figures.turns;
         if (inPlay() && _game.level()->index != floorBefore) ++figures.floors;
+        // A step onto loot picks it up.
+        if (inPlay() && _game.level()->index == floorBefore && _game.level()->loots.size() < lootsBefore)
+            figures.pickUps += static_cast<int>(lootsBefore - _game.level()->loots.size());
         if (heroBefore->lives < livesBefore || heroBefore->isDying) ++figures.deaths;
         return true;
     }
@@ -124,6 +128,10 @@ private:
             const int hpBefore = _game.hero()->hp;
             const auto item = slot->item;
             press(*key);
+            // A spell aimed at another opens the targeting on the nearest
+            // enemy: the wait key casts it there, Escape gives up.
+            if (dv::GameUI::isTargeting()) press(platform::key::SPACE);
+            if (dv::GameUI::isTargeting()) press(platform::key::ESCAPE);
             return !inPlay() || _game.hero()->hp != hpBefore || slot->item != item || spells;
         }
         return false;
@@ -177,6 +185,17 @@ private:
         return std::nullopt;
     }
 
+    bool monsterOn(int x, int y) const {
+        for (const auto& mob : _game.level()->mobs) {
+            auto actor = std::dynamic_pointer_cast<dv::DvActor>(mob);
+            auto tile = mob->getTilePos();
+            if (actor && actor->faction != dv::DvActor::HERO_SIDE && actor->hp > 0 && tile &&
+                static_cast<int>(tile->x) == x && static_cast<int>(tile->y) == y)
+                return true;
+        }
+        return false;
+    }
+
     bool seen(int x, int y) const {
         const dv::Tile* tile = _game.level()->getGameTile(x, y);
         return tile && tile->timesUncovered > 0;
@@ -187,8 +206,9 @@ private:
     }
 
     // The first step of a shortest walk over seen tiles to the best goal:
-    // loot, then the stairs, then a seen tile beside one not seen.
-    std::optional<mirel::MrlPoint> nextStep(const mirel::MrlPoint& at) const {
+    // loot, then the stairs, then a seen tile beside one not seen; when
+    // hunting, over every passable tile to the nearest monster.
+    std::optional<mirel::MrlPoint> nextStep(const mirel::MrlPoint& at, bool hunt) const {
         const auto& level = *_game.level();
         const int w = level.getWidth(), h = level.getHeight();
         std::vector<int> from(static_cast<size_t>(w * h), -1);
@@ -203,7 +223,12 @@ private:
             open.pop_front();
             const int x = cell % w, y = cell / w;
             const dv::Tile* tile = level.getGameTile(x, y);
-            if (cell != start) {
+            if (hunt) {
+                if (cell != start && monsterOn(x, y)) {
+                    frontier = cell;
+                    break;
+                }
+            } else if (cell != start) {
                 if (!loot && !tile->loots.empty() && !skipped(mirel::MrlPoint(x, y))) loot = cell;
                 if (!stairs && tile->isStairs) stairs = cell;
                 if (!frontier) {
@@ -217,7 +242,8 @@ private:
                 const int nx = x + d[0], ny = y + d[1];
                 if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
                 const int next = ny * w + nx;
-                if (from[static_cast<size_t>(next)] >= 0 || !seen(nx, ny) || !passable(nx, ny)) continue;
+                if (from[static_cast<size_t>(next)] >= 0 || (!hunt && !seen(nx, ny)) || !passable(nx, ny))
+                    continue;
                 from[static_cast<size_t>(next)] = cell;
                 open.push_back(next);
             }

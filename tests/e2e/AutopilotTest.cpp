@@ -63,7 +63,7 @@ TEST(AutopilotTest, AStrengthenedHeroClearsTheLastFloorThenVictoryAndTheCredits)
     hero->maxHp = hero->hp = 100000;
     hero->attack = hero->defense = 500;
     Autopilot pilot(game);
-    const bool won = pilot.playUntil([&] { return game.topAs<dv::WinState>() != nullptr; }, 30000);
+    const bool won = pilot.playUntil([&] { return game.topAs<dv::WinState>() != nullptr; }, 8000);
     report("to victory", pilot);
     ASSERT_TRUE(won);
     EXPECT_EQ(pilot.figures.floors, data::Configuration::lastLevel);
