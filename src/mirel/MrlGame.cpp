@@ -15,6 +15,7 @@
 #include "platform/Host.h"
 #include "platform/Key.h"
 #include "platform/LocalStoreRecord.h"
+#include "platform/ScratchList.h"
 #include "platform/TextField.h"
 #include "platform/Tweener.h"
 
@@ -285,7 +286,10 @@ void MrlGame::drawPhase() {
 
     if (current && stateStack.size() > 1) {
         // A copy: a screen's render may not change the stack under the walk.
-        const std::vector<MrlStatePtr> stack = stateStack;
+        thread_local platform::ScratchList<MrlStatePtr> scratch;
+        auto lease = scratch.take();
+        auto& stack = lease.items();
+        stack.assign(stateStack.begin(), stateStack.end());
         size_t from = 0;
         for (size_t i = stack.size(); i-- > 0;) {
             if (stack[i]->stackBlockRender) {

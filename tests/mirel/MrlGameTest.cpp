@@ -311,6 +311,25 @@ TEST_F(MrlGameTest, ASwitchInsideTheScreensOwnUpdateDrawsTheNewScreenThatFrame) 
     EXPECT_EQ(*log, (std::vector<std::string>{"destroy a", "create b", "render b"}));
 }
 
+// The screen bitmap covers the stage, so a frame fills only the screen
+// bitmap; while a shake moves it, the stage's colour shows in the gap.
+TEST_F(MrlGameTest, TheStageShowsItsColourOnlyWhereTheShakenScreenLeavesAGap) {
+    start();
+    host->stage().color = 0xFF00FF00;
+    MrlState::bgColor = 0xFF000080;
+    const platform::IntRect all{0, 0, 480, 320};
+    host->step();
+    EXPECT_TRUE(host->stage().coversOpaque(platform::Matrix{}, all));
+    EXPECT_EQ(host->stage().frameBitmap()->getPixel32(0, 0), 0xFF000080u);
+    MrlGraphics::quake->start(0.5, 1);
+    host->step();
+    ASSERT_TRUE(game->_screen->x > 0 || game->_screen->y > 0 || game->_screen->x < 0 || game->_screen->y < 0);
+    EXPECT_FALSE(host->stage().coversOpaque(platform::Matrix{}, all));
+    const int gapX = game->_screen->x > 0 ? 0 : game->_screen->x < 0 ? 479 : 240;
+    const int gapY = game->_screen->y > 0 ? 0 : game->_screen->y < 0 ? 319 : 160;
+    EXPECT_EQ(host->stage().frameBitmap()->getPixel32(gapX, gapY), 0xFF00FF00u);
+}
+
 TEST_F(MrlGameTest, EverySwitchResetsCameraInputAndEffects) {
     start();
     const std::function<void()> switches[] = {
