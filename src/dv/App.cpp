@@ -20,10 +20,21 @@
 #include "assets/sheets/SpriteSpells.h"
 #include "assets/sheets/UiBeltVertical.h"
 #include "assets/sound/SoundCatalogue.h"
+#include "data/Configuration.h"
 #include "data/Resources.h"
 #include "data/Statics.h"
+#include "data/StatsFileEmbed.h"
+#include "dv/DvActorHooks.h"
+#include "dv/DvItem.h"
+#include "dv/DvItemHooks.h"
+#include "dv/DvItemRules.h"
+#include "dv/GameHooks.h"
 #include "dv/SpriteDecorations.h"
 #include "dv/SpriteTiles.h"
+#include "dv/states/GameState.h"
+#include "dv/states/HelpState.h"
+#include "dv/ui/DvTextScroller.h"
+#include "dv/ui/GameUI.h"
 #include "mirel/GraphicCache.h"
 #include "mirel/MrlBootScene.h"
 #include "mirel/MrlUtil.h"
@@ -59,7 +70,23 @@ mirel::MrlRootMaker App::rootWith(mirel::MrlStateClass firstScreen, std::string 
 }
 
 mirel::MrlRootMaker App::programRoot() {
-    return rootWith([] { return std::make_shared<mirel::MrlBootScene>(); });
+    mirel::MrlRootMaker root = rootWith([] { return std::make_shared<GameState>(); });
+    return [root](platform::Host& host) {
+        gameSetup(host);
+        return root(host);
+    };
+}
+
+void App::gameSetup(platform::Host& host) {
+    data::Configuration::app_width = host.stage().stageWidth();
+    data::Configuration::app_height = host.stage().stageHeight();
+    if (data::Resources::statsFiles.empty()) data::StatsFileEmbed::loadEmbeddedFiles();
+    data::Configuration::tileSize = 16;
+    data::Configuration::zoom = 2;
+    mirel::MrlState::musicOn = true;
+    mirel::MrlState::sfxOn = true;
+    DvItemRules::install();
+    GameState::installHooks();
 }
 
 // The tweening facility's defaults, the first step, are the engine's
@@ -102,6 +129,14 @@ void App::staticDefaults() {
 }
 
 void App::resetStatics() {
+    GameState::resetStatics();
+    HelpState::resetStatics();
+    GameUI::resetStatics();
+    DvTextScroller::resetStatics();
+    DvItem::resetStatics();
+    GameHooks::reset();
+    DvItemHooks::reset();
+    DvActorHooks::reset();
     SpriteTiles::resetStatics();
     SpriteDecorations::instance.reset();
     data::resetStatics();

@@ -110,6 +110,8 @@ public:
     void finishPickup();
     // Every running pick-up animation ended so (before every tween stops).
     static void finishPickups();
+    // Back to the start-up values of the statics (test fixtures).
+    static void resetStatics() { _pickups.clear(); }
     // Ends a use whose landing will never come (its projectile stopped):
     // the item is ready again once charged.
     void cancelUse();

@@ -9,10 +9,12 @@
 #include "data/Registery.h"
 #include "data/Resources.h"
 #include "data/SaveSystem.h"
+#include "data/io/LocalStoreIO.h"
 #include "dv/DvItem.h"
 #include "dv/DvItemHooks.h"
 #include "dv/DvLevel.h"
 #include "dv/DvPlayer.h"
+#include "dv/DvSaveCheck.h"
 #include "dv/DvTables.h"
 #include "dv/DvWorld.h"
 #include "dv/GameHooks.h"
@@ -107,6 +109,14 @@ void GameState::installHooks() {
     };
 }
 
+void GameState::resetStatics() {
+    loadingGame = false;
+    msHideDelay = 3;
+    keyPressCounter = 0;
+    gameOverScreen = nullptr;
+    victoryScreen = nullptr;
+}
+
 std::shared_ptr<DvPlayer> GameState::hero() const {
     return std::dynamic_pointer_cast<DvPlayer>(data::Registery::player);
 }
@@ -187,7 +197,7 @@ void GameState::initRegistry() {
     data::Registery::world.reset();
     if (auto player = hero()) player->destroy();
     data::Registery::player.reset();
-    data::Registery::world = std::make_shared<DvWorld>();
+    data::Registery::world = std::make_shared<DvWorld>(loadingGame);
     data::Registery::player = std::make_shared<DvPlayer>(chosenClass);
 }
 
@@ -272,9 +282,25 @@ void GameState::load() {
     auto io = data::SaveSystem::getLoadIO();
     auto floor = level();
     auto player = hero();
-    if (!io || !floor || !player) return;
-    floor->load(*io);
-    player->load(*io);
+    auto world = std::dynamic_pointer_cast<DvWorld>(data::Registery::world);
+    if (!io || !floor || !player || !world) return;
+    // The title menu offers only a save that passes the check; one that
+    // fails by now leaves the game as built (a new hero on an empty floor).
+    const std::optional<std::string> refusal = io->hasSave() ? DvSaveCheck::check(*io) : "no save";
+    if (refusal) {
+        data::io::LocalStoreIO::log("The saved game is not resumed: " + *refusal);
+        return;
+    }
+    try {
+        io->startLoad();
+        floor->load(*io);
+        player->load(*io);
+    } catch (const std::exception& e) {
+        data::io::LocalStoreIO::log(std::string("The saved game is not resumed: ") + e.what());
+        return;
+    }
+    world->currentLevelIndex = floor->index;
+    player->setFloorLabel(data::Resources::getString("UI_FLOOR") + " " + std::to_string(floor->index + 1));
     floor->updateFieldOfView(this);
     player->updatePlayerHealthBars();
     if (gameUI) {
@@ -309,7 +335,8 @@ void GameState::render() {
                 if (auto tooltip = std::dynamic_pointer_cast<mirel::MrlText>(player->getPopup()))
                     tooltip->setText("");
         }
-        if (auto floor = level()) floor->visible = !gameUI->hasCurrentPanel() || gameUI->currentPanelDropping();
+        if (auto floor = level())
+            floor->visible = !gameUI->hasCurrentPanel() || gameUI->currentPanelDropping();
     }
     DvState::render();
 }

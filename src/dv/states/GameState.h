@@ -38,9 +38,6 @@ public:
     // them, each is a new play screen with a new game.
     static inline mirel::MrlStateClass gameOverScreen;
     static inline mirel::MrlStateClass victoryScreen;
-    // The boss of the ending, made at (0, 0); until the monster factory
-    // builds it, a plain monster.
-    static inline std::function<std::shared_ptr<DvMob>()> makeBoss;
 
     std::string chosenClass = "FIGHTER";
     bool started = false;
@@ -79,6 +76,8 @@ public:
     // Installs the game's calls into the play screen (done by every play
     // screen's construction; idempotent).
     static void installHooks();
+    // Back to the start-up values of the statics (test fixtures).
+    static void resetStatics();
 
     void create() override;
     void init() override;

@@ -6,6 +6,7 @@
 #include "data/Registery.h"
 #include "dv/DvLevel.h"
 #include "dv/DvMob.h"
+#include "dv/DvMobFactory.h"
 #include "dv/DvPlayer.h"
 #include "mirel/MrlFade.h"
 #include "mirel/MrlGraphics.h"
@@ -55,7 +56,7 @@ void GameState::startBossAnim() {
     bossgroup->x = corner.x;
     bossgroup->y = corner.y;
 
-    boss = makeBoss ? makeBoss() : std::make_shared<DvMob>(0, 0);
+    boss = DvMobFactory::newMobFromLevel(0, 0, 99);
     if (boss) {
         boss->x = boss->y = 0;
         bossgroup->add(boss);
@@ -64,8 +65,8 @@ void GameState::startBossAnim() {
     if (boss) boss->visible = true;
 
     BossTargetDir = mirel::MrlPoint(0, 0);
-    for (const mirel::MrlPoint& d : {mirel::MrlPoint(0, -1), mirel::MrlPoint(0, 1), mirel::MrlPoint(-1, 0),
-                                     mirel::MrlPoint(1, 0)}) {
+    for (const mirel::MrlPoint& d :
+         {mirel::MrlPoint(0, -1), mirel::MrlPoint(0, 1), mirel::MrlPoint(-1, 0), mirel::MrlPoint(1, 0)}) {
         if (!floor->isBlockingMovement(static_cast<int>(at.x + d.x), static_cast<int>(at.y + d.y), false)) {
             BossTargetDir = d;
             break;

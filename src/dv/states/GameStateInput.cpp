@@ -1,8 +1,10 @@
 #include "dv/states/GameState.h"
 
 #include "assets/sound/DoorOpen.h"
+#include "data/Configuration.h"
 #include "data/Registery.h"
 #include "dv/DvBag.h"
+#include "dv/DvChest.h"
 #include "dv/DvItem.h"
 #include "dv/DvItemSlot.h"
 #include "dv/DvLevel.h"
@@ -17,7 +19,6 @@
 #include "mirel/MrlText.h"
 #include "mirel/MrlUtil.h"
 #include "mirel/SoundEffectsManager.h"
-#include "data/Configuration.h"
 
 #include <cmath>
 
@@ -176,7 +177,7 @@ void GameState::act() {
         const Tile* tile = floor->getGameTile(player->getTilePos()->x, player->getTilePos()->y);
         if (tile && !tile->loots.empty()) {
             auto item = std::dynamic_pointer_cast<DvItem>(tile->loots.back());
-            if (item) player->pickup(this, item);
+            if (item && !std::dynamic_pointer_cast<DvChest>(item)) player->pickup(this, item);
         } else if (tile && tile->isStairs) {
             takeStairs();
         }
@@ -188,12 +189,14 @@ void GameState::act() {
     bool done = false;
     if (isOrthogonal(d) && !fromKeys) {
         done = tryToActInDirection(d);
-        if (!done && !floor->getTargetAccordingToMousePosition(true, true)) done = tryToActInDirection(pickBestSlide(d));
+        if (!done && !floor->getTargetAccordingToMousePosition(true, true))
+            done = tryToActInDirection(pickBestSlide(d));
         if (!done) {
             const auto minor = floor->getTargetAccordingToMousePosition(true);
             const auto pos = player->getTilePos();
-            if (minor && !(player->lastTile && pos &&
-                           player->lastTile->intEquals(mirel::MrlPoint(pos->x + minor->x, pos->y + minor->y))))
+            if (minor &&
+                !(player->lastTile && pos &&
+                  player->lastTile->intEquals(mirel::MrlPoint(pos->x + minor->x, pos->y + minor->y))))
                 done = tryToActInDirection(minor);
         }
     } else if (isOrthogonal(d)) {
@@ -221,7 +224,8 @@ void GameState::takeStairs() {
     if (!world) return;
     world->goToNextLevel();
     if (auto player = hero())
-        if (auto tooltip = std::dynamic_pointer_cast<mirel::MrlText>(player->getPopup())) tooltip->setText("");
+        if (auto tooltip = std::dynamic_pointer_cast<mirel::MrlText>(player->getPopup()))
+            tooltip->setText("");
 }
 
 bool GameState::tryToActInDirection(const std::optional<mirel::MrlPoint>& direction) {
@@ -279,7 +283,9 @@ std::optional<mirel::MrlPoint> GameState::pickBestSlide(const mirel::MrlPoint& d
     const mirel::MrlPoint here = *player->getTilePos();
     const mirel::MrlPoint A(-d.y, -d.x), B(d.y, d.x);
     auto blocks = [&](const mirel::MrlPoint& offset) { return tileBlocksPlayer(getPlayerTile(offset)); };
-    auto plus = [](const mirel::MrlPoint& a, const mirel::MrlPoint& b) { return mirel::MrlPoint(a.x + b.x, a.y + b.y); };
+    auto plus = [](const mirel::MrlPoint& a, const mirel::MrlPoint& b) {
+        return mirel::MrlPoint(a.x + b.x, a.y + b.y);
+    };
     const bool backA = player->lastTile && player->lastTile->intEquals(plus(here, A));
     const bool backB = player->lastTile && player->lastTile->intEquals(plus(here, B));
     mirel::MrlPoint LA(0, 0), LB(0, 0), FA(0, 0), FB(0, 0);
@@ -347,7 +353,8 @@ void GameState::passTurn(bool door) {
     floor->updateFieldOfView(this);
     const int life = player->getBuff("life");
     if (player->hp + life >= 0.5 * (player->maxHp + life))
-        player->minHp = mirel::MrlUtil::randomIntInRange(1, static_cast<int>(std::floor(0.25 * (player->maxHp + life))));
+        player->minHp =
+            mirel::MrlUtil::randomIntInRange(1, static_cast<int>(std::floor(0.25 * (player->maxHp + life))));
     else
         player->minHp = 0;
     player->actionPoints = door ? 30 : 0;

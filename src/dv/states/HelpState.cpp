@@ -25,11 +25,12 @@ bool HelpState::onStack() {
 void HelpState::create() {
     DvState::create();
     std::weak_ptr<HelpState> weak = std::static_pointer_cast<HelpState>(shared_from_this());
-    button = std::make_shared<mirel::MrlButton>(0, 0, mirel::MrlGraphics::width, mirel::MrlGraphics::height,
-                                                [weak] {
-                                                    if (auto me = weak.lock()) me->nextScreen();
-                                                },
-                                                0, 0);
+    button = std::make_shared<mirel::MrlButton>(
+        0, 0, mirel::MrlGraphics::width, mirel::MrlGraphics::height,
+        [weak] {
+            if (auto me = weak.lock()) me->nextScreen();
+        },
+        0, 0);
     button->configEvent(-1, false, true);
     auto picture = std::make_shared<mirel::MrlSprite>(0, 0);
     picture->loadGraphic(GameUI::showInvHelp ? SpriteInvHelpOverlay::imageClass()

@@ -16,8 +16,10 @@ DvTextScroller::DvTextScroller(const mirel::MrlImageClass* splashPicture, const 
     // never outlives the scroller.
     _onAction = mirel::makeHandler([this](platform::Event&) { onAction(); });
     const auto stage = mirel::MrlGraphics::getStage();
-    mirel::MrlListenerRecord::add(_stageListeners, stage, platform::events::MOUSE_UP, _onAction, false, 0, true);
-    mirel::MrlListenerRecord::add(_stageListeners, stage, platform::events::KEY_UP, _onAction, false, 0, true);
+    mirel::MrlListenerRecord::add(_stageListeners, stage, platform::events::MOUSE_UP, _onAction, false, 0,
+                                  true);
+    mirel::MrlListenerRecord::add(_stageListeners, stage, platform::events::KEY_UP, _onAction, false, 0,
+                                  true);
 }
 
 DvTextScroller::~DvTextScroller() {
@@ -51,9 +53,9 @@ void DvTextScroller::setTitle(const std::string& text, uint32_t colour, uint32_t
     add(titleText);
 }
 
-mirel::MrlTextPtr DvTextScroller::addColumn(int columnX, int columnWidth, const std::string& text, bool embeddedFont,
-                                            const std::string& font, int size, uint32_t colour,
-                                            uint32_t shadow) {
+mirel::MrlTextPtr DvTextScroller::addColumn(int columnX, int columnWidth, const std::string& text,
+                                            bool embeddedFont, const std::string& font, int size,
+                                            uint32_t colour, uint32_t shadow) {
     const int w = mirel::MrlGraphics::width;
     if (w != 640) {
         columnX = static_cast<int>(static_cast<int64_t>(columnX) * w / 640);
@@ -64,8 +66,8 @@ mirel::MrlTextPtr DvTextScroller::addColumn(int columnX, int columnWidth, const 
             columnWidth += 50;
         }
     }
-    auto column = std::make_shared<mirel::MrlText>(columnX, initial_y, columnWidth, text, embeddedFont, font, size,
-                                                   colour);
+    auto column = std::make_shared<mirel::MrlText>(columnX, initial_y, columnWidth, text, embeddedFont, font,
+                                                   size, colour);
     column->setFormat(font, size, colour, "left", shadow);
     add(column);
     cols.push_back(column);

@@ -29,6 +29,12 @@ public:
     // Seconds before input counts, for every new scroller.
     static inline double MinimumDuration = 0.3;
 
+    // Back to the start-up values of the statics (test fixtures).
+    static void resetStatics() {
+        Duration = 10;
+        MinimumDuration = 0.3;
+    }
+
     double minimumDuration = MinimumDuration;
     mirel::MrlSpritePtr splash;
     mirel::MrlTextPtr titleText;
@@ -40,8 +46,9 @@ public:
     std::vector<std::function<void()>> WhileScrolling;
     std::function<void()> OnComplete;
 
-    explicit DvTextScroller(const mirel::MrlImageClass* splashPicture = nullptr, const std::string& title = "",
-                            uint32_t titleColour = 0xFFFFFF, uint32_t titleShadow = 0x010101);
+    explicit DvTextScroller(const mirel::MrlImageClass* splashPicture = nullptr,
+                            const std::string& title = "", uint32_t titleColour = 0xFFFFFF,
+                            uint32_t titleShadow = 0x010101);
     ~DvTextScroller() override;
     DvTextScroller(const DvTextScroller&) = delete;
     DvTextScroller& operator=(const DvTextScroller&) = delete;
@@ -49,9 +56,9 @@ public:
     void setSplash(const mirel::MrlImageClass* picture);
     void setTitle(const std::string& text, uint32_t colour = 0xFFFFFF, uint32_t shadow = 0x010101);
     // Position and width are given for a screen 640 pixels wide.
-    mirel::MrlTextPtr addColumn(int columnX, int columnWidth, const std::string& text, bool embeddedFont = true,
-                                const std::string& font = "", int size = 16, uint32_t colour = 0xFFFFFF,
-                                uint32_t shadow = 0x010101);
+    mirel::MrlTextPtr addColumn(int columnX, int columnWidth, const std::string& text,
+                                bool embeddedFont = true, const std::string& font = "", int size = 16,
+                                uint32_t colour = 0xFFFFFF, uint32_t shadow = 0x010101);
     void setMinimumTime(double seconds) { minimumDuration = seconds; }
     void whileScrolling(std::vector<std::function<void()>> functions);
     void onComplete(std::function<void()> function) { OnComplete = std::move(function); }

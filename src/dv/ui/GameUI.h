@@ -45,6 +45,13 @@ public:
     std::vector<std::shared_ptr<DvInventoryCell>> cells;
 
     GameUI();
+    // Back to the start-up values of the statics (test fixtures).
+    static void resetStatics() {
+        instance.reset();
+        showInvHelp = false;
+        menuScreen = nullptr;
+        notifications.clear();
+    }
     // Makes the display and enters it as the running one.
     static std::shared_ptr<GameUI> create();
 
