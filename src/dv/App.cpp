@@ -20,6 +20,7 @@
 #include "assets/sheets/SpriteSpells.h"
 #include "assets/sheets/UiBeltVertical.h"
 #include "assets/sound/SoundCatalogue.h"
+#include "astar/AStar.h"
 #include "data/Configuration.h"
 #include "data/Resources.h"
 #include "data/Statics.h"
@@ -28,6 +29,7 @@
 #include "dv/DvItem.h"
 #include "dv/DvItemHooks.h"
 #include "dv/DvItemRules.h"
+#include "dv/DvLevel.h"
 #include "dv/GameHooks.h"
 #include "dv/SpriteDecorations.h"
 #include "dv/SpriteTiles.h"
@@ -64,9 +66,32 @@ App::App(platform::Host& host) : App(host, Options()) {}
 
 App::App(platform::Host& host, Options options) : mirel::MrlApp(host, setupOf(std::move(options))) {}
 
+namespace {
+
+// The engine's root with the game's focus hook: losing the focus stops the
+// play screen's hero from acting on input still held.
+class GameRoot : public mirel::MrlGame {
+public:
+    using MrlGame::MrlGame;
+
+protected:
+    bool stopPlayerActing(mirel::MrlState& current) override {
+        auto* play = dynamic_cast<GameState*>(&current);
+        if (!play) return false;
+        play->stopActing();
+        return true;
+    }
+};
+
+} // namespace
+
 mirel::MrlRootMaker App::rootWith(mirel::MrlStateClass firstScreen, std::string fontName) {
     if (fontName.empty()) fontName = FontDungeon::instance()->fontName();
-    return mirel::MrlApp::rootWith(std::move(firstScreen), std::move(fontName));
+    return [first = std::move(firstScreen), font = std::move(fontName)](platform::Host& host) {
+        platform::Stage& stage = host.stage();
+        return std::static_pointer_cast<mirel::MrlGame>(std::make_shared<GameRoot>(
+            stage.stageWidth(), stage.stageHeight(), first, 1, font, host.stagePtr()));
+    };
 }
 
 mirel::MrlRootMaker App::programRoot() {
@@ -138,7 +163,11 @@ void App::resetStatics() {
     DvItemHooks::reset();
     DvActorHooks::reset();
     SpriteTiles::resetStatics();
+    // The floors' sheet fills the tile lists of Resources when it is made,
+    // so it goes with them.
+    DvLevel::tiles.reset();
     SpriteDecorations::instance.reset();
+    AStar::c_searchIndex = 0;
     data::resetStatics();
     // The engine's and the platform's run again here; they are idempotent.
     resetAssetStatics();

@@ -8,6 +8,7 @@
 #include "dv/DvLevel.h"
 #include "dv/DvLootFactory.h"
 #include "dv/DvMob.h"
+#include "dv/DvMobFactory.h"
 #include "dv/DvPlayer.h"
 #include "dv/DvWorld.h"
 #include "dv/GameHooks.h"
@@ -18,6 +19,8 @@
 #include "platform/Host.h"
 #include "platform/Key.h"
 #include "platform/Random.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
@@ -171,15 +174,12 @@ public:
             "the hero to stand still");
     }
 
-    // A monster on the floor and the screen, in sight when its tile is.
+    // A monster of the floor's level from the factory, with the health, on
+    // the floor and the screen, in sight when its tile is.
     std::shared_ptr<dv::DvMob> addMonster(int tx, int ty, int hp = 10) {
         const mirel::MrlPoint corner = level()->getPixelPositionOfTile(tx, ty);
-        auto mob = std::make_shared<dv::DvMob>(corner.x, corner.y);
+        auto mob = dv::DvMobFactory::newMobFromLevel(corner.x, corner.y, level()->index + 1);
         mob->maxHp = mob->hp = hp;
-        mob->damage = mirel::Range(1, 1);
-        mob->name = "Kobold";
-        mob->xpValue = 10;
-        mob->faction = 1;
         level()->addMobToLevel(play().get(), mob);
         level()->updateFieldOfView(play().get());
         return mob;
@@ -194,11 +194,10 @@ public:
         return item;
     }
 
-    // Writes the last frame to the test programs' folder of screenshots and
-    // returns the path.
+    // Writes the last frame to the tests' folder of screenshots
+    // (duvessa_screens under the test temporary folder) and returns the path.
     std::string screenshot(const std::string& name) {
-        const std::filesystem::path folder =
-            std::filesystem::read_symlink("/proc/self/exe").parent_path() / "screens";
+        const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "duvessa_screens";
         std::filesystem::create_directories(folder);
         const std::string path = (folder / (name + ".png")).string();
         app->screenshot(path);

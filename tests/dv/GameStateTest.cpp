@@ -105,6 +105,8 @@ TEST(GameStateTest, KeysStepAttackOpenAndWait) {
     EXPECT_EQ(game.turns(), start + 2);
     EXPECT_TRUE(game.hero()->justAttacked);
     EXPECT_GT(game.play()->resumeActingTime, dv::GameState::now());
+    game.step(2);
+    game.screenshot("fight");
     mob->hp = 0;
     game.level()->removeMobFromLevel(game.play().get(), mob);
     game.settle();
@@ -271,4 +273,16 @@ TEST(GameStateTest, TheHelpOverlayOpensOverThePlayScreenAndAPressClosesIt) {
     game.tapKey(k::D);
     game.settle();
     EXPECT_TRUE(at(game, 5, 3));
+}
+
+TEST(GameStateTest, LosingTheFocusStopsAHeldKey) {
+    GameDriver game(&ROOM);
+    game.newGame();
+    game.keyDown(k::A);
+    game.step();
+    game.host.focusOut();
+    EXPECT_FALSE(game.play()->isPlayerActing);
+    game.stepSeconds(1);
+    // The one step taken before the focus went.
+    EXPECT_TRUE(at(game, 3, 3));
 }

@@ -5,6 +5,7 @@
 #include "mirel/MrlKeyboard.h"
 #include "mirel/MrlMouse.h"
 #include "platform/Display.h"
+#include "platform/Key.h"
 
 namespace dv {
 
@@ -72,7 +73,7 @@ void DvState::displayKeys() {
     const auto& keys = mirel::MrlGraphics::keys;
     auto stage = mirel::MrlGraphics::getStage();
     if (!keys || !stage) return;
-    if (keys->justPressed("F2")) {
+    if (keys->justPressed(platform::key::F2)) {
         if (stage->displayState == NORMAL) {
             stage->displayState = FULL_SCREEN_INTERACTIVE;
             stage->fullScreenSourceRect =
@@ -84,7 +85,7 @@ void DvState::displayKeys() {
     }
     // "F3" inverts the runtime's default context menu where the stage
     // offers that switch; ours offers none.
-    if (keys->justPressed("F3") && stage->showDefaultContextMenu)
+    if (keys->justPressed(platform::key::F3) && stage->showDefaultContextMenu)
         *stage->showDefaultContextMenu = !*stage->showDefaultContextMenu;
 }
 

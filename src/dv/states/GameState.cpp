@@ -32,13 +32,6 @@ namespace dv {
 namespace {
 
 // A delayed call on the screen, which does nothing once the screen is gone.
-template <class F> void later(GameState& screen, double seconds, F fn) {
-    std::weak_ptr<GameState> weak = std::static_pointer_cast<GameState>(screen.shared_from_this());
-    platform::Tweener::shared().delayedCall(seconds, [weak, fn] {
-        auto me = weak.lock();
-        if (me && !me->destroyed) fn(*me);
-    });
-}
 
 // A new play screen with a new game: what the game-over and victory screens
 // lead to until the front end builds them.
@@ -47,6 +40,14 @@ std::shared_ptr<mirel::MrlState> newGameScreen() {
 }
 
 } // namespace
+
+void GameState::later(double seconds, std::function<void(GameState&)> fn) {
+    std::weak_ptr<GameState> weak = std::static_pointer_cast<GameState>(shared_from_this());
+    platform::Tweener::shared().delayedCall(seconds, [weak, fn = std::move(fn)] {
+        auto me = weak.lock();
+        if (me && !me->destroyed) fn(*me);
+    });
+}
 
 GameState::GameState() {
     installHooks();
@@ -85,16 +86,7 @@ void GameState::installHooks() {
     DvItemHooks::passTurn = [] {
         if (auto play = current()) play->passTurn();
     };
-    DvItemHooks::shootXBall = [](const std::shared_ptr<DvActor>& user, const std::shared_ptr<DvActor>& target,
-                                 const platform::BitmapPtr& picture, const std::shared_ptr<DvItem>& item) {
-        if (auto display = GameUI::getInstance())
-            display->shootXBall(user, target, picture, item);
-        else
-            item->completeUseOn(user, target);
-    };
-    DvItemHooks::showTextNotification = [](const std::string& text, uint32_t colour) {
-        GameUI::showTextNotification(text, colour);
-    };
+    GameUI::installHooks();
     DvItemHooks::gameOver = [] {
         mirel::MrlStateClass next = gameOverScreen ? gameOverScreen : newGameScreen;
         if (auto overScreen = next()) mirel::MrlGraphics::setState(overScreen);
@@ -161,7 +153,7 @@ void GameState::classEntry() {
     scroller->addColumn(60, 520, data::Resources::getString(entry, true), true,
                         FontDungeon::instance()->fontName(), 32);
     add(scroller);
-    later(*this, 0.01, [](GameState& me) { me.startScroller(); });
+    later(0.01, [](GameState& me) { me.startScroller(); });
     if (loadingGame) scroller->visible = false;
 }
 
@@ -176,7 +168,7 @@ void GameState::startScroller() {
             scroller.reset();
         }
         if (gameUI) gameUI->initHealthBars();
-        later(*this, 0.01, [](GameState& me) { me.finalInit(); });
+        later(0.01, [](GameState& me) { me.finalInit(); });
         return;
     }
     if (!scroller) return;

@@ -8,6 +8,7 @@
 #include "mirel/MrlPoint.h"
 #include "mirel/MrlSprite.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,6 +131,8 @@ public:
 
 private:
     void takeStairs();
+    // A one-shot timer that does nothing once the screen is gone.
+    void later(double seconds, std::function<void(GameState&)> fn);
     bool _updatedAfterStart = false;
 };
 

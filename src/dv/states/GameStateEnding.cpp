@@ -18,17 +18,7 @@
 
 namespace dv {
 
-namespace {
-
-template <class F> void later(GameState& screen, double seconds, F fn) {
-    std::weak_ptr<GameState> weak = std::static_pointer_cast<GameState>(screen.shared_from_this());
-    platform::Tweener::shared().delayedCall(seconds, [weak, fn] {
-        auto me = weak.lock();
-        if (me && !me->destroyed) fn(*me);
-    });
-}
-
-} // namespace
+namespace {} // namespace
 
 void GameState::startBossAnim() {
     if (endingAnim || destroyed) return;
@@ -82,9 +72,9 @@ void GameState::startBossAnim() {
     if (boss) portalSprite->scrollFactor = boss->scrollFactor;
     bossgroup->add(portalSprite);
 
-    later(*this, 0.25, [](GameState& me) { me.RemoveGameUI(); });
-    later(*this, 2.5, [](GameState& me) { me.playWinSound(); });
-    later(*this, 3.5, [](GameState& me) { me.startMovingBoss(); });
+    later(0.25, [](GameState& me) { me.RemoveGameUI(); });
+    later(2.5, [](GameState& me) { me.playWinSound(); });
+    later(3.5, [](GameState& me) { me.startMovingBoss(); });
 }
 
 void GameState::doEndingAnimation() {
@@ -113,7 +103,7 @@ void GameState::playWinSound() {
 }
 
 void GameState::startMovingBoss() {
-    later(*this, 1.8, [](GameState& me) { me.gotoWinState(); });
+    later(1.8, [](GameState& me) { me.gotoWinState(); });
     if (boss) mirel::MrlGraphics::follow(boss);
     startedMoving = true;
 }

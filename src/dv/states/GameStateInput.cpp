@@ -19,6 +19,7 @@
 #include "mirel/MrlText.h"
 #include "mirel/MrlUtil.h"
 #include "mirel/SoundEffectsManager.h"
+#include "platform/Key.h"
 
 #include <cmath>
 
@@ -64,10 +65,13 @@ void GameState::update() {
     }
     if (player->isDying) return;
     checkInvKeys();
-    if (GameUI::isTargeting()) return;
+    if (GameUI::isTargeting()) {
+        if (gameUI) gameUI->targetingFrame(lastMouse, keyPressCounter);
+        return;
+    }
     if (isPlayerActing) {
         const auto& keys = mirel::MrlGraphics::keys;
-        if (keys && (keys->pressed("F1") || keys->pressed("ESCAPE"))) return;
+        if (keys && (keys->pressed(platform::key::F1) || keys->pressed(platform::key::ESCAPE))) return;
         if (!gameUI || !gameUI->hasCurrentPanel() || !gameUI->currentPanelBlocksInput()) act();
     }
 }
@@ -87,8 +91,8 @@ void GameState::onKeyUp(platform::Event& event) {
     mobileMoveAllowed = true;
     if (!started || endingAnim) return;
     const auto& keys = mirel::MrlGraphics::keys;
-    const bool help = keys && keys->justReleased("F1");
-    const bool escape = keys && keys->justReleased("ESCAPE");
+    const bool help = keys && keys->justReleased(platform::key::F1);
+    const bool escape = keys && keys->justReleased(platform::key::ESCAPE);
     if (help || escape) {
         if (GameUI::isTargeting()) {
             GameUI::setTargeting(nullptr);
@@ -112,7 +116,10 @@ void GameState::onMouseDown(platform::Event& event) {
     if (!started || endingAnim) return;
     if (gameUI && gameUI->hasCurrentPanel() && gameUI->currentPanelBlocksInput()) return;
     mirel::MrlGraphics::updateInput();
-    if (GameUI::isTargeting()) return;
+    if (GameUI::isTargeting()) {
+        if (gameUI) gameUI->targetingExecute(true);
+        return;
+    }
     isPlayerActing = true;
     act();
 }
@@ -290,25 +297,22 @@ std::optional<mirel::MrlPoint> GameState::pickBestSlide(const mirel::MrlPoint& d
     const bool backB = player->lastTile && player->lastTile->intEquals(plus(here, B));
     mirel::MrlPoint LA(0, 0), LB(0, 0), FA(0, 0), FB(0, 0);
     bool openA = true, openB = true, foundA = false, foundB = false;
+    // One tile further sideways; the side closes at a wall, and is found
+    // where the way forward from there is open.
+    auto look = [&](const mirel::MrlPoint& side, mirel::MrlPoint& lateral, mirel::MrlPoint& forward,
+                    bool& open, bool& found) {
+        if (!open) return;
+        lateral = plus(lateral, side);
+        if (blocks(lateral)) {
+            open = false;
+            return;
+        }
+        forward = plus(lateral, d);
+        if (!blocks(forward)) found = true;
+    };
     while ((openA || openB) && !((foundA && !backA) || (foundB && !backB))) {
-        if (openA) {
-            LA = plus(LA, A);
-            if (blocks(LA)) {
-                openA = false;
-            } else {
-                FA = plus(LA, d);
-                if (!blocks(FA)) foundA = true;
-            }
-        }
-        if (openB) {
-            LB = plus(LB, B);
-            if (blocks(LB)) {
-                openB = false;
-            } else {
-                FB = plus(LB, d);
-                if (!blocks(FB)) foundB = true;
-            }
-        }
+        look(A, LA, FA, openA, foundA);
+        look(B, LB, FB, openB, foundB);
     }
     if (backA || backB) {
         if (openA && backB) {
@@ -379,11 +383,11 @@ void GameState::passTurn(bool door) {
 void GameState::checkInvKeys() {
     const auto& keys = mirel::MrlGraphics::keys;
     if (!keys || !gameUI) return;
-    if (keys->justPressed("M"))
+    if (keys->justPressed(platform::key::M))
         gameUI->showMapDlg();
-    else if (keys->justPressed("I"))
+    else if (keys->justPressed(platform::key::I))
         gameUI->showInvDlg();
-    else if (keys->justPressed("C"))
+    else if (keys->justPressed(platform::key::C))
         gameUI->showCharDlg();
 }
 
