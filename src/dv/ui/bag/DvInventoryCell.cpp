@@ -21,7 +21,7 @@ namespace dv {
 
 DvInventoryCell::DvInventoryCell(const DvEquipSlot* type, double px, double py, double w, double h)
     : MrlDialog(px, py, w, h), equipType(type) {
-    frame = std::make_shared<mirel::MrlSprite>(0, 0, &ButtonSprite::imageClass());
+    frame = std::make_shared<ButtonSprite>(0, 0);
     add(frame);
     if (mirel::MrlGraphics::getStage()) {
         _downHandler = mirel::makeHandler([this](platform::Event& e) { onMouseDown(e); });
