@@ -73,13 +73,13 @@ DvInventoryProxy::DvInventoryProxy(const std::shared_ptr<DvItem>& forItem) {
     namePopup = std::make_shared<mirel::DvPopup>(180, forItem->computeFullName(), tooltips);
     namePopup->zIndex = 15;
     setPopup(namePopup);
-    if (tooltips) tooltips->add(namePopup);
+    if (tooltips) tooltips->add(namePopup, true);
 
     if (forItem->isSpell()) {
         chargeArcSprite = std::make_shared<mirel::MrlSprite>();
         chargeArcSprite->zIndex = 16;
         chargeArcBitmap = platform::Bitmap::create(94, 94, true, 0);
-        if (auto loose = displayGroup(false)) loose->add(chargeArcSprite);
+        if (auto loose = displayGroup(false)) loose->add(chargeArcSprite, true);
         // Drawn once the icon is stored in its item.
         lastArcEnd = 4;
     }

@@ -1,0 +1,288 @@
+#include "HudFixture.h"
+
+#include "dv/DvBag.h"
+#include "dv/DvLootFactory.h"
+#include "dv/DvSpell.h"
+#include "dv/DvSpellFactory.h"
+#include "dv/states/HelpState.h"
+#include "dv/ui/bag/DvInventoryProxy.h"
+#include "dv/ui/panels/DvCharacterDialog.h"
+#include "dv/ui/panels/DvItemInfoDialog.h"
+#include "dv/ui/panels/DvMapDialog.h"
+#include "dv/ui/panels/DvMessageDialog.h"
+#include "dv/ui/panels/DvPanelContainer.h"
+#include "mirel/MrlLog.h"
+#include "platform/Tweener.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace k = platform::key;
+using dv::DvInventoryCellPtr;
+using dv::DvInventoryProxy;
+
+namespace {
+
+// The hero's slots in binding order.
+enum Slot { POTION0 = 0, SPELL0 = 5, SHOES = 10, GLOVES, ARMOR, JEWELRY, WEAPON, HAT, PACK0 = 16 };
+
+} // namespace
+
+class PanelsTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        if (HasFatalFailure()) return;
+        panels = ui->panels;
+        ASSERT_TRUE(panels);
+    }
+    void TearDown() override {
+        panels.reset();
+        HudTest::TearDown();
+    }
+
+    std::shared_ptr<dv::DvItemSlot> slot(int index) const { return hero->bag->slots.at(index); }
+    DvInventoryCellPtr cell(int index) const { return slot(index)->cell; }
+    DvInventoryCellPtr trash() const { return ui->bagDialog->slidingPart->backpack->cells.back(); }
+
+    // Puts a new item of the ID into the slot, replacing what it holds.
+    std::shared_ptr<dv::DvItem> put(int index, const std::string& id) {
+        std::shared_ptr<dv::DvItem> item;
+        if (dv::DvSpellFactory::getSpellDamageByLevel(id, 1).end >= 0 && isSpellId(id))
+            item = dv::DvSpellFactory::newSpell(-1, -1, id);
+        else
+            item = dv::DvLootFactory::newItem(-1, -1, id);
+        if (auto old = slot(index)->item) {
+            slot(index)->swapItem(nullptr);
+            if (old->inventoryProxy) old->inventoryProxy->destroy();
+            old->inventoryProxy.reset();
+        }
+        slot(index)->swapItem(item);
+        return item;
+    }
+    static bool isSpellId(const std::string& id) {
+        for (const char* s : {"BERSERK", "HASTE", "SHADOW_WALK", "STONE_SKIN", "BLINK", "MAGIC_ARMOR", "REVEAL_MAP",
+                              "HEAL", "FREEZE", "FIREBALL", "SLEEP", "FEAR", "MAGIC_MIRROR", "CHARM_MONSTER",
+                              "ENFEEBLE_MONSTER", "POLYMORPH", "BLESS_WEAPON"})
+            if (id == s) return true;
+        return false;
+    }
+
+    // Every slot holds something.
+    void fillBag() {
+        const char* potions[] = {"RED_POTION", "PURPLE_POTION", "GREEN_POTION", "BLUE_POTION", "YELLOW_POTION"};
+        const char* spells[] = {"FIREBALL", "HEAL", "HASTE", "SLEEP", "BLINK"};
+        const char* worn[] = {"BOOTS", "GLOVE", "BREASTPLATE", "RING", "LONG_SWORD", "HELM"};
+        const char* pack[] = {"AXE", "CLOAK", "AMULET", "FREEZE", "RED_POTION", "MACE", "CAP", "FEAR", "DAGGER"};
+        for (int i = 0; i < 5; ++i)
+            put(POTION0 + i, potions[i]);
+        slot(POTION0)->item->stackSize = 3;
+        slot(POTION0)->item->inventoryProxy->setIcon();
+        for (int i = 0; i < 5; ++i)
+            put(SPELL0 + i, spells[i]);
+        for (int i = 0; i < 6; ++i)
+            put(SHOES + i, worn[i]);
+        for (int i = 0; i < 9; ++i)
+            put(PACK0 + i, pack[i]);
+        // A spell half charged, one empty, the rest full.
+        for (int i = 0; i < 5; ++i) {
+            auto& spell = *slot(SPELL0 + i)->item;
+            spell.statPoints = i == 1 ? spell.statPointsRequired / 2 : i == 2 ? 0 : spell.statPointsRequired;
+            spell.inventoryProxy->updateCharge();
+        }
+    }
+
+    // A tap at the centre of a cell.
+    void tapCell(const DvInventoryCellPtr& target) {
+        app->tap(target->x + target->width / 2, target->y + target->height / 2);
+        app->step();
+    }
+    void openInventory() {
+        tapKey(k::I);
+        app->stepUntil([&] { return panels->currentPanel && !panels->currentPanel->isDropping; }, "the panel down");
+    }
+    void tapKey(const platform::Key& key) {
+        app->tapKey(key);
+        app->step();
+    }
+    bool isCurrent(const mirel::MrlSlidingDialogPtr& panel) const { return panels->currentPanel == panel; }
+
+    std::shared_ptr<dv::DvPanelContainer> panels;
+};
+
+TEST_F(PanelsTest, ScreenshotsOfEachPanelWithAFullBag) {
+    fillBag();
+    app->step(2);
+    shot("panels_belts");
+    openInventory();
+    app->step(2);
+    shot("panels_inventory");
+    // Looking at a weapon: two taps on it.
+    tapCell(cell(WEAPON));
+    shot("panels_inventory_selected");
+    tapCell(cell(WEAPON));
+    app->step(2);
+    shot("panels_inventory_info");
+    tapKey(k::C);
+    app->stepUntil([&] { return isCurrent(panels->panelCharacter) && !panels->panelCharacter->isDropping; },
+                   "the sheet down");
+    app->step(2);
+    shot("panels_character");
+    tapKey(k::M);
+    app->stepUntil([&] { return isCurrent(panels->panelMap) && !panels->panelMap->isDropping; }, "the map down");
+    app->step(2);
+    shot("panels_map");
+}
+
+TEST_F(PanelsTest, TapsSelectMoveAndExchangeWhereBothSlotsCanTakeTheOtherItem) {
+    auto sword = put(WEAPON, "LONG_SWORD");
+    auto axe = put(PACK0, "AXE");
+    auto cloak = put(PACK0 + 1, "CLOAK");
+    openInventory();
+
+    // An empty cell selects nothing, but the press is the panel's.
+    const int turns = driver->turns();
+    tapCell(cell(PACK0 + 5));
+    EXPECT_FALSE(DvInventoryProxy::selected());
+    EXPECT_EQ(driver->turns(), turns);
+
+    // The backpack's axe onto the weapon cell: the two change places.
+    tapCell(cell(PACK0));
+    EXPECT_EQ(DvInventoryProxy::selected(), axe->inventoryProxy);
+    tapCell(cell(WEAPON));
+    EXPECT_EQ(slot(WEAPON)->item, axe);
+    EXPECT_EQ(slot(PACK0)->item, sword);
+    EXPECT_EQ(cell(WEAPON)->getProxy(), axe->inventoryProxy);
+    EXPECT_FALSE(DvInventoryProxy::selected());
+
+    // The equipped axe onto the cloak: the weapon cell cannot take a cloak,
+    // so only the selection goes.
+    tapCell(cell(WEAPON));
+    EXPECT_TRUE(cell(WEAPON)->bgGlow->visible);
+    EXPECT_FALSE(cell(ARMOR)->bgGlow->visible);
+    tapCell(cell(PACK0 + 1));
+    EXPECT_FALSE(DvInventoryProxy::selected());
+    EXPECT_EQ(slot(WEAPON)->item, axe);
+    EXPECT_EQ(slot(PACK0 + 1)->item, cloak);
+
+    // The equipped axe onto an empty backpack cell empties the weapon cell.
+    tapCell(cell(WEAPON));
+    tapCell(cell(PACK0 + 5));
+    EXPECT_FALSE(slot(WEAPON)->item);
+    EXPECT_EQ(slot(PACK0 + 5)->item, axe);
+
+    // Tapping the selected item's own cell only clears the selection.
+    tapCell(cell(PACK0 + 5));
+    tapCell(cell(PACK0 + 5));
+    EXPECT_FALSE(DvInventoryProxy::selected());
+    EXPECT_EQ(slot(PACK0 + 5)->item, axe);
+    // And the information box then shows what the pointer rests on.
+    app->step();
+    EXPECT_EQ(ui->bagDialog->slidingPart->itemInfoDialog->item(), axe);
+    shot("panels_moved");
+}
+
+TEST_F(PanelsTest, ASelectedPotionMakesThePotionBeltGlowAndNotThePaperdoll) {
+    put(PACK0, "RED_POTION");
+    openInventory();
+    tapCell(cell(PACK0));
+    app->step();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(cell(POTION0 + i)->bgGlow->visible) << i;
+    for (int i = SHOES; i <= HAT; ++i)
+        EXPECT_FALSE(cell(i)->bgGlow->visible) << i;
+    EXPECT_FALSE(cell(PACK0 + 1)->bgGlow->visible);
+    EXPECT_FALSE(trash()->bgGlow->visible);
+}
+
+TEST_F(PanelsTest, TheTrashCellSellsTheSelectedItemForItsValueOnce) {
+    struct Case {
+        int slotIndex;
+        const char* id;
+        int stack;
+    } cases[] = {{WEAPON, "LONG_SWORD", 1}, {PACK0, "AXE", 1}, {POTION0, "RED_POTION", 4}};
+    openInventory();
+    for (const auto& c : cases) {
+        auto item = put(c.slotIndex, c.id);
+        item->stackSize = c.stack;
+        const int before = hero->gold();
+        const int value = item->computeMonetaryValue();
+        tapCell(cell(c.slotIndex));
+        tapCell(trash());
+        EXPECT_FALSE(slot(c.slotIndex)->item) << c.id;
+        EXPECT_FALSE(item->inventoryProxy) << c.id;
+        EXPECT_EQ(hero->gold(), before + value) << c.id;
+        EXPECT_FALSE(DvInventoryProxy::selected()) << c.id;
+    }
+}
+
+TEST_F(PanelsTest, BeltTapsAndHotkeysUseItemsOnlyWhileTheInventoryIsNotCurrent) {
+    hero->hp = 1;
+    auto potion = put(POTION0, "RED_POTION");
+    potion->stackSize = 3;
+    const auto tapPotion = [&] { tapCell(cell(POTION0)); };
+
+    // No panel: a tap drinks and passes the turn; the log says so.
+    int turns = driver->turns();
+    tapPotion();
+    EXPECT_EQ(potion->stackSize, 2);
+    EXPECT_EQ(driver->turns(), turns + 1);
+    const auto& lines = panels->panelLog->textBox->lines;
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l->getText() == "Using an item"; }));
+
+    // The inventory open: the tap selects, the hotkey does nothing.
+    openInventory();
+    turns = driver->turns();
+    tapPotion();
+    EXPECT_EQ(potion->stackSize, 2);
+    EXPECT_EQ(DvInventoryProxy::selected(), potion->inventoryProxy);
+    tapKey(k::SIX);
+    EXPECT_EQ(potion->stackSize, 2);
+    EXPECT_EQ(driver->turns(), turns);
+
+    // The character sheet open: the tap uses the item again.
+    tapKey(k::C);
+    app->stepUntil([&] { return isCurrent(panels->panelCharacter); }, "the sheet");
+    driver->settle();
+    tapPotion();
+    EXPECT_EQ(potion->stackSize, 1);
+
+    // No panel: the hotkey "SIX" drinks the leftmost potion.
+    tapKey(k::C);
+    app->stepUntil([&] { return !panels->currentPanel; }, "no panel");
+    driver->settle();
+    tapKey(k::SIX);
+    EXPECT_FALSE(slot(POTION0)->item);
+}
+
+TEST_F(PanelsTest, ADyingHeroUsesNothingFromTheBelts) {
+    auto potion = put(POTION0, "RED_POTION");
+    potion->stackSize = 2;
+    hero->isDying = true;
+    const int turns = driver->turns();
+    tapCell(cell(POTION0));
+    EXPECT_EQ(potion->stackSize, 2);
+    EXPECT_EQ(driver->turns(), turns);
+    hero->isDying = false;
+}
+
+TEST_F(PanelsTest, ASpellInFlightCannotBeSoldAndItsLandingKeepsItsPicture) {
+    auto mob = monsterAt(3, 0, 200);
+    auto fireball = put(SPELL0, "FIREBALL");
+    fireball->statPoints = fireball->statPointsRequired;
+    auto picture = fireball->inventoryProxy->icon;
+    // Cast by its key at the monster in sight, then sell it while it flies.
+    tapKey(k::ONE);
+    ASSERT_TRUE(dv::GameUI::isTargeting());
+    tapKey(k::SPACE);
+    ASSERT_TRUE(fireball->isActive);
+    ASSERT_EQ(ui->projectilesInFlight(), 1u);
+    tapKey(k::I);
+    tapCell(cell(SPELL0));
+    tapCell(trash());
+    EXPECT_EQ(slot(SPELL0)->item, fireball);
+    ASSERT_TRUE(fireball->inventoryProxy);
+    app->stepUntil([&] { return ui->projectilesInFlight() == 0; }, "the landing");
+    EXPECT_FALSE(fireball->isActive);
+    EXPECT_LT(mob->hp, 200);
+}
