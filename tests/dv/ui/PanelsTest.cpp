@@ -286,3 +286,182 @@ TEST_F(PanelsTest, ASpellInFlightCannotBeSoldAndItsLandingKeepsItsPicture) {
     EXPECT_FALSE(fireball->isActive);
     EXPECT_LT(mob->hp, 200);
 }
+
+TEST_F(PanelsTest, OnePanelAtATimeAndTheSecondAskTogglesItAway) {
+    // The map button twice: in over 0.3 s, highlighted; out over 0.15 s.
+    tapKey(k::M);
+    EXPECT_TRUE(isCurrent(panels->panelMap));
+    EXPECT_TRUE(ui->btnMapView->_isActive);
+    EXPECT_TRUE(panels->panelMap->isDropping);
+    EXPECT_NEAR(app->stepSeconds(0.3) / 30.0, 0.3, 0.05);
+    app->step();
+    EXPECT_FALSE(panels->panelMap->isDropping);
+    tapKey(k::M);
+    EXPECT_FALSE(ui->btnMapView->_isActive);
+    EXPECT_TRUE(isCurrent(panels->panelMap));
+    app->stepSeconds(0.2);
+    EXPECT_FALSE(panels->currentPanel);
+    EXPECT_FALSE(panels->panelMap->visible);
+
+    // The inventory while the map is down: the map leaves first.
+    tapKey(k::M);
+    app->stepSeconds(0.4);
+    tapKey(k::I);
+    EXPECT_TRUE(isCurrent(panels->panelMap));
+    EXPECT_TRUE(driver->level()->visible);
+    app->stepUntil([&] { return isCurrent(panels->panelInventory); }, "the inventory's turn");
+    EXPECT_FALSE(panels->panelMap->visible);
+    app->stepSeconds(0.4);
+    EXPECT_FALSE(driver->level()->visible);
+    EXPECT_EQ(std::count_if(panels->members.begin(), panels->members.end(), [](const auto& m) { return m->visible; }),
+              1);
+
+    // Esc closes the open panel; another Esc opens the menu without a panel.
+    bool menuMade = false;
+    dv::GameUI::menuScreen = [&] {
+        menuMade = true;
+        return std::make_shared<dv::DvState>();
+    };
+    tapKey(k::ESCAPE);
+    app->stepSeconds(0.3);
+    EXPECT_FALSE(panels->currentPanel);
+    EXPECT_FALSE(menuMade);
+    tapKey(k::ESCAPE);
+    EXPECT_TRUE(menuMade);
+    dv::GameUI::menuScreen = nullptr;
+}
+
+TEST_F(PanelsTest, TheMenuButtonClosesAPanelFirstAndHelpOverTheInventoryShowsItsOwnHelp) {
+    int menus = 0;
+    dv::GameUI::menuScreen = [&] {
+        ++menus;
+        return std::make_shared<dv::DvState>();
+    };
+    tapKey(k::C);
+    app->stepSeconds(0.4);
+    ui->pressMenu(true);
+    EXPECT_EQ(menus, 0);
+    app->stepSeconds(0.3);
+    EXPECT_FALSE(panels->currentPanel);
+    EXPECT_EQ(menus, 1);
+    mirel::MrlGraphics::popState();
+    app->step(2);
+    dv::GameUI::menuScreen = nullptr;
+
+    openInventory();
+    tapKey(k::F1);
+    EXPECT_TRUE(dv::HelpState::onStack());
+    EXPECT_TRUE(dv::GameUI::showInvHelp);
+    EXPECT_TRUE(isCurrent(panels->panelInventory));
+}
+
+TEST_F(PanelsTest, OpeningAPanelEndsTheTargeting) {
+    monsterAt(2, 0);
+    auto fireball = put(SPELL0, "FIREBALL");
+    fireball->statPoints = fireball->statPointsRequired;
+    tapKey(k::ONE);
+    ASSERT_TRUE(dv::GameUI::isTargeting());
+    tapKey(k::M);
+    EXPECT_FALSE(dv::GameUI::isTargeting());
+}
+
+TEST_F(PanelsTest, TheHeroWalksWithTheMapDownAndAPressOnTheMapIsADirectionFromTheHerosCell) {
+    tapKey(k::M);
+    app->stepSeconds(0.4);
+    const auto start = driver->heroTile();
+    driver->walk(k::RIGHT, 2);
+    EXPECT_TRUE(driver->heroTile().intEquals(mirel::MrlPoint(start.x + 2, start.y)));
+    EXPECT_TRUE(isCurrent(panels->panelMap));
+    // The marker follows every turn.
+    const auto& map = *panels->panelMap;
+    EXPECT_DOUBLE_EQ(map.px, (start.x + 2) * 7 + 3.5);
+
+    // Three cells below the hero's marker on the map: a step down, though
+    // the same point on the level lies elsewhere.
+    const double mx = map.getPlayerX(), my = map.getPlayerY() + 3 * map.cellSize.y;
+    const auto before = driver->heroTile();
+    app->press(mx, my);
+    app->step();
+    app->release(mx, my);
+    driver->settle();
+    EXPECT_TRUE(driver->heroTile().intEquals(mirel::MrlPoint(before.x, before.y + 1)));
+    shot("panels_map_walked");
+}
+
+TEST_F(PanelsTest, TheMapShowsSightStatesStairsOverLootAndMonstersOnlyInSight) {
+    auto& map = *panels->panelMap;
+    const auto at = driver->heroTile();
+    const int hx = static_cast<int>(at.x), hy = static_cast<int>(at.y);
+    // Loot beside the hero with a monster on it, stairs under loot further on.
+    driver->addItem(hx + 1, hy, "DAGGER");
+    auto mob = monsterAt(1, 0);
+    mob->averageColor = 0x00FF00;
+    level->getGameTile(hx + 2, hy)->setDataNum(dv::DvLevel::paletteTile(0, "down"));
+    driver->addItem(hx + 2, hy, "DAGGER");
+    map.updateDialog();
+    const auto& bmp = *map.mapBitmap;
+    const auto cellPixel = [&](int tx, int ty, int ox, int oy) { return bmp.getPixel32(tx * 7 + ox, ty * 7 + oy); };
+    // Never seen: transparent.
+    EXPECT_EQ(cellPixel(1, 1, 3, 3) >> 24, 0u);
+    // The monster's core at the centre, its own colour at the disc's edge.
+    EXPECT_EQ(cellPixel(hx + 1, hy, 3, 3) & 0xFFFFFF, 0xFF3333u);
+    // The stairs: white at the top middle, no loot core at the centre.
+    EXPECT_EQ(cellPixel(hx + 2, hy, 3, 0) & 0xFFFFFF, 0xFFFFFFu & cellPixel(hx + 2, hy, 3, 0));
+    EXPECT_NE(cellPixel(hx + 2, hy, 3, 3) & 0xFFFFFF, 0xFFAA00u);
+
+    // Out of sight the monster is not drawn, the loot is.
+    level->getGameTile(hx + 1, hy)->visibility = mirel::Visibility::SEEN;
+    map.updateDialog();
+    EXPECT_EQ(bmp.getPixel32((hx + 1) * 7 + 3, hy * 7 + 3) & 0xFFFFFF, 0xDD9900u);
+}
+
+TEST_F(PanelsTest, TheCharacterSheetShowsTheBuffsOfWhatIsEquipped) {
+    for (int i = SHOES; i <= HAT; ++i)
+        if (slot(i)->item) {
+            auto old = slot(i)->item;
+            slot(i)->swapItem(nullptr);
+            old->inventoryProxy->destroy();
+            old->inventoryProxy.reset();
+        }
+    auto& sheet = *panels->panelCharacter;
+    tapKey(k::C);
+    app->stepSeconds(0.4);
+    EXPECT_EQ(sheet.valAttack->getText(), std::to_string(hero->attack));
+    EXPECT_EQ(sheet.valHealth->getText(), std::to_string(hero->hp) + "/" + std::to_string(hero->maxHp));
+    tapKey(k::C);
+    app->stepSeconds(0.3);
+
+    auto helm = put(HAT, "HELM");
+    helm->buffs = {{"life", 3}, {"speed", -1}};
+    hero->stats.recompute();
+    tapKey(k::C);
+    app->stepSeconds(0.4);
+    EXPECT_EQ(sheet.valHealth->getText(),
+              std::to_string(hero->hp + 3) + "/" + std::to_string(hero->maxHp + 3) + " (+3)");
+    EXPECT_EQ(sheet.valSpeed->getText(), std::to_string(hero->speed - 1) + " (-1)");
+    EXPECT_EQ(sheet.valVitality->getText(), std::to_string(hero->vitality));
+}
+
+TEST_F(PanelsTest, TheInformationBoxListsDamageEffectsAndBuffsButNothingForASpell) {
+    struct Case {
+        mirel::Range damage;
+        std::vector<std::pair<std::string, std::string>> effects;
+        std::map<std::string, int> buffs;
+        bool spell;
+        std::string expected;
+    } cases[] = {
+        {{2, 6}, {}, {{"speed", 1}, {"attack", -1}}, false, "2 - 6 Damage\n-1 Attack\n+1 Speed\n"},
+        {{0, 0}, {{"heal", "full"}}, {}, false, "full heal\n"},
+        {{0, 0}, {}, {{"life", 3}}, false, "+3 Life\n"},
+        {{2, 6}, {}, {{"life", 3}}, true, ""},
+    };
+    for (const auto& c : cases) {
+        std::shared_ptr<dv::DvItem> item = c.spell ? std::shared_ptr<dv::DvItem>(std::make_shared<dv::DvSpell>(0, 0, "HEAL", "heal"))
+                                                   : std::make_shared<dv::DvItem>(0, 0, "AXE", "axe");
+        item->damage = c.damage;
+        item->buffs = c.buffs;
+        for (const auto& [name, value] : c.effects)
+            item->addSpecialEffect(name, value);
+        EXPECT_EQ(dv::DvItemInfoDialog::statsText(*item), c.expected) << c.expected;
+    }
+}
