@@ -465,3 +465,66 @@ TEST_F(PanelsTest, TheInformationBoxListsDamageEffectsAndBuffsButNothingForASpel
         EXPECT_EQ(dv::DvItemInfoDialog::statsText(*item), c.expected) << c.expected;
     }
 }
+
+TEST_F(PanelsTest, TheChargeWedgeDarkensTheUnchargedShareAtHalfOpacity) {
+    auto spell = put(SPELL0, "FIREBALL");
+    auto& icon = *spell->inventoryProxy;
+    const auto alphaAt = [&](int px, int py) { return icon.chargeArcBitmap->getPixel32(px, py) >> 24; };
+    spell->statPoints = 0;
+    icon.updateCharge();
+    for (auto [px, py] : {std::pair{1, 1}, {52, 52}, {27, 5}, {5, 50}})
+        EXPECT_NEAR(alphaAt(px, py), 127, 2) << px << "," << py;
+    EXPECT_EQ(alphaAt(60, 60), 0u);
+    // Half charged: the right half is clear, the left still dark.
+    spell->statPoints = spell->statPointsRequired / 2;
+    icon.updateCharge();
+    if (spell->statPointsRequired % 2 == 0) {
+        EXPECT_EQ(alphaAt(45, 27), 0u);
+        EXPECT_NEAR(alphaAt(10, 27), 127, 2);
+    }
+    spell->statPoints = spell->statPointsRequired;
+    icon.updateCharge();
+    EXPECT_EQ(alphaAt(10, 27), 0u);
+    EXPECT_EQ(alphaAt(45, 27), 0u);
+}
+
+TEST_F(PanelsTest, BeltHitBoxesReachTheScreenEdgesAndMeetWithoutOverlap) {
+    const auto& spells = ui->bagDialog->equippedSpells->cells;
+    const auto& potions = ui->bagDialog->equippedConsumables->cells;
+    // Hit tests take world positions, as the pointer gives them.
+    const auto at = [](const DvInventoryCellPtr& c, double sx, double sy) {
+        return c->overlapsPoint(sx - std::floor(mirel::MrlGraphics::scroll.x),
+                                sy - std::floor(mirel::MrlGraphics::scroll.y));
+    };
+    // The spell cells overlap by 6 pixels at y 78 to 84: the halves split them.
+    EXPECT_TRUE(at(spells[0], 440, 80));
+    EXPECT_FALSE(at(spells[1], 440, 80));
+    EXPECT_TRUE(at(spells[1], 440, 82));
+    EXPECT_FALSE(at(spells[0], 440, 82));
+    // Up to the top and the right edge.
+    EXPECT_TRUE(at(spells[0], 479, 1));
+    // A potion cell reaches below the screen's bottom.
+    EXPECT_TRUE(at(potions[0], 100, 319));
+    EXPECT_FALSE(at(potions[1], 100, 319));
+    EXPECT_TRUE(ui->overlapsPoint(100 - std::floor(mirel::MrlGraphics::scroll.x), 319 - std::floor(mirel::MrlGraphics::scroll.y)));
+
+    // The hotkey hints: 1 to 5 down the spell belt, 6 to 0 across the potions.
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(spells[i]->popupHint, i + 1);
+        EXPECT_EQ(potions[i]->popupHint, (6 + i) % 10);
+    }
+}
+
+TEST_F(PanelsTest, TwoBeltKeysInOneFrameUseOnlyTheFirstCellThatAccepts) {
+    auto red = put(POTION0, "RED_POTION");
+    auto blue = put(POTION0 + 1, "BLUE_POTION");
+    red->stackSize = blue->stackSize = 2;
+    app->keyDown(k::SEVEN);
+    app->keyDown(k::SIX);
+    app->step();
+    app->keyUp(k::SEVEN);
+    app->keyUp(k::SIX);
+    app->step();
+    EXPECT_EQ(red->stackSize, 1);
+    EXPECT_EQ(blue->stackSize, 2);
+}
