@@ -35,8 +35,8 @@
 #include "mirel/GraphicCache.h"
 #include "mirel/MrlGradient.h"
 #include "mirel/MrlGraphics.h"
-#include "mirel/MrlMouse.h"
 #include "mirel/MrlKeyboard.h"
+#include "mirel/MrlMouse.h"
 #include "mirel/MrlUtil.h"
 #include "mirel/SoundEffectsManager.h"
 
@@ -190,9 +190,8 @@ std::shared_ptr<GameUI> GameUI::create() {
     });
 
     // 11. The belts and the inventory panel, then the panels.
-    me.bagDialog = std::make_shared<BagDialog>(ui, 5, 5, 9,
-                                               std::vector<std::string>{"shoes", "gloves", "armor", "jewelry",
-                                                                        "weapon", "hat"});
+    me.bagDialog = std::make_shared<BagDialog>(
+        ui, 5, 5, 9, std::vector<std::string>{"shoes", "gloves", "armor", "jewelry", "weapon", "hat"});
     me.panels = DvPanelContainer::create(me.bagDialog->slidingPart);
     me.panels->zIndex = 2;
     me.add(me.panels);

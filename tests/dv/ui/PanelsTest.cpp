@@ -61,19 +61,21 @@ protected:
         return item;
     }
     static bool isSpellId(const std::string& id) {
-        for (const char* s : {"BERSERK", "HASTE", "SHADOW_WALK", "STONE_SKIN", "BLINK", "MAGIC_ARMOR", "REVEAL_MAP",
-                              "HEAL", "FREEZE", "FIREBALL", "SLEEP", "FEAR", "MAGIC_MIRROR", "CHARM_MONSTER",
-                              "ENFEEBLE_MONSTER", "POLYMORPH", "BLESS_WEAPON"})
+        for (const char* s : {"BERSERK", "HASTE", "SHADOW_WALK", "STONE_SKIN", "BLINK", "MAGIC_ARMOR",
+                              "REVEAL_MAP", "HEAL", "FREEZE", "FIREBALL", "SLEEP", "FEAR", "MAGIC_MIRROR",
+                              "CHARM_MONSTER", "ENFEEBLE_MONSTER", "POLYMORPH", "BLESS_WEAPON"})
             if (id == s) return true;
         return false;
     }
 
     // Every slot holds something.
     void fillBag() {
-        const char* potions[] = {"RED_POTION", "PURPLE_POTION", "GREEN_POTION", "BLUE_POTION", "YELLOW_POTION"};
+        const char* potions[] = {"RED_POTION", "PURPLE_POTION", "GREEN_POTION", "BLUE_POTION",
+                                 "YELLOW_POTION"};
         const char* spells[] = {"FIREBALL", "HEAL", "HASTE", "SLEEP", "BLINK"};
         const char* worn[] = {"BOOTS", "GLOVE", "BREASTPLATE", "RING", "LONG_SWORD", "HELM"};
-        const char* pack[] = {"AXE", "CLOAK", "AMULET", "FREEZE", "RED_POTION", "MACE", "CAP", "FEAR", "DAGGER"};
+        const char* pack[] = {"AXE",  "CLOAK", "AMULET", "FREEZE", "RED_POTION",
+                              "MACE", "CAP",   "FEAR",   "DAGGER"};
         for (int i = 0; i < 5; ++i)
             put(POTION0 + i, potions[i]);
         slot(POTION0)->item->stackSize = 3;
@@ -99,7 +101,8 @@ protected:
     }
     void openInventory() {
         tapKey(k::I);
-        app->stepUntil([&] { return panels->currentPanel && !panels->currentPanel->isDropping; }, "the panel down");
+        app->stepUntil([&] { return panels->currentPanel && !panels->currentPanel->isDropping; },
+                       "the panel down");
     }
     void tapKey(const platform::Key& key) {
         app->tapKey(key);
@@ -129,7 +132,8 @@ TEST_F(PanelsTest, ScreenshotsOfEachPanelWithAFullBag) {
     app->step(2);
     shot("panels_character");
     tapKey(k::M);
-    app->stepUntil([&] { return isCurrent(panels->panelMap) && !panels->panelMap->isDropping; }, "the map down");
+    app->stepUntil([&] { return isCurrent(panels->panelMap) && !panels->panelMap->isDropping; },
+                   "the map down");
     app->step(2);
     shot("panels_map");
 }
@@ -228,7 +232,8 @@ TEST_F(PanelsTest, BeltTapsAndHotkeysUseItemsOnlyWhileTheInventoryIsNotCurrent) 
     EXPECT_EQ(potion->stackSize, 2);
     EXPECT_EQ(driver->turns(), turns + 1);
     const auto& lines = panels->panelLog->textBox->lines;
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l->getText() == "Using an item"; }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](const auto& l) { return l->getText() == "Using an item"; }));
 
     // The inventory open: the tap selects, the hotkey does nothing.
     openInventory();
@@ -313,7 +318,8 @@ TEST_F(PanelsTest, OnePanelAtATimeAndTheSecondAskTogglesItAway) {
     EXPECT_FALSE(panels->panelMap->visible);
     app->stepSeconds(0.4);
     EXPECT_FALSE(driver->level()->visible);
-    EXPECT_EQ(std::count_if(panels->members.begin(), panels->members.end(), [](const auto& m) { return m->visible; }),
+    EXPECT_EQ(std::count_if(panels->members.begin(), panels->members.end(),
+                            [](const auto& m) { return m->visible; }),
               1);
 
     // Esc closes the open panel; another Esc opens the menu without a panel.
@@ -400,7 +406,9 @@ TEST_F(PanelsTest, TheMapShowsSightStatesStairsOverLootAndMonstersOnlyInSight) {
     driver->addItem(hx + 2, hy, "DAGGER");
     map.updateDialog();
     const auto& bmp = *map.mapBitmap;
-    const auto cellPixel = [&](int tx, int ty, int ox, int oy) { return bmp.getPixel32(tx * 7 + ox, ty * 7 + oy); };
+    const auto cellPixel = [&](int tx, int ty, int ox, int oy) {
+        return bmp.getPixel32(tx * 7 + ox, ty * 7 + oy);
+    };
     // Never seen: transparent.
     EXPECT_EQ(cellPixel(1, 1, 3, 3) >> 24, 0u);
     // The monster's core at the centre, its own colour at the disc's edge.
@@ -456,8 +464,9 @@ TEST_F(PanelsTest, TheInformationBoxListsDamageEffectsAndBuffsButNothingForASpel
         {{2, 6}, {}, {{"life", 3}}, true, ""},
     };
     for (const auto& c : cases) {
-        std::shared_ptr<dv::DvItem> item = c.spell ? std::shared_ptr<dv::DvItem>(std::make_shared<dv::DvSpell>(0, 0, "HEAL", "heal"))
-                                                   : std::make_shared<dv::DvItem>(0, 0, "AXE", "axe");
+        std::shared_ptr<dv::DvItem> item =
+            c.spell ? std::shared_ptr<dv::DvItem>(std::make_shared<dv::DvSpell>(0, 0, "HEAL", "heal"))
+                    : std::make_shared<dv::DvItem>(0, 0, "AXE", "axe");
         item->damage = c.damage;
         item->buffs = c.buffs;
         for (const auto& [name, value] : c.effects)
@@ -506,7 +515,8 @@ TEST_F(PanelsTest, BeltHitBoxesReachTheScreenEdgesAndMeetWithoutOverlap) {
     // A potion cell reaches below the screen's bottom.
     EXPECT_TRUE(at(potions[0], 100, 319));
     EXPECT_FALSE(at(potions[1], 100, 319));
-    EXPECT_TRUE(ui->overlapsPoint(100 - std::floor(mirel::MrlGraphics::scroll.x), 319 - std::floor(mirel::MrlGraphics::scroll.y)));
+    EXPECT_TRUE(ui->overlapsPoint(100 - std::floor(mirel::MrlGraphics::scroll.x),
+                                  319 - std::floor(mirel::MrlGraphics::scroll.y)));
 
     // The hotkey hints: 1 to 5 down the spell belt, 6 to 0 across the potions.
     for (int i = 0; i < 5; ++i) {

@@ -95,8 +95,8 @@ void SlidingBagDialog::destroy() {
     MrlSlidingDialog::destroy();
 }
 
-BagDialog::BagDialog(const std::shared_ptr<GameUI>& display, int spellCount, int potionCount, int backpackCount,
-                     const std::vector<std::string>& equipmentNames)
+BagDialog::BagDialog(const std::shared_ptr<GameUI>& display, int spellCount, int potionCount,
+                     int backpackCount, const std::vector<std::string>& equipmentNames)
     : gameui(display) {
     const double W = mirel::MrlGraphics::width, H = mirel::MrlGraphics::height;
     equippedSpells = std::make_shared<DvSpellGrid>(spellCount, W - 77, 10, 84, 380);

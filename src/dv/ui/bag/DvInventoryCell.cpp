@@ -32,7 +32,8 @@ DvInventoryCell::DvInventoryCell(const DvEquipSlot* type, double px, double py, 
 DvInventoryCell::~DvInventoryCell() = default;
 
 void DvInventoryCell::setGraphicKeys(const mirel::DvGraphicKey& backgroundKey,
-                                     const mirel::DvGraphicKey* highlightKey, const mirel::DvGraphicKey* glowKey) {
+                                     const mirel::DvGraphicKey* highlightKey,
+                                     const mirel::DvGraphicKey* glowKey) {
     if (!bgHighlight) {
         bgHighlight = std::make_shared<mirel::MrlSprite>(5, 5);
         bgHighlight->zIndex = 1;
@@ -58,15 +59,16 @@ void DvInventoryCell::becomeTrashCell() {
         add(mark);
     }
     auto label = std::make_shared<mirel::MrlText>(5, 37, static_cast<int>(width),
-                                                  data::Resources::getString("UI_DESTROY"), true, "FontAnonymousPro",
-                                                  12, 0xFFFFFF, "center");
+                                                  data::Resources::getString("UI_DESTROY"), true,
+                                                  "FontAnonymousPro", 12, 0xFFFFFF, "center");
     label->setFormat("FontAnonymousPro", 12, 0xFFFFFF, "center", 0x010101);
     label->zIndex = 10;
     label->setAlpha(0.3);
     add(label);
 }
 
-const std::shared_ptr<DvInventoryProxy>& DvInventoryCell::setProxy(const std::shared_ptr<DvInventoryProxy>& proxy) {
+const std::shared_ptr<DvInventoryProxy>&
+DvInventoryCell::setProxy(const std::shared_ptr<DvInventoryProxy>& proxy) {
     if (_proxy) remove(_proxy);
     _proxy = proxy;
     if (_proxy) {
@@ -99,7 +101,8 @@ void DvInventoryCell::onMouseDown(platform::Event& event) {
     const auto& mouse = mirel::MrlGraphics::mouse;
     if (!mouse) return;
     auto panels = DvPanelContainer::instance.lock();
-    const bool inventoryOpen = panels && panels->currentPanel && panels->currentPanel == panels->panelInventory;
+    const bool inventoryOpen =
+        panels && panels->currentPanel && panels->currentPanel == panels->panelInventory;
     const bool over = overlapsPoint(mouse->x, mouse->y);
     if (!inventoryOpen) {
         if (over && equipType && (*equipType == DvEquipSlot::SPELL || *equipType == DvEquipSlot::POTION)) {

@@ -39,11 +39,12 @@ public:
     mirel::MrlSpritePtr bgGlow;
     mirel::MrlSpritePtr frame;
 
-    explicit DvInventoryCell(const DvEquipSlot* type = nullptr, double x = 0, double y = 0, double width = 100,
-                             double height = 100);
+    explicit DvInventoryCell(const DvEquipSlot* type = nullptr, double x = 0, double y = 0,
+                             double width = 100, double height = 100);
     ~DvInventoryCell() override;
 
-    void setGraphicKeys(const mirel::DvGraphicKey& backgroundKey, const mirel::DvGraphicKey* highlightKey = nullptr,
+    void setGraphicKeys(const mirel::DvGraphicKey& backgroundKey,
+                        const mirel::DvGraphicKey* highlightKey = nullptr,
                         const mirel::DvGraphicKey* glowKey = nullptr);
     void becomeTrashCell();
     // Shows the icon (or none) in place of the current one.

@@ -3,10 +3,10 @@
 #include "assets/pictures/MobileUiBeltHorizontal.h"
 #include "assets/sheets/MobileUiBeltVertical.h"
 #include "assets/sheets/SpriteEquipmentIcons.h"
+#include "data/Registery.h"
 #include "dv/DvEquipSlot.h"
 #include "dv/DvItem.h"
 #include "dv/DvPlayer.h"
-#include "data/Registery.h"
 #include "dv/ui/bag/DvInventoryProxy.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlKeyboard.h"
@@ -51,7 +51,8 @@ void DvInventoryGrid::kill() {
     MrlDialog::kill();
 }
 
-DvBackpackGrid::DvBackpackGrid(int count, double px, double py, double w, double h) : DvInventoryGrid(px, py, w, h) {
+DvBackpackGrid::DvBackpackGrid(int count, double px, double py, double w, double h)
+    : DvInventoryGrid(px, py, w, h) {
     const int columns = (count + 1) / 2;
     const int size = DvClothingGrid::getCellSize();
     for (int r = 0; r < 2; ++r) {
@@ -69,7 +70,7 @@ DvBackpackGrid::DvBackpackGrid(int count, double px, double py, double w, double
 
 const std::vector<DvClothingGrid::SlotName>& DvClothingGrid::slotNames() {
     static const std::vector<SlotName> names = {
-        {"shoes", &DvEquipSlot::SHOES},   {"gloves", &DvEquipSlot::GLOVES}, {"armor", &DvEquipSlot::ARMOR},
+        {"shoes", &DvEquipSlot::SHOES},     {"gloves", &DvEquipSlot::GLOVES}, {"armor", &DvEquipSlot::ARMOR},
         {"jewelry", &DvEquipSlot::JEWELRY}, {"weapon", &DvEquipSlot::WEAPON}, {"hat", &DvEquipSlot::HAT},
     };
     return names;
@@ -97,7 +98,8 @@ mirel::MrlSpritePtr DvClothingGrid::getIcon(const std::string& name) {
     return sprite;
 }
 
-DvClothingGrid::DvClothingGrid(const std::vector<std::string>& names, double px, double py, double w, double h)
+DvClothingGrid::DvClothingGrid(const std::vector<std::string>& names, double px, double py, double w,
+                               double h)
     : DvInventoryGrid(px, py, w, h) {
     const auto& places = cell_positions();
     for (size_t i = 0; i < names.size() && i < places.size(); ++i) {
@@ -109,7 +111,8 @@ DvClothingGrid::DvClothingGrid(const std::vector<std::string>& names, double px,
     }
 }
 
-DvPotionGrid::DvPotionGrid(int count, double px, double py, double w, double h) : DvInventoryGrid(px, py, w, h) {
+DvPotionGrid::DvPotionGrid(int count, double px, double py, double w, double h)
+    : DvInventoryGrid(px, py, w, h) {
     belt = std::make_shared<mirel::MrlSprite>(0, 0, &MobileUiBeltHorizontal::imageClass());
     belt->zIndex = -1;
     add(belt);
@@ -130,11 +133,13 @@ bool DvPotionGrid::overlapsPoint(double px, double py, bool plain) {
     return false;
 }
 
-DvSpellGrid::DvSpellGrid(int count, double px, double py, double w, double h) : DvInventoryGrid(px, py, w, h) {
+DvSpellGrid::DvSpellGrid(int count, double px, double py, double w, double h)
+    : DvInventoryGrid(px, py, w, h) {
     belt = std::make_shared<mirel::MrlSprite>(6, -10);
     belt->loadGraphic(MobileUiBeltVertical::imageClass(), true, false, 71, 320);
-    belt->setFrame(MobileUiBeltVertical::instance ? MobileUiBeltVertical::instance->getSpriteIndex("belt_vert_metal")
-                                                  : 0);
+    belt->setFrame(MobileUiBeltVertical::instance
+                       ? MobileUiBeltVertical::instance->getSpriteIndex("belt_vert_metal")
+                       : 0);
     belt->zIndex = 0;
     add(belt);
     for (int i = 0; i < count; ++i) {

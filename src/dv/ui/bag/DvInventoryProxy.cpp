@@ -35,11 +35,12 @@ constexpr double PI = std::numbers::pi;
 
 platform::BitmapPtr DvInventoryProxy::pictureOf(const DvItem& item) {
     const bool spell = dynamic_cast<const DvSpell*>(&item) != nullptr;
-    const mirel::MrlSpriteSheet* sheet = spell ? static_cast<const mirel::MrlSpriteSheet*>(SpriteSpells::instance.get())
-                                               : SpriteItems::instance.get();
+    const mirel::MrlSpriteSheet* sheet =
+        spell ? static_cast<const mirel::MrlSpriteSheet*>(SpriteSpells::instance.get())
+              : SpriteItems::instance.get();
     const int frame = sheet ? sheet->getSpriteIndex(item.spriteIndex) : 0;
-    auto sprite = mirel::MrlSpriteSheet::getSprite(spell ? SpriteSpells::imageClass() : SpriteItems::imageClass(),
-                                                   frame, 16, 3);
+    auto sprite = mirel::MrlSpriteSheet::getSprite(
+        spell ? SpriteSpells::imageClass() : SpriteItems::imageClass(), frame, 16, 3);
     return sprite->getFramePixels();
 }
 
@@ -60,7 +61,8 @@ const platform::ColorTransform& DvInventoryProxy::ctrans() {
 }
 
 DvInventoryProxy::DvInventoryProxy(const std::shared_ptr<DvItem>& forItem) {
-    if (!forItem || forItem->inventoryProxy) throw std::logic_error("Cannot make two proxies for one inventory item");
+    if (!forItem || forItem->inventoryProxy)
+        throw std::logic_error("Cannot make two proxies for one inventory item");
     loadCachedGraphic(*backgroundKey);
     background = mirel::GraphicCache::getBitmap(*backgroundKey);
     toggleDrag(false);
@@ -102,7 +104,8 @@ void DvInventoryProxy::setIcon(const platform::BitmapPtr& picture) {
 
     auto held = item.lock();
     if (held && held->stackSize > 1) {
-        mirel::MrlText count(0, 0, icon->width(), std::to_string(held->stackSize), true, "", 18, 0xFFFFFF, "right");
+        mirel::MrlText count(0, 0, icon->width(), std::to_string(held->stackSize), true, "", 18, 0xFFFFFF,
+                             "right");
         count.setProperties(false, false, false);
         count.setFormat("", 18, 0xFFFFFF, "right", 0x010101);
         count.calcFrame();
@@ -133,9 +136,9 @@ void DvInventoryProxy::updatechargeArcSprite(const platform::Shape& shape) {
     chargeArcSprite->x = x;
     chargeArcSprite->y = y;
     const mirel::MrlRect& r = clearChargeRect;
-    chargeArcBitmap->fillRect({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
-                               static_cast<int>(r.height)},
-                              0);
+    chargeArcBitmap->fillRect(
+        {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)},
+        0);
     // Clipped to the cell's 54 x 54 square, then laid in at half opacity.
     auto wedge = platform::Bitmap::create(94, 94, true, 0);
     const platform::IntRect square{0, 0, 54, 54};
@@ -155,7 +158,8 @@ void DvInventoryProxy::drawChargeArc(platform::Shape& shape, double cx, double c
     const double controlRadius = radius / std::cos(step / 2);
     for (int i = 0; i < n; ++i) {
         const double mid = startAngle + (i + 0.5) * step, end = startAngle + (i + 1) * step;
-        s_controlPoint = mirel::MrlPoint(cx + controlRadius * std::cos(mid), cy + controlRadius * std::sin(mid));
+        s_controlPoint =
+            mirel::MrlPoint(cx + controlRadius * std::cos(mid), cy + controlRadius * std::sin(mid));
         s_anchorPoint = mirel::MrlPoint(cx + radius * std::cos(end), cy + radius * std::sin(end));
         shape.curveTo(s_controlPoint.x, s_controlPoint.y, s_anchorPoint.x, s_anchorPoint.y);
     }
@@ -213,7 +217,8 @@ void DvInventoryProxy::update() {
     if (!selected() && visible && mouse && overlapsPoint(mouse->x, mouse->y, true)) {
         auto display = GameUI::getInstance();
         auto held = item.lock();
-        if (display && display->bagDialog && held) display->bagDialog->slidingPart->itemInfoDialog->setItem(held);
+        if (display && display->bagDialog && held)
+            display->bagDialog->slidingPart->itemInfoDialog->setItem(held);
     }
 }
 

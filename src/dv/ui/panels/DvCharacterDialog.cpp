@@ -14,7 +14,8 @@ namespace {
 constexpr int TEXT_WIDTH = 430;
 constexpr uint32_t TEXT_COLOUR = 0x372B26;
 
-mirel::MrlTextPtr text(double x, double y, const std::string& content, int size, uint32_t colour, uint32_t shadow) {
+mirel::MrlTextPtr text(double x, double y, const std::string& content, int size, uint32_t colour,
+                       uint32_t shadow) {
     auto t = std::make_shared<mirel::MrlText>(x, y, TEXT_WIDTH, content, true, "", size, colour, "left");
     t->setFormat("", size, colour, "left", shadow);
     return t;
@@ -36,9 +37,10 @@ DvCharacterDialog::DvCharacterDialog(double px, double py, double w, double h, i
         mirel::MrlTextPtr* value;
         const char* key;
     };
-    const Row rows[] = {{&txtHealthLabel, &valHealth, "STAT_HEALTH"},    {&txtAttackLabel, &valAttack, "STAT_ATTACK"},
-                        {&txtDefenseLabel, &valDefense, "STAT_DEFENSE"}, {&txtSpeedLabel, &valSpeed, "STAT_SPEED"},
-                        {&txtSpiritLabel, &valSpirit, "STAT_SPIRIT"},    {&txtVitalityLabel, &valVitality, "STAT_VITALITY"}};
+    const Row rows[] = {
+        {&txtHealthLabel, &valHealth, "STAT_HEALTH"},    {&txtAttackLabel, &valAttack, "STAT_ATTACK"},
+        {&txtDefenseLabel, &valDefense, "STAT_DEFENSE"}, {&txtSpeedLabel, &valSpeed, "STAT_SPEED"},
+        {&txtSpiritLabel, &valSpirit, "STAT_SPIRIT"},    {&txtVitalityLabel, &valVitality, "STAT_VITALITY"}};
     double rowY = 115;
     for (const Row& row : rows) {
         *row.label = text(55 - 45, rowY - 30, data::Resources::getString(row.key), 32, TEXT_COLOUR, 0);
@@ -52,7 +54,8 @@ DvCharacterDialog::DvCharacterDialog(double px, double py, double w, double h, i
 
 void DvCharacterDialog::showFigure() {
     auto hero = data::Registery::getPlayer<DvPlayer>();
-    const int frame = SpritePlayer::instance && hero ? SpritePlayer::instance->getSpriteIndex(hero->playerClassSprite) : 0;
+    const int frame =
+        SpritePlayer::instance && hero ? SpritePlayer::instance->getSpriteIndex(hero->playerClassSprite) : 0;
     auto figure = mirel::MrlSpriteSheet::getSprite(SpritePlayer::imageClass(), frame, 16, 6);
     if (sprPlayer) {
         // Once placed, the figure keeps its place and takes the new picture.

@@ -26,7 +26,8 @@ public:
     mirel::MrlSpritePtr sprPlayer;
     mirel::MrlSpritePtr paper;
 
-    DvCharacterDialog(double x = 0, double y = 0, double width = 100, double height = 100, int direction = TOP);
+    DvCharacterDialog(double x = 0, double y = 0, double width = 100, double height = 100,
+                      int direction = TOP);
 
     void show(std::function<void()> callback = nullptr) override;
     void updateDialog() override;

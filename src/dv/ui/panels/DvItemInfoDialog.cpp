@@ -29,11 +29,12 @@ DvItemInfoDialog::DvItemInfoDialog(double px, double py, double w, double h) : M
     const int wide = static_cast<int>(w - 10);
     _itemName = std::make_shared<mirel::MrlText>(8, 12, wide, "", true, "", 26, 0xFFFFFF, "left");
     _itemName->setFormat("", 26, 0xFFFFFF, "left", 0x010101);
-    _itemDesc = std::make_shared<mirel::MrlText>(7, 38, wide, "", true, "FontAnonymousPro", 15, 0xFFFFFF, "left");
+    _itemDesc =
+        std::make_shared<mirel::MrlText>(7, 38, wide, "", true, "FontAnonymousPro", 15, 0xFFFFFF, "left");
     _itemDesc->setFormat("FontAnonymousPro", 15, 0xFFFFFF, "left", 0x010101);
     _itemDesc->setProperties(false, true, true);
-    _itemStats = std::make_shared<mirel::MrlText>(7, 53, static_cast<int>(w - 58), "", true, "FontAnonymousPro",
-                                                  15, STATS_COLOUR, "left");
+    _itemStats = std::make_shared<mirel::MrlText>(7, 53, static_cast<int>(w - 58), "", true,
+                                                  "FontAnonymousPro", 15, STATS_COLOUR, "left");
     _itemStats->setFormat("FontAnonymousPro", 15, STATS_COLOUR, "left", 0x010101);
     _itemStats->setProperties(false, true, true);
     _icon = std::make_shared<mirel::MrlSprite>(w - 34, h - 99);

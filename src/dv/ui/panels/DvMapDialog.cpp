@@ -50,8 +50,10 @@ DvMapDialog::DvMapDialog(double px0, double py0, double w, double h, int dir)
     mapBitmap = platform::Bitmap::create(static_cast<int>(mapSize.x), static_cast<int>(mapSize.y), true, 0);
     mapSprite->loadSuppliedGraphic(mapBitmap);
     px = py = 0;
-    if (auto level = data::Registery::getLevel(); level && level->widthInTiles > 0 && level->heightInTiles > 0) {
-        cellSize = mirel::MrlPoint(oddCell(mapSize.x / level->widthInTiles), oddCell(mapSize.y / level->heightInTiles));
+    if (auto level = data::Registery::getLevel();
+        level && level->widthInTiles > 0 && level->heightInTiles > 0) {
+        cellSize = mirel::MrlPoint(oddCell(mapSize.x / level->widthInTiles),
+                                   oddCell(mapSize.y / level->heightInTiles));
     }
 }
 
@@ -73,7 +75,8 @@ void DvMapDialog::updateDialog() {
             if (!palette) continue;
             const double X = col * cw, Y = row * ch;
             uint32_t colour = palette->floor;
-            if (level->isBlockingMovement(col, row, false)) colour = tile->isDoor ? palette->door : palette->wall;
+            if (level->isBlockingMovement(col, row, false))
+                colour = tile->isDoor ? palette->door : palette->wall;
             mapShape.beginFill(colour, 0.7);
             mapShape.drawRect(X, Y, cw, ch);
             mapShape.endFill();
