@@ -129,6 +129,17 @@ TEST_F(HudTest, APointerPressConfirmsOnACreatureAndABadPickCancelsWithoutATurn) 
     EXPECT_LT(mob->hp, 200);
 }
 
+TEST_F(HudTest, APointerPressPicksAFreeTileForAFreeTileSpell) {
+    auto teleport = spell("TELEPORT");
+    const auto at = *hero->getTilePos();
+    ASSERT_TRUE(teleport->tryToActivate(false));
+    pointAtTile(-2, 1);
+    app->step(1);
+    app->click(mirel::MrlGraphics::mouse->screenX, mirel::MrlGraphics::mouse->screenY);
+    EXPECT_FALSE(GameUI::isTargeting());
+    EXPECT_TRUE(hero->getTilePos()->intEquals(mirel::MrlPoint(at.x - 2, at.y + 1)));
+}
+
 TEST_F(HudTest, AFreeTileSpellTakesATileWithAnItemButNotAWallOrACreature) {
     auto mob = monsterAt(1, 0);
     auto teleport = spell("TELEPORT");
@@ -141,8 +152,9 @@ TEST_F(HudTest, AFreeTileSpellTakesATileWithAnItemButNotAWallOrACreature) {
     const Case cases[] = {
         {"creature", mirel::MrlPoint(at.x + 1, at.y), false},
         {"wall", mirel::MrlPoint(0, at.y), false},
-        {"free", mirel::MrlPoint(at.x - 2, at.y), true},
+        {"an item, no creature", mirel::MrlPoint(at.x - 2, at.y), true},
     };
+    driver->addItem(static_cast<int>(at.x) - 2, static_cast<int>(at.y), "RED_POTION");
     for (const Case& c : cases) {
         teleport->isActive = false;
         GameUI::setTargeting(teleport);
