@@ -182,8 +182,18 @@ TEST_F(PanelsTest, TapsSelectMoveAndExchangeWhereBothSlotsCanTakeTheOtherItem) {
     EXPECT_EQ(slot(PACK0 + 5)->item, axe);
     // And the information box then shows what the pointer rests on.
     app->step();
-    EXPECT_EQ(ui->bagDialog->slidingPart->itemInfoDialog->item(), axe);
+    const auto& box = *ui->bagDialog->slidingPart->itemInfoDialog;
+    EXPECT_EQ(box.item(), axe);
     shot("panels_moved");
+    // Closed and opened again with the pointer elsewhere, the box shows its
+    // hint in grey.
+    tapKey(k::I);
+    app->stepSeconds(0.3);
+    app->moveTo(240, 150);
+    openInventory();
+    EXPECT_FALSE(box.item());
+    EXPECT_EQ(box._itemDesc->getColor(), dv::DvItemInfoDialog::HINT_COLOUR);
+    EXPECT_FALSE(box._itemName->visible);
 }
 
 TEST_F(PanelsTest, ASelectedPotionMakesThePotionBeltGlowAndNotThePaperdoll) {
@@ -537,4 +547,22 @@ TEST_F(PanelsTest, TwoBeltKeysInOneFrameUseOnlyTheFirstCellThatAccepts) {
     app->step();
     EXPECT_EQ(red->stackSize, 1);
     EXPECT_EQ(blue->stackSize, 2);
+}
+
+TEST_F(PanelsTest, AnItemHasOneIconAtMost) {
+    auto axe = put(PACK0, "AXE");
+    ASSERT_TRUE(axe->inventoryProxy);
+    EXPECT_THROW(DvInventoryProxy{axe}, std::logic_error);
+    EXPECT_THROW(DvInventoryProxy{nullptr}, std::logic_error);
+    // A stack shows its count, drawn into the icon's picture.
+    auto potion = put(POTION0, "RED_POTION");
+    const auto single = potion->inventoryProxy->getPixels()->clone();
+    potion->stackSize = 3;
+    potion->inventoryProxy->setIcon();
+    const auto& stacked = *potion->inventoryProxy->getPixels();
+    int changed = 0;
+    for (int py = 0; py < stacked.height(); ++py)
+        for (int px = 0; px < stacked.width(); ++px)
+            changed += stacked.getPixel32(px, py) != single->getPixel32(px, py);
+    EXPECT_GT(changed, 10);
 }
