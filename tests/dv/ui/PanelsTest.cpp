@@ -1,5 +1,6 @@
 #include "HudFixture.h"
 
+#include "data/SaveSystem.h"
 #include "dv/DvBag.h"
 #include "dv/DvLootFactory.h"
 #include "dv/DvSpell.h"
@@ -565,4 +566,23 @@ TEST_F(PanelsTest, AnItemHasOneIconAtMost) {
         for (int px = 0; px < stacked.width(); ++px)
             changed += stacked.getPixel32(px, py) != single->getPixel32(px, py);
     EXPECT_GT(changed, 10);
+}
+
+namespace {
+struct Hall : HudTest {
+    using HudTest::hall;
+};
+} // namespace
+
+TEST(PanelsResumeTest, AResumedGameShowsTheLoadedHerosClassOnTheSheet) {
+    const auto plan = Hall::hall();
+    gamedriver::GameDriver game(&plan, 99);
+    game.newGame("WIZARD");
+    ASSERT_TRUE(data::SaveSystem::save());
+    game.resumeGame();
+    auto display = dv::GameUI::getInstance();
+    ASSERT_TRUE(display && display->panels);
+    const auto& sheet = *display->panels->panelCharacter;
+    EXPECT_EQ(sheet.txtCharName->getText(), game.hero()->playerClassName);
+    EXPECT_EQ(game.hero()->playerClassID, "WIZARD");
 }
