@@ -84,6 +84,7 @@ TEST(GameStateEndsTest, TheSaveAfterTheStairsIsSkippedWhenTheGameCannotBeResumed
 TEST(GameStateEndsTest, AResumedGameEqualsTheSavedOne) {
     GameDriver game(nullptr, 77);
     game.newGame("THIEF");
+    game.screenshot("new_game_generated_floor");
     // A few turns on a generated floor, then the save.
     for (const auto* key : {&k::PERIOD, &k::PERIOD, &k::PERIOD}) {
         game.tapKey(*key);

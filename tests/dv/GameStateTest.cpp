@@ -213,6 +213,10 @@ TEST(GameStateTest, APressOnTheHerosTilePicksUpTheTopItemThenTakesTheStairs) {
         game.settle();
     }
     ASSERT_TRUE(at(game, 7, 4));
+    // The turn that ended on the stairs says so (the phone's wording).
+    const auto stack = dv::GameUI::notifications.lock();
+    ASSERT_TRUE(stack && !stack->notifications.empty());
+    EXPECT_EQ(stack->notifications.front()->getText(), "Tap to go downstairs");
     auto ring = game.addItem(7, 4, "SHORT_SWORD");
     const int before = game.turns();
     game.tapKey(k::SPACE);

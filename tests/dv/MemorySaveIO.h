@@ -16,8 +16,8 @@ public:
     std::vector<std::string> blockNames;
     std::vector<size_t> blockInts, blockStrings;
     size_t intAt = 0, stringAt = 0;
-    bool pastEnd = false;
     int block = -1;
+    bool pastEnd = false;
 
     void startWrite() override { *this = MemorySaveIO(); }
     void startBlock(const std::string& name) override {
@@ -54,12 +54,12 @@ public:
         pastEnd = true;
         return std::nullopt;
     }
-    bool readPastEnd() const override { return pastEnd; }
     int intsBeforeNextBlock() override {
         const size_t next = static_cast<size_t>(block + 1);
         const size_t end = next < blockInts.size() ? blockInts[next] : ints.size();
         return end > intAt ? static_cast<int>(end - intAt) : 0;
     }
+    bool readPastEnd() const override { return pastEnd; }
     bool hasSave() override { return !ints.empty() || !strings.empty() || !blockNames.empty(); }
     bool clearSave() override {
         *this = MemorySaveIO();

@@ -38,8 +38,8 @@ public:
     int seekToBlock(const std::string& name, int after = -1) override;
     int32_t readInt() override;
     std::optional<std::string> readString() override;
-    bool readPastEnd() const override { return m_readPastEnd; }
     int intsBeforeNextBlock() override;
+    bool readPastEnd() const override { return m_readPastEnd; }
 
     bool hasSave() override;
     bool clearSave() override;
@@ -78,9 +78,9 @@ private:
     static std::shared_ptr<Store> s_localStore;
     int m_intSeek = 0;
     int m_stringSeek = 0;
-    bool m_readPastEnd = false;
     // The block found by the last seek; -1 before one.
     int m_block = -1;
+    bool m_readPastEnd = false;
     std::optional<Contents> m_draft;
 };
 
