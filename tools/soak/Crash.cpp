@@ -1,0 +1,203 @@
+#include "Crash.h"
+
+#include "Autopilot.h"
+#include "SaveBlocks.h"
+#include "Session.h"
+
+#include "data/SaveSystem.h"
+#include "data/io/LocalStoreIO.h"
+#include "dv/DvPlayer.h"
+#include "platform/LocalStore.h"
+#include "platform/LocalStoreMemory.h"
+#include "platform/LocalStoreSqlite.h"
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace soak {
+
+namespace {
+
+// Child to parent, one write each (below the pipe's atomic size).
+struct Message {
+    enum Kind : uint32_t { Writing = 1, Written = 2 };
+    uint32_t kind;
+    uint32_t number;
+    uint64_t digest;
+};
+
+[[noreturn]] void child(Session& session, const std::string& path, int out) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // Never linger if the parent stops killing.
+    alarm(20);
+    platform::LocalStore::install(platform::LocalStoreSqlite::open(path));
+    data::io::LocalStoreIO::reset();
+    // Nothing but these saves may write the store: no stairs (whose new
+    // floor saves itself) and no last death (which erases the save).
+    Autopilot pilot(session.screen(), session.world(), session.hero());
+    pilot.useStairs = false;
+    session.hero()->lives = 99;
+    for (uint32_t n = 0;; ++n) {
+        if (n > 0) {
+            pilot.turn();
+            session.advance(0.2);
+        }
+        const Message writing{Message::Writing, n, session.save().digest()};
+        if (write(out, &writing, sizeof writing) != sizeof writing) _exit(3);
+        if (!data::SaveSystem::save()) _exit(4);
+        const Message written{Message::Written, n, writing.digest};
+        if (write(out, &written, sizeof written) != sizeof written) _exit(3);
+    }
+}
+
+bool readMessage(int in, Message& m) {
+    return read(in, &m, sizeof m) == static_cast<ssize_t>(sizeof m);
+}
+
+// The store's save through the game's own stream and straight from the
+// database; empty with the reason when there is none whole.
+std::optional<SaveBlocks> storedSave(const std::string& path, std::string& why) {
+    auto store = platform::LocalStoreSqlite::open(path);
+    if (!store) {
+        why = "the store did not open";
+        return std::nullopt;
+    }
+    const auto record = store->load(data::io::LocalStoreIO::StoreName);
+    if (!record) {
+        why = "the store could not be read";
+        return std::nullopt;
+    }
+    platform::LocalStore::install(store);
+    data::io::LocalStoreIO::reset();
+    const bool whole = data::SaveSystem::getLoadIO()->hasSave();
+    data::io::LocalStoreIO::reset();
+    platform::LocalStore::install(std::make_shared<platform::LocalStoreMemory>());
+    auto blocks = SaveBlocks::fromRecord(*record);
+    if (!whole || !blocks) {
+        why = "the store holds no whole save";
+        return std::nullopt;
+    }
+    return blocks;
+}
+
+} // namespace
+
+CrashFigures crash(const std::string& folder, int kills, unsigned seed) {
+    CrashFigures figures;
+    std::filesystem::create_directories(folder);
+    const std::string path = (std::filesystem::path(folder) / "store.sqlite").string();
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        std::filesystem::remove(path + suffix);
+
+    std::mt19937 random(seed);
+    Session session;
+    session.newGame(seed, Session::Classes[seed % 3], 0);
+    // Seconds between two saves of the child, measured as it runs.
+    double interval = 0.002;
+    for (int k = 0; k < kills; ++k) {
+        int pipes[2];
+        if (pipe(pipes) != 0) {
+            figures.failure = "no pipe";
+            return figures;
+        }
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid < 0) {
+            figures.failure = "no fork";
+            return figures;
+        }
+        if (pid == 0) {
+            close(pipes[0]);
+            child(session, path, pipes[1]);
+        }
+        close(pipes[1]);
+        // The kill comes only once a first whole save is stored.
+        Message m{};
+        uint64_t finished = 0, writing = 0;
+        bool haveFinished = false, inFlight = false;
+        uint32_t lastWritten = 0;
+        while (readMessage(pipes[0], m)) {
+            if (m.kind == Message::Writing) {
+                writing = m.digest;
+                inFlight = true;
+            } else {
+                finished = m.digest;
+                haveFinished = true;
+                inFlight = false;
+                lastWritten = m.number;
+                break;
+            }
+        }
+        if (!haveFinished) {
+            int status = 0;
+            waitpid(pid, &status, 0);
+            close(pipes[0]);
+            figures.failure =
+                "the child stopped before its first save (status " + std::to_string(status) + ")";
+            return figures;
+        }
+        const double delay = std::uniform_real_distribution<double>(0, 3 * interval)(random);
+        std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        while (readMessage(pipes[0], m)) {
+            if (m.kind == Message::Writing) {
+                writing = m.digest;
+                inFlight = true;
+            } else {
+                finished = m.digest;
+                inFlight = false;
+                lastWritten = m.number;
+            }
+        }
+        close(pipes[0]);
+        ++figures.kills;
+        figures.saves += static_cast<int>(lastWritten) + 1;
+        if (lastWritten > 0) interval = 0.8 * interval + 0.2 * (delay / lastWritten);
+        if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+            figures.failure = "the child ended by itself (status " + std::to_string(status) + ")";
+            return figures;
+        }
+
+        std::string why;
+        const auto stored = storedSave(path, why);
+        if (!stored) {
+            figures.failure = "after kill " + std::to_string(k + 1) + ": " + why;
+            return figures;
+        }
+        const uint64_t digest = stored->digest();
+        if (digest == finished) {
+            ++figures.previous;
+        } else if (inFlight && digest == writing) {
+            ++figures.next;
+        } else {
+            figures.failure = "after kill " + std::to_string(k + 1) +
+                              ": the store holds neither the last save nor the one being written";
+            return figures;
+        }
+        std::string message;
+        if (!session.load(*stored, message)) {
+            figures.failure =
+                "after kill " + std::to_string(k + 1) + ": the stored save was refused: " + message;
+            return figures;
+        }
+        if (const SaveBlocks again = session.save(); again != *stored) {
+            figures.failure = "after kill " + std::to_string(k + 1) +
+                              ": the loaded save saves differently: " + stored->firstDifference(again);
+            return figures;
+        }
+    }
+    return figures;
+}
+
+} // namespace soak

@@ -1,0 +1,158 @@
+#include "Play.h"
+
+#include "Autopilot.h"
+#include "Invariants.h"
+#include "Session.h"
+
+#include "dv/DvLevel.h"
+#include "dv/DvMob.h"
+#include "dv/DvPlayer.h"
+#include "mirel/MrlUtil.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <sstream>
+
+namespace soak {
+
+namespace {
+
+constexpr int FloorCount = 8;
+// The game time let pass after each turn: the step animations (0.15 s) end
+// within it, a fall and the respawn after a few.
+constexpr double TurnSeconds = 0.2;
+constexpr int DyingTurnsMax = 100;
+
+bool floorCleared(const dv::DvLevel& level) {
+    for (const auto& mob : level.mobs) {
+        const auto monster = std::dynamic_pointer_cast<dv::DvMob>(mob);
+        if (monster && monster->xpValue > 0 &&
+            (monster->faction != dv::DvActor::HERO_SIDE || monster->isCharmed))
+            return false;
+    }
+    return true;
+}
+
+// Saves the game, loads the save and saves again; a fault when the save is
+// refused or the blocks differ. The game in play is the loaded one after.
+bool roundTrip(Session& session, std::string& fault) {
+    const SaveBlocks first = session.save();
+    std::string message;
+    if (!session.load(first, message)) {
+        fault = "its own save was refused: " + message;
+        return false;
+    }
+    const SaveBlocks second = session.save();
+    if (second != first) {
+        fault = "save, load and save differ: " + first.firstDifference(second);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+PlayFigures play(const PlayOptions& options) {
+    PlayFigures figures;
+    Session session;
+    for (long seed = options.firstSeed; seed < options.firstSeed + options.seeds; ++seed) {
+        for (int floorIndex = 0; floorIndex < FloorCount; ++floorIndex) {
+            for (int c = 0; c < 3; ++c) {
+                const char* classId = Session::Classes[c];
+                std::ostringstream where;
+                where << "seed " << seed << " floor " << floorIndex << " " << classId;
+                auto fail = [&](const std::string& text, int turn) {
+                    std::ostringstream out;
+                    out << where.str() << " turn " << turn << ": " << text;
+                    figures.failures.push_back(out.str());
+                    std::fprintf(stderr, "soak: %s\n", out.str().c_str());
+                };
+                ++figures.floors;
+                int turn = 0;
+                try {
+                    session.newGame(static_cast<uint64_t>(seed) * 64 +
+                                        static_cast<uint64_t>(floorIndex * 4 + c),
+                                    classId, floorIndex);
+                    Invariants invariants;
+                    auto pilot =
+                        std::make_unique<Autopilot>(session.screen(), session.world(), session.hero());
+                    const int midway = mirel::MrlUtil::randomIntInRange(1, options.maxTurns / 2);
+                    bool failed = false, ended = false, wasCleared = false, wasDying = false;
+                    int dyingTurns = 0;
+                    auto checkNow = [&] {
+                        for (const auto& f : invariants.check(*session.level(), session.hero())) {
+                            fail(f, turn);
+                            failed = true;
+                        }
+                        return !failed;
+                    };
+                    if (!checkNow()) continue;
+                    while (turn < options.maxTurns && !ended) {
+                        const auto outcome = pilot->turn();
+                        session.advance(TurnSeconds);
+                        if (session.hero()->isDying) {
+                            if (++dyingTurns > DyingTurnsMax) {
+                                fail("the hero never got up again", turn);
+                                failed = true;
+                                break;
+                            }
+                        } else {
+                            dyingTurns = 0;
+                        }
+                        if (outcome != Autopilot::Outcome::None) ++turn;
+                        if (session.hero()->isDying && !wasDying) ++figures.deaths;
+                        wasDying = session.hero()->isDying;
+                        if (!checkNow()) break;
+                        if (session.gameOver) {
+                            ++figures.gameOvers;
+                            ended = true;
+                        } else if (outcome == Autopilot::Outcome::TookStairs) {
+                            ++figures.stairsTaken;
+                            ended = true;
+                        }
+                        if (!wasCleared && floorCleared(*session.level())) {
+                            wasCleared = true;
+                            ++figures.cleared;
+                        }
+                        if (turn == midway && !ended && !session.hero()->isDying) {
+                            std::string fault;
+                            ++figures.roundTrips;
+                            if (!roundTrip(session, fault)) {
+                                fail(fault, turn);
+                                failed = true;
+                                break;
+                            }
+                            invariants.reset();
+                            pilot = std::make_unique<Autopilot>(session.screen(), session.world(),
+                                                                session.hero());
+                            if (!checkNow()) break;
+                        }
+                    }
+                    figures.turns += turn;
+                    if (failed) continue;
+                    if (!ended) ++figures.outOfTurns;
+                    if (!session.gameOver && !session.hero()->isDying) {
+                        std::string fault;
+                        ++figures.roundTrips;
+                        if (!roundTrip(session, fault))
+                            fail(fault, turn);
+                        else
+                            checkNow();
+                    }
+                    if (options.verbose)
+                        std::printf("%s: %d turns%s%s%s\n", where.str().c_str(), turn,
+                                    wasCleared ? ", cleared" : "", session.gameOver ? ", game over" : "",
+                                    ended ? "" : ", out of turns");
+                } catch (const std::exception& e) {
+                    figures.turns += turn;
+                    fail(std::string("exception: ") + e.what(), turn);
+                }
+            }
+        }
+    }
+    session.endGame();
+    return figures;
+}
+
+} // namespace soak
