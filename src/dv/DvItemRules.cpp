@@ -3,6 +3,7 @@
 #include "data/Registery.h"
 #include "dv/DvActorHooks.h"
 #include "dv/DvChest.h"
+#include "dv/DvItemHooks.h"
 #include "dv/DvLevel.h"
 #include "dv/DvPlayer.h"
 #include "dv/DvSpellFactory.h"
@@ -42,6 +43,19 @@ void DvItemRules::install() {
         return true;
     };
     GameHooks::resetRemainingSpells = [] { DvSpellFactory::resetRemainingSpells(); };
+    DvActorHooks::createAndAddMob = [](mirel::MrlState*, const mirel::MrlPoint& tile, int monsterLevel,
+                                       bool addToScreen) -> std::shared_ptr<DvActor> {
+        auto level = data::Registery::getLevel();
+        return level ? level->createAndaddMob(tile, monsterLevel, addToScreen) : nullptr;
+    };
+    DvItemHooks::createAndAddMirror = [](mirel::MrlState*, const std::shared_ptr<DvActor>& source,
+                                         const mirel::MrlPoint& tile, int monsterLevel) -> std::shared_ptr<DvActor> {
+        auto level = data::Registery::getLevel();
+        return level ? level->createAndAddMirror(tile, monsterLevel, true, source) : nullptr;
+    };
+    DvItemHooks::protectRespawnPoint = [] {
+        if (auto level = data::Registery::getLevel()) level->protectRespawnPoint();
+    };
 }
 
 } // namespace dv

@@ -3,21 +3,80 @@
 #include "dv/DvActor.h"
 #include "world/Mob.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace dv {
 
-// A monster. Its behaviour on its turns is not built yet: it never acts.
+// A monster: every creature that is not the hero. It wanders until the hero
+// has first seen it, then hunts its closest enemy along grid paths, flees
+// from it when afraid, and casts its own spells where the hero can see it.
+// Its record ("Mob") and loader are in DvMobRecord.cpp.
 class DvMob : public DvActor, public Mob {
 public:
+    // The four straight steps, in the wander step's order.
+    static const mirel::MrlPoint right;
+    static const mirel::MrlPoint left;
+    static const mirel::MrlPoint down;
+    static const mirel::MrlPoint up;
+
+    // The monster table's sprite name of the monster's row.
+    std::string typeName;
     // Experience the hero gains for the kill; 0 for mirrors and the
     // encouraging monster.
-    int xpValue = 0;
-    // Above 0 while the monster knows where the hero is.
+    int xpValue = 1;
+    // Above 0 while the monster hunts; maxAware only while in the hero's sight.
     int aware = 0;
+    int maxAware = 5;
+    // Until the monster first acts in the hero's sight.
+    bool neverSeen = true;
+    // Mean colour of the opaque pixels of the sheet the monster is drawn from.
+    int averageColor = 0;
 
-    DvMob(double x = 0, double y = 0);
+    // Drawn from the monster sheet by the type name, or with the hero's
+    // figure from the hero sheet; hidden until the view shows it. A monster
+    // without a type name has no picture (tests).
+    explicit DvMob(double x = 0, double y = 0, std::string type = "", bool heroSheet = false);
 
     bool act(mirel::MrlState* screen) override;
     int getXpValue() const override { return xpValue; }
+    void updateAwareness();
+    // One random straight step onto a tile that does not block; true when
+    // the turn was used.
+    bool actUnaware(mirel::MrlState* screen);
+    bool tryToCastSpell(const DvActorPtr& enemy);
+
+    // The "Mob" block.
+    void save(data::io::SaveGameIO& io) const;
+
+    // A "Mob" record read and checked, nothing built yet.
+    struct Record {
+        int tileX = 0, tileY = 0;
+        std::string typeName;
+        int hp = 0, maxHp = 0;
+        bool facingRight = false;
+        int faction = 1;
+        bool isCharmed = false;
+        int actionPoints = 0;
+        int aware = 0;
+        bool neverSeen = true;
+        std::map<std::string, int> buffs;
+        std::map<std::string, DvSpecialEffectValuePtr> effects;
+        std::vector<DvTimerPtr> timers;
+        // One per spell the row gives the monster, as far as the block holds them.
+        std::vector<int> charges;
+    };
+    // Reads the record at the stream's position (just after its block mark);
+    // throws DvSaveError for anything the game cannot use.
+    static Record readRecord(data::io::SaveGameIO& io);
+    // Rebuilds the monster of a record on the current level.
+    static std::shared_ptr<DvMob> build(const Record& record, mirel::MrlState* screen);
+    // readRecord then build.
+    static std::shared_ptr<DvMob> loadActor(data::io::SaveGameIO& io);
+
+private:
+    static std::vector<mirel::MrlPoint> directions;
 };
 
 using DvMobPtr = std::shared_ptr<DvMob>;

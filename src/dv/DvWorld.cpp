@@ -15,14 +15,14 @@
 
 namespace dv {
 
-DvWorld::DvWorld() {
+DvWorld::DvWorld(bool loadingGame) {
     onNewLevel.emplace();
     // The engine's walkable-cell picker asks the level in play.
     mirel::MrlUtil::currentLevel = [] {
         return std::static_pointer_cast<mirel::MrlTilemap>(data::Registery::getLevel<Level>());
     };
     if (GameHooks::resetRemainingSpells) GameHooks::resetRemainingSpells();
-    goToLevel(0, false);
+    goToLevel(0, false, !loadingGame);
 }
 
 void DvWorld::addOnNewLevel(std::function<void()> callback) {
@@ -30,13 +30,14 @@ void DvWorld::addOnNewLevel(std::function<void()> callback) {
     onNewLevel->push_back(std::move(callback));
 }
 
-void DvWorld::goToLevel(int floorIndex, bool music) {
+void DvWorld::goToLevel(int floorIndex, bool music, bool populate) {
     if (currentLevel) {
         if (GameHooks::removePopups) GameHooks::removePopups(*currentLevel);
         if (mirel::MrlState* screen = mirel::MrlGraphics::getState()) screen->remove(currentLevel);
         currentLevel->destroy();
     }
-    auto level = std::make_shared<DvLevel>(floorIndex);
+    auto level = GameHooks::buildLevel ? GameHooks::buildLevel(floorIndex)
+                                       : std::make_shared<DvLevel>(floorIndex, populate);
     if (music) level->startMusic();
     currentLevel = level;
     if (!onNewLevel) return;

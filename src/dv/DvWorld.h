@@ -19,13 +19,14 @@ public:
     std::optional<std::vector<std::function<void()>>> onNewLevel;
 
     // Refills the pool of spells not yet placed, then builds floor 0 without
-    // music. Neither runs callbacks nor puts the floor on a screen.
-    DvWorld();
+    // music, unpopulated while a saved game is being resumed (its record
+    // then fills it). Neither runs callbacks nor puts the floor on a screen.
+    explicit DvWorld(bool loadingGame = false);
 
     void addOnNewLevel(std::function<void()> callback);
     // Destroys the floor in play, builds the one of the index and runs the
     // new-level callbacks.
-    void goToLevel(int floorIndex, bool music = true);
+    void goToLevel(int floorIndex, bool music = true, bool populate = true);
     // The next floor: built, labelled, put on the current screen under
     // everything else, viewed by the hero, and saved 0.2 s later.
     void goToNextLevel() override;

@@ -7,6 +7,7 @@ std::function<std::optional<mirel::MrlPoint>()> GameHooks::mapPanelPointerOffset
 std::function<void(Level&)> GameHooks::removePopups;
 std::function<void()> GameHooks::resetRemainingSpells;
 std::function<std::shared_ptr<DvLevel>(int)> GameHooks::buildLevel;
+std::function<void()> GameHooks::startBossAnim;
 
 void GameHooks::reset() {
     mapFrame = nullptr;
@@ -14,6 +15,7 @@ void GameHooks::reset() {
     removePopups = nullptr;
     resetRemainingSpells = nullptr;
     buildLevel = nullptr;
+    startBossAnim = nullptr;
 }
 
 } // namespace dv

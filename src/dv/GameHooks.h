@@ -28,8 +28,11 @@ public:
     static std::function<void(Level&)> removePopups;
     // Refills the pool of spells not yet placed in the dungeon.
     static std::function<void()> resetRemainingSpells;
-    // Builds the floor of an index; without it a floor is a bare walled hall.
+    // Builds the floor of an index in place of the generator (tests and
+    // tools that lay out their own floors); empty in the game.
     static std::function<std::shared_ptr<DvLevel>(int index)> buildLevel;
+    // The play screen's boss ending, started when the last floor is cleared.
+    static std::function<void()> startBossAnim;
 
     // Empties every hook (test fixtures).
     static void reset();

@@ -64,6 +64,7 @@ protected:
         platform::Random::seed(1234);
         data::Registery::reset();
         dv::GameHooks::reset();
+        dv::GameHooks::buildLevel = [](int index) { return dv::DvLevel::hall(index); };
         dv::DvActorHooks::reset();
         analytics::AnalyticsPlayer::reset();
         analytics::Analytics::enabled = true;
@@ -95,9 +96,10 @@ protected:
         mirel::MrlGraphics::resetStatics();
     }
 
-    // A monster entered in the level's lists at the tile.
+    // A monster entered in the level's lists at the tile, in view.
     std::shared_ptr<dv::DvMob> mob(int tx, int ty, int hp = 10) {
         auto m = std::make_shared<dv::DvMob>(tx * 32.0, ty * 32.0);
+        m->setVisible(true);
         m->maxHp = m->hp = hp;
         m->damage = mirel::Range(1, 1);
         m->name = "Kobold";

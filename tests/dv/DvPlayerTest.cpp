@@ -196,7 +196,9 @@ TEST_F(DvPlayerTest, OneRespawnOnAFreeTileNearestTheStartThenTheEnd) {
     int gameOvers = 0;
     dv::DvItemHooks::gameOver = [&] { ++gameOvers; };
     const mirel::MrlPoint start = *level->startingLocation;
-    // A monster that came back to the start during the turn of the blow.
+    // A monster that came back to the start during the turn of the blow,
+    // after the start area was cleared.
+    dv::DvItemHooks::protectRespawnPoint = {};
     auto monster = mob(static_cast<int>(start.x), static_cast<int>(start.y));
     auto potion = player->bag->slots[1]->item; // the blue potion: +6 defense for 120 ticks
     potion->activate(player, nullptr, std::nullopt);

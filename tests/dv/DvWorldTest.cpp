@@ -95,8 +95,7 @@ TEST_F(DvWorldTest, ADescentRunsTheCallbacksBeforeTheFloorIsShownAndSavesLater) 
     tweener.update(250);
     EXPECT_EQ(tweener.runningCount(), 0u);
     EXPECT_EQ(seen.size(), 4u);
-    // The level writes no record yet, so the save is refused whole.
-    EXPECT_FALSE(data::SaveSystem::getLoadIO()->hasSave());
+    EXPECT_TRUE(data::SaveSystem::getLoadIO()->hasSave());
 }
 
 TEST_F(DvWorldTest, DestroyKillsTheLevelAndDropsTheCallbacks) {

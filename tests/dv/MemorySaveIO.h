@@ -16,6 +16,7 @@ public:
     std::vector<std::string> blockNames;
     std::vector<size_t> blockInts, blockStrings;
     size_t intAt = 0, stringAt = 0;
+    int block = -1;
 
     void startWrite() override { *this = MemorySaveIO(); }
     void startBlock(const std::string& name) override {
@@ -32,7 +33,8 @@ public:
             if (blockNames[i] != name) continue;
             intAt = blockInts[i];
             stringAt = blockStrings[i];
-            return static_cast<int>(i);
+            block = static_cast<int>(i);
+            return block;
         }
         return -1;
     }
@@ -41,6 +43,11 @@ public:
         if (stringAt < strings.size()) return strings[stringAt++];
         ++stringAt;
         return std::nullopt;
+    }
+    int intsBeforeNextBlock() override {
+        const size_t next = static_cast<size_t>(block + 1);
+        const size_t end = next < blockInts.size() ? blockInts[next] : ints.size();
+        return end > intAt ? static_cast<int>(end - intAt) : 0;
     }
     bool hasSave() override { return !ints.empty() || !strings.empty() || !blockNames.empty(); }
     bool clearSave() override {

@@ -156,7 +156,7 @@ protected:
     }
 
     void makeLevel(const std::vector<std::string>& lines) {
-        level = std::make_shared<dv::DvLevel>(0);
+        level = std::make_shared<dv::DvLevel>(0, dv::DvLevel::Unbuilt{});
         level->loadFloor(rowsOf(lines));
         world = std::make_shared<TestWorld>();
         world->currentLevel = level;

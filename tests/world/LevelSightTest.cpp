@@ -143,7 +143,7 @@ TEST_F(LevelSightTest, TheCounterPaysLessForEachUncoveringAndForEachMonsterSeen)
 }
 
 TEST_F(LevelSightTest, OnlyTilesSeenTheFirstTimeMayGetADecoration) {
-    auto counting = std::make_shared<CountingLevel>(0);
+    auto counting = std::make_shared<CountingLevel>(0, dv::DvLevel::Unbuilt{});
     counting->loadFloor(rowsOf(open()));
     level = counting;
     world = std::make_shared<TestWorld>();
@@ -161,7 +161,7 @@ TEST_F(LevelSightTest, OnlyTilesSeenTheFirstTimeMayGetADecoration) {
 }
 
 TEST_F(LevelSightTest, StairsReportOnceWhetherSeenOrSensed) {
-    auto counting = std::make_shared<CountingLevel>(0);
+    auto counting = std::make_shared<CountingLevel>(0, dv::DvLevel::Unbuilt{});
     counting->loadFloor(rowsOf({"#######", "#..>..#", "#.....#", "#######", "#.>...#", "#######"}));
     level = counting;
     world = std::make_shared<TestWorld>();

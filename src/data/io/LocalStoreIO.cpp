@@ -3,6 +3,7 @@
 #include "mirel/MrlGraphics.h"
 #include "platform/LocalStoreSlot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -186,7 +187,8 @@ int LocalStoreIO::seekToBlock(const std::string& name, int after) {
         if (c.blockName[i] == name) {
             m_intSeek = c.blockIntSeek[i];
             m_stringSeek = c.blockStringSeek[i];
-            return static_cast<int>(i);
+            m_block = static_cast<int>(i);
+            return m_block;
         }
     }
     return -1;
@@ -207,6 +209,14 @@ std::optional<std::string> LocalStoreIO::readString() {
     const auto& strings = s_localStore->saved.strings;
     if (static_cast<size_t>(at) >= strings.size()) return std::nullopt;
     return strings[static_cast<size_t>(at)];
+}
+
+int LocalStoreIO::intsBeforeNextBlock() {
+    if (!s_localStore) return 0;
+    const Contents& c = s_localStore->saved;
+    const size_t next = static_cast<size_t>(m_block + 1);
+    const long long end = next < c.blockIntSeek.size() ? c.blockIntSeek[next] : static_cast<long long>(c.ints.size());
+    return static_cast<int>(std::max(0LL, end - m_intSeek));
 }
 
 bool LocalStoreIO::hasSave() {

@@ -38,6 +38,7 @@ public:
     int seekToBlock(const std::string& name, int after = -1) override;
     int32_t readInt() override;
     std::optional<std::string> readString() override;
+    int intsBeforeNextBlock() override;
 
     bool hasSave() override;
     bool clearSave() override;
@@ -76,6 +77,8 @@ private:
     static std::shared_ptr<Store> s_localStore;
     int m_intSeek = 0;
     int m_stringSeek = 0;
+    // The block found by the last seek; -1 before one.
+    int m_block = -1;
     std::optional<Contents> m_draft;
 };
 

@@ -33,6 +33,10 @@ public:
     virtual int32_t readInt() = 0;
     // nullopt past the end of the texts; the position advances regardless.
     virtual std::optional<std::string> readString() = 0;
+    // How many integers lie between the reading position and the integer
+    // start of the block after the one last sought (the end of the integers
+    // when it is the last); 0 when the position is already past it.
+    virtual int intsBeforeNextBlock() = 0;
 
     // True only when the store holds a whole save.
     virtual bool hasSave() = 0;

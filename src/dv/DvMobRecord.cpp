@@ -1,0 +1,151 @@
+// The "Mob" record of DvMob: writing, the checked reader and the rebuild.
+
+#include "data/Configuration.h"
+#include "data/Registery.h"
+#include "data/io/SaveGameIO.h"
+#include "dv/DvLevel.h"
+#include "dv/DvMob.h"
+#include "dv/DvMobFactory.h"
+#include "dv/DvRecordReader.h"
+#include "dv/DvSaveError.h"
+#include "dv/DvTables.h"
+#include "dv/EffectiveStats.h"
+#include "mirel/MrlGraphics.h"
+
+#include <algorithm>
+
+namespace dv {
+
+namespace {
+
+// Bounds of what a sound record holds; the tables stay far below them.
+constexpr int MAX_HP = 1000000;
+constexpr int MAX_BUFF = 100000;
+constexpr int MAX_ACTION_POINTS = 100000;
+constexpr int MAX_CHARGE = 1000000;
+
+// The spells the monster of a row is given: its spell columns that name a
+// spell of the table.
+int spellsOfRow(const data::StatsFileEntry& row) {
+    int count = 0;
+    const auto spells = requireTable("spells.txt");
+    for (const char* column : {"Spell1", "Spell2"}) {
+        const std::string id = row.getField(column).asString();
+        if (!id.empty() && spells->getEntry("ID", id)) ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+void DvMob::save(data::io::SaveGameIO& io) const {
+    io.startBlock("Mob");
+    const auto tile = getTilePos();
+    io.writeInt(tile ? static_cast<int32_t>(tile->x) : 0);
+    io.writeInt(tile ? static_cast<int32_t>(tile->y) : 0);
+    io.writeString(typeName);
+    io.writeInt(hp);
+    io.writeInt(maxHp);
+    io.writeInt(getFacing() == RIGHT ? 1 : 0);
+    io.writeInt(faction);
+    io.writeInt(isCharmed ? 1 : 0);
+    io.writeInt(actionPoints);
+    io.writeInt(aware);
+    io.writeInt(neverSeen ? 1 : 0);
+    io.writeInt(static_cast<int32_t>(buffs.size()));
+    for (const auto& [statistic, value] : buffs) {
+        io.writeString(statistic);
+        io.writeInt(value);
+    }
+    saveEffects(io);
+    // One charge per spell without a count: the reader knows the spells from
+    // the monster's row.
+    if (bag) {
+        auto spells = bag->spells();
+        while (auto spell = spells.next())
+            io.writeInt(spell->statPoints);
+    }
+}
+
+DvMob::Record DvMob::readRecord(data::io::SaveGameIO& io) {
+    using R = DvRecordReader;
+    Record r;
+    r.tileX = R::readInt(io, "monster tile x", 0, data::Configuration::getLevelWidth() - 1);
+    r.tileY = R::readInt(io, "monster tile y", 0, data::Configuration::getLevelHeight() - 1);
+    r.typeName = R::readString(io, "monster type");
+    const auto row = DvMobFactory::rowOfTypename(r.typeName);
+    if (!row) throw DvSaveError("The saved monster type \"" + r.typeName + "\" is no monster of the table.");
+    r.hp = R::readInt(io, "monster health", -MAX_HP, MAX_HP);
+    r.maxHp = R::readInt(io, "monster most health", 1, MAX_HP);
+    if (r.hp > r.maxHp)
+        throw DvSaveError("The saved monster health " + std::to_string(r.hp) + " is above its most, " +
+                          std::to_string(r.maxHp) + ".");
+    r.facingRight = R::readFlag(io, "monster facing");
+    r.faction = R::readInt(io, "monster side", HERO_SIDE, MONSTER_SIDE);
+    r.isCharmed = R::readFlag(io, "monster charm flag");
+    r.actionPoints = R::readInt(io, "monster action points", 0, MAX_ACTION_POINTS);
+    r.aware = R::readInt(io, "monster awareness", 0, 5);
+    r.neverSeen = R::readFlag(io, "monster unseen flag");
+    const int buffCount = R::readInt(io, "monster buff count", 0, 5);
+    for (int i = 0; i < buffCount; ++i) {
+        const std::string statistic = R::readString(io, "monster buff name");
+        if (!EffectiveStats::isStatName(statistic))
+            throw DvSaveError("The saved monster buff \"" + statistic + "\" is no statistic.");
+        if (r.buffs.count(statistic)) throw DvSaveError("The saved monster buffs \"" + statistic + "\" twice.");
+        r.buffs[statistic] = R::readInt(io, "monster buff value", -MAX_BUFF, MAX_BUFF);
+    }
+    const int life = r.buffs.count(EffectiveStats::LIFE) ? r.buffs[EffectiveStats::LIFE] : 0;
+    if (r.hp + life <= 0) throw DvSaveError("The saved monster " + r.typeName + " is not alive.");
+    {
+        // The effect and timer part is read by the creatures' own reader,
+        // into a creature that is never placed.
+        DvMob scratch;
+        scratch.loadEffects(io);
+        r.effects = std::move(scratch.specialEffects);
+        r.timers = std::move(scratch.timers);
+    }
+    // A monster written without spells (a caster's mirror) shares its row
+    // with one that has them: charges are read only while the block holds
+    // integers, never from the next block.
+    const int spells = spellsOfRow(*row);
+    const int held = io.intsBeforeNextBlock();
+    for (int i = 0; i < spells && i < held; ++i)
+        r.charges.push_back(R::readInt(io, "monster spell charge", 0, MAX_CHARGE));
+    return r;
+}
+
+std::shared_ptr<DvMob> DvMob::build(const Record& r, mirel::MrlState* screen) {
+    const auto level = data::Registery::getLevel<DvLevel>();
+    mirel::MrlPoint pixel(r.tileX * 32.0, r.tileY * 32.0);
+    if (level) pixel = level->getPixelPositionOfTile(r.tileX, r.tileY);
+    auto mob = DvMobFactory::newMobFromTypename(pixel.x, pixel.y, r.typeName);
+    if (!mob) throw DvSaveError("The saved monster type \"" + r.typeName + "\" is no monster of the table.");
+    mob->hp = r.hp;
+    mob->maxHp = r.maxHp;
+    mob->setFacing(r.facingRight ? RIGHT : LEFT);
+    mob->faction = r.faction;
+    mob->isCharmed = r.isCharmed;
+    mob->actionPoints = r.actionPoints;
+    mob->aware = r.aware;
+    mob->neverSeen = r.neverSeen;
+    for (const auto& [statistic, value] : r.buffs)
+        mob->addBuff(statistic, value);
+    mob->specialEffects = r.effects;
+    for (const auto& timer : r.timers)
+        mob->timers.push_back(timer);
+    size_t i = 0;
+    auto spells = mob->bag->spells();
+    while (auto spell = spells.next()) {
+        if (i >= r.charges.size()) break;
+        spell->statPoints = std::min(r.charges[i++], std::max(spell->statPointsRequired, 0));
+    }
+    mob->stats.recompute();
+    if (level) level->addMobToLevel(screen, mob);
+    return mob;
+}
+
+std::shared_ptr<DvMob> DvMob::loadActor(data::io::SaveGameIO& io) {
+    return build(readRecord(io), mirel::MrlGraphics::getState());
+}
+
+} // namespace dv
