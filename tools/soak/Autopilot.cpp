@@ -3,6 +3,7 @@
 #include "data/Registery.h"
 #include "dv/DvBag.h"
 #include "dv/DvChest.h"
+#include "dv/DvGame.h"
 #include "dv/DvItem.h"
 #include "dv/DvItemHooks.h"
 #include "dv/DvItemSlot.h"
@@ -10,7 +11,6 @@
 #include "dv/DvMob.h"
 #include "dv/DvPlayer.h"
 #include "dv/DvWorld.h"
-#include "dv/ui/bag/DvInventoryProxy.h"
 #include "mirel/MrlUtil.h"
 #include "mirel/Visibility.h"
 #include "world/Tile.h"
@@ -67,23 +67,14 @@ std::shared_ptr<dv::DvLevel> Autopilot::level() const {
 }
 
 void Autopilot::passTurn(bool door) {
-    auto floor = level();
-    if (!floor) return;
-    floor->updateFieldOfView(m_screen);
+    if (!level()) return;
     const int life = m_hero->getBuff("life");
     if (m_hero->hp + life >= 0.5 * (m_hero->maxHp + life))
         m_hero->minHp =
             mirel::MrlUtil::randomIntInRange(1, static_cast<int>(std::floor(0.25 * (m_hero->maxHp + life))));
     else
         m_hero->minHp = 0;
-    m_hero->actionPoints = door ? 30 : 0;
-    floor->ticks(m_screen, m_hero);
-    for (const auto& slot : m_hero->bag->slots) {
-        if (!slot->isPassive() || !slot->item || !slot->item->isSpell() || slot->item->statPoints <= 0)
-            continue;
-        slot->item->statPoints = 0;
-        if (slot->item->inventoryProxy) slot->item->inventoryProxy->updateCharge();
-    }
+    dv::DvGame::passTurn(m_screen, door ? 30 : 0);
 }
 
 Autopilot::Outcome Autopilot::turn() {

@@ -36,9 +36,9 @@ public:
     // One hero action and the world's turn after it. Nothing is done for a
     // dying hero (the caller lets its fall run out).
     Outcome turn();
-    // The end of an action, as the play screen passes its turn: view, the
-    // least-health roll, action points, the scheduler, the backpack spells'
-    // charge and the encouraging monster.
+    // The end of an action, as the play screen passes its turn: the
+    // least-health roll, then the game's own turn (view, action points, the
+    // scheduler, the backpack spells' charge, the encouraging monster).
     void passTurn(bool door = false);
 
     // Whether the hero may take the stairs when it stands on them with

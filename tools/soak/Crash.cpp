@@ -51,7 +51,7 @@ struct Message {
             pilot.turn();
             session.advance(0.2);
         }
-        const Message writing{Message::Writing, n, session.save().digest()};
+        const Message writing{Message::Writing, n, session.snapshot().digest()};
         if (write(out, &writing, sizeof writing) != sizeof writing) _exit(3);
         if (!data::SaveSystem::save()) _exit(4);
         const Message written{Message::Written, n, writing.digest};
@@ -63,27 +63,29 @@ bool readMessage(int in, Message& m) {
     return read(in, &m, sizeof m) == static_cast<ssize_t>(sizeof m);
 }
 
-// The store's save through the game's own stream and straight from the
-// database; empty with the reason when there is none whole.
-std::optional<SaveBlocks> storedSave(const std::string& path, std::string& why) {
+// After a kill: the database opens, holds a whole save, and the game's own
+// stream, check and loader resume it. The stored blocks, or none with the
+// reason.
+std::optional<SaveBlocks> resumeFromStore(Session& session, const std::string& path, std::string& why) {
     auto store = platform::LocalStoreSqlite::open(path);
     if (!store) {
         why = "the store did not open";
         return std::nullopt;
     }
     const auto record = store->load(data::io::LocalStoreIO::StoreName);
-    if (!record) {
-        why = "the store could not be read";
+    auto blocks = record ? SaveBlocks::fromRecord(*record) : std::nullopt;
+    platform::LocalStore::install(store);
+    store.reset();
+    std::string refusal;
+    const bool resumed = session.loadFromStore(refusal);
+    // The database closes before the next child opens its own.
+    session.useMemoryStore();
+    if (!blocks) {
+        why = "the store holds no whole save";
         return std::nullopt;
     }
-    platform::LocalStore::install(store);
-    data::io::LocalStoreIO::reset();
-    const bool whole = data::SaveSystem::getLoadIO()->hasSave();
-    data::io::LocalStoreIO::reset();
-    platform::LocalStore::install(std::make_shared<platform::LocalStoreMemory>());
-    auto blocks = SaveBlocks::fromRecord(*record);
-    if (!whole || !blocks) {
-        why = "the store holds no whole save";
+    if (!resumed) {
+        why = "the stored save was refused: " + refusal;
         return std::nullopt;
     }
     return blocks;
@@ -170,7 +172,7 @@ CrashFigures crash(const std::string& folder, int kills, unsigned seed) {
         }
 
         std::string why;
-        const auto stored = storedSave(path, why);
+        const auto stored = resumeFromStore(session, path, why);
         if (!stored) {
             figures.failure = "after kill " + std::to_string(k + 1) + ": " + why;
             return figures;
@@ -191,9 +193,10 @@ CrashFigures crash(const std::string& folder, int kills, unsigned seed) {
                 "after kill " + std::to_string(k + 1) + ": the stored save was refused: " + message;
             return figures;
         }
-        if (const SaveBlocks again = session.save(); again != *stored) {
-            figures.failure = "after kill " + std::to_string(k + 1) +
-                              ": the loaded save saves differently: " + stored->firstDifference(again);
+        int grown = 0;
+        if (const std::string d = stored->reloadDifference(session.save(), grown); !d.empty()) {
+            figures.failure =
+                "after kill " + std::to_string(k + 1) + ": the loaded save saves differently: " + d;
             return figures;
         }
     }

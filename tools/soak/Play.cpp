@@ -9,6 +9,8 @@
 #include "dv/DvPlayer.h"
 #include "mirel/MrlUtil.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -36,18 +38,24 @@ bool floorCleared(const dv::DvLevel& level) {
 
 // Saves the game, loads the save and saves again; a fault when the save is
 // refused or the blocks differ. The game in play is the loaded one after.
-bool roundTrip(Session& session, std::string& fault) {
+bool roundTrip(Session& session, PlayFigures& figures, std::string& fault) {
     const SaveBlocks first = session.save();
+    const auto h = session.hero();
+    const std::string hero = "hero hp " + std::to_string(h->hp) + " of " + std::to_string(h->maxHp) +
+                             ", life buff " + std::to_string(h->getBuff("life")) + ", lives " +
+                             std::to_string(h->lives) + (h->isDying ? ", dying" : "");
     std::string message;
     if (!session.load(first, message)) {
-        fault = "its own save was refused: " + message;
+        fault = "its own save was refused: " + message + " (" + hero + ")";
         return false;
     }
     const SaveBlocks second = session.save();
-    if (second != first) {
-        fault = "save, load and save differ: " + first.firstDifference(second);
+    int grown = 0;
+    if (const std::string d = first.reloadDifference(second, grown); !d.empty()) {
+        fault = "save, load and save differ: " + d;
         return false;
     }
+    figures.mirrorsGrown += grown;
     return true;
 }
 
@@ -60,6 +68,9 @@ PlayFigures play(const PlayOptions& options) {
         for (int floorIndex = 0; floorIndex < FloorCount; ++floorIndex) {
             for (int c = 0; c < 3; ++c) {
                 const char* classId = Session::Classes[c];
+                if ((options.onlyFloor >= 0 && floorIndex != options.onlyFloor) ||
+                    (!options.onlyClass.empty() && options.onlyClass != classId))
+                    continue;
                 std::ostringstream where;
                 where << "seed " << seed << " floor " << floorIndex << " " << classId;
                 auto fail = [&](const std::string& text, int turn) {
@@ -74,11 +85,17 @@ PlayFigures play(const PlayOptions& options) {
                     session.newGame(static_cast<uint64_t>(seed) * 64 +
                                         static_cast<uint64_t>(floorIndex * 4 + c),
                                     classId, floorIndex);
+                    // A hero as seasoned as one that walked down to this floor.
+                    for (int l = 0; l < 64 && session.hero()->level <= floorIndex; ++l)
+                        session.hero()->gainExperience(std::max(
+                            1,
+                            static_cast<int>(std::ceil(session.hero()->nextLevel() - session.hero()->xp))));
                     Invariants invariants;
                     auto pilot =
                         std::make_unique<Autopilot>(session.screen(), session.world(), session.hero());
                     const int midway = mirel::MrlUtil::randomIntInRange(1, options.maxTurns / 2);
-                    bool failed = false, ended = false, wasCleared = false, wasDying = false;
+                    bool failed = false, ended = false, wasCleared = false, wasDying = false,
+                         tookStairs = false, gameOver = false;
                     int dyingTurns = 0;
                     auto checkNow = [&] {
                         for (const auto& f : invariants.check(*session.level(), session.hero())) {
@@ -106,10 +123,12 @@ PlayFigures play(const PlayOptions& options) {
                         if (!checkNow()) break;
                         if (session.gameOver) {
                             ++figures.gameOvers;
+                            ended = gameOver = true;
+                        } else if (session.ending) {
                             ended = true;
                         } else if (outcome == Autopilot::Outcome::TookStairs) {
                             ++figures.stairsTaken;
-                            ended = true;
+                            ended = tookStairs = true;
                         }
                         if (!wasCleared && floorCleared(*session.level())) {
                             wasCleared = true;
@@ -118,7 +137,7 @@ PlayFigures play(const PlayOptions& options) {
                         if (turn == midway && !ended && !session.hero()->isDying) {
                             std::string fault;
                             ++figures.roundTrips;
-                            if (!roundTrip(session, fault)) {
+                            if (!roundTrip(session, figures, fault)) {
                                 fail(fault, turn);
                                 failed = true;
                                 break;
@@ -132,18 +151,18 @@ PlayFigures play(const PlayOptions& options) {
                     figures.turns += turn;
                     if (failed) continue;
                     if (!ended) ++figures.outOfTurns;
-                    if (!session.gameOver && !session.hero()->isDying) {
+                    if (!session.gameOver && !session.ending && !session.hero()->isDying) {
                         std::string fault;
                         ++figures.roundTrips;
-                        if (!roundTrip(session, fault))
+                        if (!roundTrip(session, figures, fault))
                             fail(fault, turn);
                         else
                             checkNow();
                     }
                     if (options.verbose)
-                        std::printf("%s: %d turns%s%s%s\n", where.str().c_str(), turn,
-                                    wasCleared ? ", cleared" : "", session.gameOver ? ", game over" : "",
-                                    ended ? "" : ", out of turns");
+                        std::printf("%s: %d turns%s%s%s%s\n", where.str().c_str(), turn,
+                                    wasCleared ? ", cleared" : "", gameOver ? ", game over" : "",
+                                    tookStairs ? ", took the stairs" : "", ended ? "" : ", out of turns");
                 } catch (const std::exception& e) {
                     figures.turns += turn;
                     fail(std::string("exception: ") + e.what(), turn);

@@ -16,6 +16,8 @@ struct PlayFigures {
     long stairsTaken = 0;
     long outOfTurns = 0;
     long roundTrips = 0;
+    // Monsters that came back from a save with their row's spells.
+    long mirrorsGrown = 0;
     std::vector<std::string> failures;
 };
 
@@ -24,6 +26,9 @@ struct PlayOptions {
     long seeds = 1;
     int maxTurns = 1500;
     bool verbose = false;
+    // Only this floor index and this class, when set (reproducing a failure).
+    int onlyFloor = -1;
+    std::string onlyClass;
 };
 
 // For each seed, each floor index 0 to 7 with a hero of each class: the

@@ -3,6 +3,7 @@
 #include "data/io/LocalStoreIO.h"
 #include "platform/LocalStoreRecord.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace soak {
@@ -59,6 +60,19 @@ uint64_t SaveBlocks::digest() const {
 }
 
 std::string SaveBlocks::firstDifference(const SaveBlocks& other) const {
+    // The block a difference lies in, by its integer position.
+    for (size_t b = 0; b < names.size() && b < other.names.size(); ++b) {
+        if (names[b] != other.names[b] || intStarts[b] != other.intStarts[b] ||
+            stringStarts[b] != other.stringStarts[b]) {
+            std::ostringstream out;
+            out << "block " << b << " \"" << names[b] << "\" (ints from " << intStarts[b] << ") vs \""
+                << other.names[b] << "\" (ints from " << other.intStarts[b] << ")";
+            if (b > 0)
+                out << ", after \"" << names[b - 1] << "\" of " << intStarts[b] - intStarts[b - 1] << " vs "
+                    << other.intStarts[b] - other.intStarts[b - 1] << " ints";
+            return out.str();
+        }
+    }
     for (const std::string& d :
          {listDifference("block", names, other.names),
           listDifference("block int start", intStarts, other.intStarts),
@@ -79,6 +93,46 @@ std::optional<SaveBlocks> SaveBlocks::fromRecord(const platform::LocalStoreRecor
     if (!names || !intStarts || !stringStarts || !ints || !strings) return std::nullopt;
     return SaveBlocks{std::move(*names), std::move(*intStarts), std::move(*stringStarts), std::move(*ints),
                       std::move(*strings)};
+}
+
+platform::LocalStoreRecord SaveBlocks::toRecord() const {
+    platform::LocalStoreRecord record;
+    record.setText("version", data::io::LocalStoreIO::Version);
+    record.setTexts("blockName", names);
+    record.setInts("blockIntSeek", intStarts);
+    record.setInts("blockStringSeek", stringStarts);
+    record.setInts("ints", ints);
+    record.setTexts("strings", strings);
+    return record;
+}
+
+std::string SaveBlocks::reloadDifference(const SaveBlocks& reloaded, int& grown) const {
+    grown = 0;
+    if (*this == reloaded) return {};
+    if (names != reloaded.names || stringStarts != reloaded.stringStarts || strings != reloaded.strings ||
+        intStarts.size() != names.size() || reloaded.intStarts.size() != names.size())
+        return firstDifference(reloaded);
+    auto slice = [](const SaveBlocks& s, size_t b) {
+        const size_t from = static_cast<size_t>(s.intStarts[b]);
+        const size_t to =
+            b + 1 < s.intStarts.size() ? static_cast<size_t>(s.intStarts[b + 1]) : s.ints.size();
+        return std::vector<int32_t>(s.ints.begin() + static_cast<long>(from),
+                                    s.ints.begin() + static_cast<long>(to));
+    };
+    for (size_t b = 0; b < names.size(); ++b) {
+        const auto before = slice(*this, b), after = slice(reloaded, b);
+        if (before == after) continue;
+        const bool gainedCharges = names[b] == "Mob" && after.size() > before.size() &&
+                                   std::equal(before.begin(), before.end(), after.begin());
+        if (!gainedCharges) {
+            std::ostringstream out;
+            out << "block " << b << " \"" << names[b] << "\" (ints from " << intStarts[b]
+                << "): " << listDifference("int", before, after);
+            return out.str();
+        }
+        ++grown;
+    }
+    return {};
 }
 
 void MemoryStream::startBlock(const std::string& name) {
@@ -107,6 +161,17 @@ std::optional<std::string> MemoryStream::readString() {
     const size_t at = m_string++;
     if (at >= blocks.strings.size()) return std::nullopt;
     return blocks.strings[at];
+}
+
+} // namespace soak
+
+namespace soak {
+
+int MemoryStream::intsBeforeNextBlock() {
+    const size_t next = static_cast<size_t>(m_block + 1);
+    const size_t end =
+        next < blocks.intStarts.size() ? static_cast<size_t>(blocks.intStarts[next]) : blocks.ints.size();
+    return end > m_int ? static_cast<int>(end - m_int) : 0;
 }
 
 } // namespace soak

@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
-class LocalStoreRecord;
-}
+#include "platform/LocalStoreRecord.h"
 
 namespace soak {
 
@@ -27,9 +25,17 @@ struct SaveBlocks {
     uint64_t digest() const;
     // The first difference from another save, readable; empty when equal.
     std::string firstDifference(const SaveBlocks& other) const;
+    // The first difference from the save of this one loaded again, readable;
+    // empty when it is the same game. The one change a load may make: a
+    // monster saved without charges for its row's spells (a caster's mirror
+    // copy) comes back with the row's spells, so its "Mob" block gains
+    // trailing charges; each such block is counted in grown.
+    std::string reloadDifference(const SaveBlocks& reloaded, int& grown) const;
     // The save as the store's record holds it; nullopt when the record is
     // not a whole save of the current version.
     static std::optional<SaveBlocks> fromRecord(const platform::LocalStoreRecord& record);
+    // The store's record of this save, of the current version.
+    platform::LocalStoreRecord toRecord() const;
 };
 
 // A save stream over SaveBlocks: written, it collects a save; read, it
@@ -51,6 +57,7 @@ public:
     int seekToBlock(const std::string& name, int after = -1) override;
     int32_t readInt() override;
     std::optional<std::string> readString() override;
+    int intsBeforeNextBlock() override;
 
     bool hasSave() override { return !blocks.names.empty(); }
     bool clearSave() override {

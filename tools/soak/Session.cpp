@@ -6,20 +6,18 @@
 #include "data/StatsFileEmbed.h"
 #include "data/io/LocalStoreIO.h"
 #include "dv/DvActorHooks.h"
-#include "dv/DvBag.h"
+#include "dv/DvGame.h"
 #include "dv/DvItemHooks.h"
 #include "dv/DvItemRules.h"
 #include "dv/DvLevel.h"
-#include "dv/DvPlayer.h"
-#include "dv/DvSpellFactory.h"
-#include "dv/DvWorld.h"
 #include "dv/GameHooks.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlState.h"
 #include "platform/LocalStore.h"
 #include "platform/LocalStoreMemory.h"
-#include "platform/Random.h"
 #include "platform/Tweener.h"
+
+#include <stdexcept>
 
 namespace soak {
 
@@ -36,15 +34,16 @@ Session::Session() {
     if (data::Resources::statsFiles.empty()) data::StatsFileEmbed::loadEmbeddedFiles();
     data::Configuration::tileSize = 16;
     data::Configuration::zoom = 2;
-    // Saves never reach the player's own store.
-    platform::LocalStore::install(std::make_shared<platform::LocalStoreMemory>());
-    data::io::LocalStoreIO::reset();
+    // Refusals and store troubles are the soak's own findings, not noise.
+    data::io::LocalStoreIO::setLog([](const std::string&) {});
+    useMemoryStore();
     m_screen = std::make_shared<mirel::MrlState>();
     m_screen->create();
     mirel::MrlGraphics::_state = m_screen.get();
     dv::DvItemRules::install();
     dv::DvItemHooks::isPlayScreen = [] { return true; };
     dv::DvItemHooks::gameOver = [this] { gameOver = true; };
+    dv::GameHooks::startBossAnim = [this] { ending = true; };
 }
 
 Session::~Session() {
@@ -57,11 +56,24 @@ Session::~Session() {
     if (m_screen) m_screen->destroy();
     mirel::MrlGraphics::resetStatics();
     data::io::LocalStoreIO::reset();
-    platform::LocalStore::install(std::make_shared<platform::LocalStoreMemory>());
+    data::io::LocalStoreIO::setLog(nullptr);
 }
 
+void Session::useMemoryStore() {
+    if (!m_store) m_store = std::make_shared<platform::LocalStoreMemory>();
+    platform::LocalStore::install(m_store);
+    data::io::LocalStoreIO::reset();
+}
+
+std::shared_ptr<dv::DvWorld> Session::world() const {
+    return dv::DvGame::world();
+}
+std::shared_ptr<dv::DvPlayer> Session::hero() const {
+    return dv::DvGame::hero();
+}
 std::shared_ptr<dv::DvLevel> Session::level() const {
-    return m_world ? m_world->getLevel() : nullptr;
+    const auto w = world();
+    return w ? w->getLevel() : nullptr;
 }
 
 void Session::advance(double seconds) {
@@ -69,57 +81,44 @@ void Session::advance(double seconds) {
     platform::Tweener::shared().update(m_now);
 }
 
-void Session::newGame(uint64_t seed, const std::string& classId, int floorIndex) {
+void Session::newGame(uint32_t seed, const std::string& classId, int floorIndex) {
     endGame();
-    platform::Random::seed(seed);
-    gameOver = false;
-    dv::DvSpellFactory::resetRemainingSpells();
-    m_world = std::make_shared<dv::DvWorld>();
-    data::Registery::world = m_world;
-    if (floorIndex != 0) {
-        m_world->currentLevelIndex = floorIndex;
-        m_world->goToLevel(floorIndex, false);
-    }
-    m_hero = std::make_shared<dv::DvPlayer>(classId);
-    data::Registery::player = m_hero;
-    using S = dv::DvEquipSlot;
-    for (int i = 0; i < 5; ++i)
-        m_hero->bag->addSlot(nullptr, &S::POTION);
-    for (int i = 0; i < 5; ++i)
-        m_hero->bag->addSlot(nullptr, &S::SPELL);
-    for (const S* type : {&S::SHOES, &S::GLOVES, &S::ARMOR, &S::JEWELRY, &S::WEAPON, &S::HAT})
-        m_hero->bag->addSlot(nullptr, type);
-    for (int i = 0; i < 9; ++i)
-        m_hero->bag->addSlot(nullptr, nullptr);
-    for (const std::string& id : dv::DvPlayer::startingKit(classId))
-        m_hero->give(id);
-    m_screen->add(m_hero);
-    auto floor = level();
-    m_screen->add(floor);
-    floor->updateFieldOfView(m_screen.get());
+    gameOver = ending = false;
+    dv::DvGame::newGame(classId, m_screen.get(), floorIndex, seed);
 }
 
 SaveBlocks Session::save() {
+    useMemoryStore();
+    if (!dv::DvGame::save()) throw std::runtime_error("the game was not saved");
+    const auto record = m_store->stored(data::io::LocalStoreIO::StoreName);
+    auto blocks = record ? SaveBlocks::fromRecord(*record) : std::nullopt;
+    if (!blocks) throw std::runtime_error("the store holds no whole save after saving");
+    return *blocks;
+}
+
+SaveBlocks Session::snapshot() {
     MemoryStream io;
     io.startWrite();
     level()->save(io);
-    m_hero->save(io);
+    hero()->save(io);
     return io.blocks;
 }
 
-bool Session::load(const SaveBlocks& blocks, std::string& message) {
-    (void)blocks;
-    message = "loading a whole game is not built yet";
-    return false;
+bool Session::load(const SaveBlocks& blocks, std::string& refusal) {
+    useMemoryStore();
+    m_store->put(data::io::LocalStoreIO::StoreName, blocks.toRecord());
+    data::io::LocalStoreIO::reset();
+    return loadFromStore(refusal);
+}
+
+bool Session::loadFromStore(std::string& refusal) {
+    gameOver = ending = false;
+    data::io::LocalStoreIO::reset();
+    return dv::DvGame::load(m_screen.get(), &refusal);
 }
 
 void Session::endGame() {
-    if (m_hero) m_hero->destroy();
-    m_hero.reset();
-    if (m_world) m_world->destroy();
-    m_world.reset();
-    data::Registery::player.reset();
-    data::Registery::world.reset();
+    dv::DvGame::endGame();
     platform::Tweener::shared().reset(m_now);
 }
 

@@ -9,6 +9,9 @@
 namespace mirel {
 class MrlState;
 }
+namespace platform {
+class LocalStoreMemory;
+}
 namespace dv {
 class DvPlayer;
 class DvWorld;
@@ -17,9 +20,10 @@ class DvLevel;
 
 namespace soak {
 
-// One game without a window: the engine's statics for a 480 x 320 display,
-// the tables, a screen, the item rules and an in-memory store, then a world
-// with a hero on a floor. Only one lives at a time.
+// The headless frame around the game's own API (dv::DvGame): the engine's
+// statics for a 480 x 320 display, the tables, a screen, the item rules and
+// a store in memory, so that no save reaches the player's own. Only one
+// lives at a time.
 class Session {
 public:
     // The hero classes of the tables.
@@ -30,31 +34,37 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // A new game: the floor of the index built from the seed, with a hero of
-    // the class standing on its start.
-    void newGame(uint64_t seed, const std::string& classId, int floorIndex);
-    // The whole save of the game in play.
+    // A new game on the floor of the index built from the seed.
+    void newGame(uint32_t seed, const std::string& classId, int floorIndex);
+    // The whole save of the game in play, as the store receives it; throws
+    // std::runtime_error when the game refuses to save.
     SaveBlocks save();
-    // Replaces the game by the one saved; false (the message set) when the
-    // save is refused.
-    bool load(const SaveBlocks& blocks, std::string& message);
+    // The same written into memory only, as the game's save writes it.
+    SaveBlocks snapshot();
+    // Replaces the game by the saved one through the game's check and
+    // loader; false, with the reason, when the save is refused.
+    bool load(const SaveBlocks& blocks, std::string& refusal);
+    // The same from whatever store is installed (a crash test's database).
+    bool loadFromStore(std::string& refusal);
+    // Puts the session's own store in memory back in place.
+    void useMemoryStore();
     void endGame();
 
     mirel::MrlState* screen() const { return m_screen.get(); }
-    const std::shared_ptr<dv::DvWorld>& world() const { return m_world; }
-    const std::shared_ptr<dv::DvPlayer>& hero() const { return m_hero; }
+    std::shared_ptr<dv::DvWorld> world() const;
+    std::shared_ptr<dv::DvPlayer> hero() const;
     std::shared_ptr<dv::DvLevel> level() const;
     // Runs the tweens and timers for that many seconds of the game's clock.
     void advance(double seconds);
 
-    // Set by the game: the hero's last life is gone, or the last floor's
+    // Set by the game: the hero's last life is gone; the last floor's
     // ending has begun.
     bool gameOver = false;
+    bool ending = false;
 
 private:
     std::shared_ptr<mirel::MrlState> m_screen;
-    std::shared_ptr<dv::DvWorld> m_world;
-    std::shared_ptr<dv::DvPlayer> m_hero;
+    std::shared_ptr<platform::LocalStoreMemory> m_store;
     int64_t m_now = 0;
 };
 

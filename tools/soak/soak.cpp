@@ -1,6 +1,6 @@
 // Plays whole floors headless and checks the game's rules after every turn;
 // or kills a saving game again and again and checks the store each time.
-//   game_soak [--seed FIRST] [--seeds N] [--turns N] [--verbose]
+//   game_soak [--seed FIRST] [--seeds N] [--turns N] [--floor INDEX] [--class ID] [--verbose]
 //   game_soak --crash KILLS --dir FOLDER [--seed S]
 // Exits 1 on the first failure of the crash test, or when any floor failed.
 #include "Crash.h"
@@ -14,8 +14,10 @@
 namespace {
 
 int usage() {
-    std::fprintf(stderr, "usage: game_soak [--seed FIRST] [--seeds N] [--turns N] [--verbose]\n"
-                         "       game_soak --crash KILLS --dir FOLDER [--seed S]\n");
+    std::fprintf(
+        stderr,
+        "usage: game_soak [--seed FIRST] [--seeds N] [--turns N] [--floor INDEX] [--class ID] [--verbose]\n"
+        "       game_soak --crash KILLS --dir FOLDER [--seed S]\n");
     return 2;
 }
 
@@ -39,6 +41,10 @@ int main(int argc, char** argv) {
             options.seeds = std::strtol(value, nullptr, 10);
         else if (arg == "--turns")
             options.maxTurns = static_cast<int>(std::strtol(value, nullptr, 10));
+        else if (arg == "--floor")
+            options.onlyFloor = static_cast<int>(std::strtol(value, nullptr, 10));
+        else if (arg == "--class")
+            options.onlyClass = value;
         else if (arg == "--crash")
             kills = static_cast<int>(std::strtol(value, nullptr, 10));
         else if (arg == "--dir")
@@ -66,9 +72,11 @@ int main(int argc, char** argv) {
     }
 
     const auto f = soak::play(options);
-    std::printf("soak: %ld floors from seed %ld, %ld turns, %ld deaths (%ld game overs), %ld floors cleared, "
-                "%ld stairs taken, %ld out of turns, %ld save round trips, %zu failures (%.1f s)\n",
-                f.floors, options.firstSeed, f.turns, f.deaths, f.gameOvers, f.cleared, f.stairsTaken,
-                f.outOfTurns, f.roundTrips, f.failures.size(), seconds());
+    std::printf(
+        "soak: %ld floors from seed %ld, %ld turns, %ld deaths (%ld game overs), %ld floors cleared, "
+        "%ld stairs taken, %ld out of turns, %ld save round trips (%ld mirror copies back with their row's "
+        "spells), %zu failures (%.1f s)\n",
+        f.floors, options.firstSeed, f.turns, f.deaths, f.gameOvers, f.cleared, f.stairsTaken, f.outOfTurns,
+        f.roundTrips, f.mirrorsGrown, f.failures.size(), seconds());
     return f.failures.empty() ? 0 : 1;
 }
