@@ -33,6 +33,8 @@ struct Message {
     uint32_t kind;
     uint32_t number;
     uint64_t digest;
+    // Seconds from the start of this save's turn to the message.
+    double seconds;
 };
 
 [[noreturn]] void child(Session& session, const std::string& path, int out) {
@@ -47,14 +49,16 @@ struct Message {
     pilot.useStairs = false;
     session.hero()->lives = 99;
     for (uint32_t n = 0;; ++n) {
+        const auto start = std::chrono::steady_clock::now();
+        auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
         if (n > 0) {
             pilot.turn();
             session.advance(0.2);
         }
-        const Message writing{Message::Writing, n, session.snapshot().digest()};
+        const Message writing{Message::Writing, n, session.snapshot().digest(), since()};
         if (write(out, &writing, sizeof writing) != sizeof writing) _exit(3);
         if (!data::SaveSystem::save()) _exit(4);
-        const Message written{Message::Written, n, writing.digest};
+        const Message written{Message::Written, n, writing.digest, since()};
         if (write(out, &written, sizeof written) != sizeof written) _exit(3);
     }
 }
@@ -103,8 +107,9 @@ CrashFigures crash(const std::string& folder, int kills, unsigned seed) {
     std::mt19937 random(seed);
     Session session;
     session.newGame(seed, Session::Classes[seed % 3], 0);
-    // Seconds between two saves of the child, measured as it runs.
-    double interval = 0.002;
+    // Seconds a turn and its save take in the child, measured as it runs:
+    // the kill comes within the next few saves.
+    double interval = 0.02;
     for (int k = 0; k < kills; ++k) {
         int pipes[2];
         if (pipe(pipes) != 0) {
@@ -160,12 +165,14 @@ CrashFigures crash(const std::string& folder, int kills, unsigned seed) {
                 finished = m.digest;
                 inFlight = false;
                 lastWritten = m.number;
+                // The first save of a child writes what the store already
+                // holds; the later ones are the measure.
+                if (m.number > 0) interval = 0.7 * interval + 0.3 * m.seconds;
             }
         }
         close(pipes[0]);
         ++figures.kills;
         figures.saves += static_cast<int>(lastWritten) + 1;
-        if (lastWritten > 0) interval = 0.8 * interval + 0.2 * (delay / lastWritten);
         if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
             figures.failure = "the child ended by itself (status " + std::to_string(status) + ")";
             return figures;
