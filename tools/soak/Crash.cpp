@@ -50,7 +50,9 @@ struct Message {
     session.hero()->lives = 99;
     for (uint32_t n = 0;; ++n) {
         const auto start = std::chrono::steady_clock::now();
-        auto since = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+        auto since = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
         if (n > 0) {
             pilot.turn();
             session.advance(0.2);

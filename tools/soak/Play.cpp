@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -60,6 +62,36 @@ bool roundTrip(Session& session, PlayFigures& figures, std::string& fault) {
 }
 
 } // namespace
+
+int writeSaves(const std::string& folder, const PlayOptions& options) {
+    std::filesystem::create_directories(folder);
+    Session session;
+    int written = 0;
+    for (long seed = options.firstSeed; seed < options.firstSeed + options.seeds; ++seed)
+        for (int floorIndex = 0; floorIndex < FloorCount; ++floorIndex) {
+            const int c = static_cast<int>((seed + floorIndex) % 3);
+            session.newGame(static_cast<uint32_t>(seed * 64 + floorIndex * 4 + c), Session::Classes[c],
+                            floorIndex);
+            Autopilot pilot(session.screen(), session.world(), session.hero());
+            pilot.useStairs = false;
+            const int turns = 10 + static_cast<int>((seed * 37 + floorIndex * 11) % 90);
+            for (int t = 0; t < turns && !session.gameOver; ++t) {
+                pilot.turn();
+                session.advance(TurnSeconds);
+            }
+            for (int t = 0; t < DyingTurnsMax && session.hero() && session.hero()->isDying; ++t)
+                session.advance(TurnSeconds);
+            if (session.gameOver || !session.hero() || session.hero()->isDying) continue;
+            const std::string bytes = session.save().encode();
+            const auto path = std::filesystem::path(folder) / ("floor" + std::to_string(floorIndex) +
+                                                               "-seed" + std::to_string(seed) + ".save");
+            std::ofstream(path, std::ios::binary)
+                .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            ++written;
+        }
+    session.endGame();
+    return written;
+}
 
 PlayFigures play(const PlayOptions& options) {
     PlayFigures figures;

@@ -38,4 +38,9 @@ struct PlayOptions {
 // same blocks.
 PlayFigures play(const PlayOptions& options);
 
+// Real saves for the whole-game fuzz target, in SaveBlocks' byte form: per
+// seed, each floor index with the class of the seed's turn, played for a
+// while. Returns how many files were written.
+int writeSaves(const std::string& folder, const PlayOptions& options);
+
 } // namespace soak

@@ -135,6 +135,100 @@ std::string SaveBlocks::reloadDifference(const SaveBlocks& reloaded, int& grown)
     return {};
 }
 
+namespace {
+
+void putVarint(std::string& out, uint64_t v) {
+    while (v >= 0x80) {
+        out.push_back(static_cast<char>((v & 0x7F) | 0x80));
+        v >>= 7;
+    }
+    out.push_back(static_cast<char>(v));
+}
+
+void putText(std::string& out, const std::string& s) {
+    putVarint(out, s.size());
+    out += s;
+}
+
+struct Reader {
+    const uint8_t* at;
+    const uint8_t* end;
+    bool ok = true;
+    uint64_t varint() {
+        uint64_t v = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            if (at == end) {
+                ok = false;
+                return 0;
+            }
+            const uint8_t b = *at++;
+            v |= static_cast<uint64_t>(b & 0x7F) << shift;
+            if (!(b & 0x80)) return v;
+        }
+        ok = false;
+        return 0;
+    }
+    // A count that the remaining bytes can hold (each entry takes one at least).
+    size_t count() {
+        const uint64_t n = varint();
+        if (n > static_cast<uint64_t>(end - at)) ok = false;
+        return ok ? static_cast<size_t>(n) : 0;
+    }
+    int32_t integer() {
+        const uint64_t z = varint();
+        return static_cast<int32_t>(static_cast<int64_t>(z >> 1) ^ -static_cast<int64_t>(z & 1));
+    }
+    std::string text() {
+        const size_t n = count();
+        std::string s(reinterpret_cast<const char*>(at), n);
+        at += n;
+        return s;
+    }
+};
+
+uint64_t zigzag(int32_t v) {
+    return (static_cast<uint64_t>(static_cast<int64_t>(v)) << 1) ^
+           static_cast<uint64_t>(static_cast<int64_t>(v) >> 63);
+}
+
+} // namespace
+
+std::string SaveBlocks::encode() const {
+    std::string out;
+    putVarint(out, names.size());
+    for (size_t b = 0; b < names.size(); ++b) {
+        putText(out, names[b]);
+        putVarint(out, zigzag(b < intStarts.size() ? intStarts[b] : 0));
+        putVarint(out, zigzag(b < stringStarts.size() ? stringStarts[b] : 0));
+    }
+    putVarint(out, ints.size());
+    for (int32_t v : ints)
+        putVarint(out, zigzag(v));
+    putVarint(out, strings.size());
+    for (const auto& s : strings)
+        putText(out, s);
+    return out;
+}
+
+std::optional<SaveBlocks> SaveBlocks::decode(const uint8_t* data, size_t size) {
+    Reader in{data, data + size};
+    SaveBlocks s;
+    const size_t blocks = in.count();
+    for (size_t b = 0; b < blocks && in.ok; ++b) {
+        s.names.push_back(in.text());
+        s.intStarts.push_back(in.integer());
+        s.stringStarts.push_back(in.integer());
+    }
+    const size_t ints = in.count();
+    for (size_t i = 0; i < ints && in.ok; ++i)
+        s.ints.push_back(in.integer());
+    const size_t texts = in.count();
+    for (size_t i = 0; i < texts && in.ok; ++i)
+        s.strings.push_back(in.text());
+    if (!in.ok) return std::nullopt;
+    return s;
+}
+
 void MemoryStream::startBlock(const std::string& name) {
     blocks.names.push_back(name);
     blocks.intStarts.push_back(static_cast<int32_t>(blocks.ints.size()));

@@ -36,6 +36,12 @@ struct SaveBlocks {
     static std::optional<SaveBlocks> fromRecord(const platform::LocalStoreRecord& record);
     // The store's record of this save, of the current version.
     platform::LocalStoreRecord toRecord() const;
+    // A compact byte form (the fuzz target's inputs): counts, starts and
+    // lengths as unsigned varints, the integers as zigzag varints, texts as
+    // their bytes. Decoding takes any bytes: nullopt when they end early or
+    // a count runs past them.
+    std::string encode() const;
+    static std::optional<SaveBlocks> decode(const uint8_t* data, size_t size);
 };
 
 // A save stream over SaveBlocks: written, it collects a save; read, it

@@ -2,6 +2,7 @@
 // or kills a saving game again and again and checks the store each time.
 //   game_soak [--seed FIRST] [--seeds N] [--turns N] [--floor INDEX] [--class ID] [--verbose]
 //   game_soak --crash KILLS --dir FOLDER [--seed S]
+//   game_soak --write-saves FOLDER [--seed FIRST] [--seeds N]   (seeds of the game loader's fuzz target)
 // Exits 1 on the first failure of the crash test, or when any floor failed.
 #include "Crash.h"
 #include "Play.h"
@@ -17,7 +18,8 @@ int usage() {
     std::fprintf(
         stderr,
         "usage: game_soak [--seed FIRST] [--seeds N] [--turns N] [--floor INDEX] [--class ID] [--verbose]\n"
-        "       game_soak --crash KILLS --dir FOLDER [--seed S]\n");
+        "       game_soak --crash KILLS --dir FOLDER [--seed S]\n"
+        "       game_soak --write-saves FOLDER [--seed FIRST] [--seeds N]\n");
     return 2;
 }
 
@@ -26,7 +28,7 @@ int usage() {
 int main(int argc, char** argv) {
     soak::PlayOptions options;
     int kills = 0;
-    std::string folder;
+    std::string folder, savesFolder;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--verbose") {
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
             options.onlyClass = value;
         else if (arg == "--crash")
             kills = static_cast<int>(std::strtol(value, nullptr, 10));
+        else if (arg == "--write-saves")
+            savesFolder = value;
         else if (arg == "--dir")
             folder = value;
         else
@@ -58,6 +62,11 @@ int main(int argc, char** argv) {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
 
+    if (!savesFolder.empty()) {
+        const int n = soak::writeSaves(savesFolder, options);
+        std::printf("game_soak: %d saves written to %s\n", n, savesFolder.c_str());
+        return n > 0 ? 0 : 1;
+    }
     if (kills > 0) {
         if (folder.empty()) return usage();
         const auto f = soak::crash(folder, kills, static_cast<unsigned>(options.firstSeed));
