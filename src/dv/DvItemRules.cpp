@@ -49,7 +49,8 @@ void DvItemRules::install() {
         return level ? level->createAndaddMob(tile, monsterLevel, addToScreen) : nullptr;
     };
     DvItemHooks::createAndAddMirror = [](mirel::MrlState*, const std::shared_ptr<DvActor>& source,
-                                         const mirel::MrlPoint& tile, int monsterLevel) -> std::shared_ptr<DvActor> {
+                                         const mirel::MrlPoint& tile,
+                                         int monsterLevel) -> std::shared_ptr<DvActor> {
         auto level = data::Registery::getLevel();
         return level ? level->createAndAddMirror(tile, monsterLevel, true, source) : nullptr;
     };

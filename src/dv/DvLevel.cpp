@@ -83,7 +83,8 @@ std::shared_ptr<DvLevel> DvLevel::hall(int floorIndex) {
 void DvLevel::build(bool populate) {
     ensureTileSheet();
     const int w = data::Configuration::getLevelWidth(index), h = data::Configuration::getLevelHeight(index);
-    const int walls[3] = {paletteTile(index, "wall1"), paletteTile(index, "wall2"), paletteTile(index, "wall3")};
+    const int walls[3] = {paletteTile(index, "wall1"), paletteTile(index, "wall2"),
+                          paletteTile(index, "wall3")};
     const int ground = paletteTile(index, "floor0"), door = paletteTile(index, "door_close"),
               down = paletteTile(index, "down");
     for (int layout = 0; layout < MAX_LAYOUTS; ++layout) {
@@ -112,11 +113,20 @@ void DvLevel::build(bool populate) {
             for (auto& row : grid) {
                 for (int& cell : row) {
                     switch (cell) {
-                    case GEN_WALL: cell = walls[static_cast<size_t>(mirel::MrlUtil::randomInt(3))]; break;
-                    case GEN_FLOOR: cell = ground; break;
-                    case GEN_DOOR: cell = door; break;
-                    case GEN_STAIRS: cell = down; break;
-                    default: break;
+                    case GEN_WALL:
+                        cell = walls[static_cast<size_t>(mirel::MrlUtil::randomInt(3))];
+                        break;
+                    case GEN_FLOOR:
+                        cell = ground;
+                        break;
+                    case GEN_DOOR:
+                        cell = door;
+                        break;
+                    case GEN_STAIRS:
+                        cell = down;
+                        break;
+                    default:
+                        break;
                     }
                 }
             }
@@ -181,10 +191,17 @@ int DvLevel::paletteTile(int floorIndex, const std::string& kind) {
 
 void DvLevel::playMusicByIndex(int floorIndex) {
     switch (floorIndex) {
-    case 0: mirel::MusicManager::play(MainThemeOne::soundClass()); break;
-    case 4: mirel::MusicManager::play(MainThemeTwo::soundClass()); break;
-    case LAST_FLOOR: mirel::MusicManager::play(BossTheme::soundClass()); break;
-    default: break;
+    case 0:
+        mirel::MusicManager::play(MainThemeOne::soundClass());
+        break;
+    case 4:
+        mirel::MusicManager::play(MainThemeTwo::soundClass());
+        break;
+    case LAST_FLOOR:
+        mirel::MusicManager::play(BossTheme::soundClass());
+        break;
+    default:
+        break;
     }
 }
 
@@ -326,10 +343,12 @@ void DvLevel::addDecoration(Tile& tile, mirel::MrlState* screen) {
         listed(SpriteTiles::openDoors, number) || listed(data::Resources::stairsDown, number))
         return;
     const bool floor = listed(SpriteTiles::walkableAndSeeThroughTiles, number);
-    tile.decorationIndices.push_back(floor ? DvDecoration::randomFloorIndex() : DvDecoration::randomWallIndex());
+    tile.decorationIndices.push_back(floor ? DvDecoration::randomFloorIndex()
+                                           : DvDecoration::randomWallIndex());
     tile.dirty = true;
     for (size_t i = 0; i < tile.loots.size(); ++i)
-        if (const auto object = std::dynamic_pointer_cast<mirel::MrlObject>(tile.loots[i])) object->zIndex += 1;
+        if (const auto object = std::dynamic_pointer_cast<mirel::MrlObject>(tile.loots[i]))
+            object->zIndex += 1;
 }
 
 void DvLevel::foundStairs(bool sensed) {

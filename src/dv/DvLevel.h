@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace dv {
@@ -109,10 +110,13 @@ public:
     static int sightCode(const mirel::Visibility& visibility);
     static const mirel::Visibility* sightOfCode(int code);
 
+    // Thrown by a random cell search that found nothing in MAX_CELL_DRAWS
+    // draws; construction then lays the floor out again.
+    struct Unplaceable : std::runtime_error {
+        Unplaceable() : std::runtime_error("DvLevel: no cell of the floor qualifies") {}
+    };
+
 private:
-    // Thrown by a random cell search that found nothing: the layout is
-    // drawn again.
-    struct Unplaceable {};
     void build(bool populate);
     void clearPopulation();
     mirel::MrlPoint drawFloorCell(const std::function<bool(const mirel::MrlPoint&)>& accept);

@@ -25,11 +25,16 @@ int DvLevel::sightCode(const mirel::Visibility& visibility) {
 
 const mirel::Visibility* DvLevel::sightOfCode(int code) {
     switch (code) {
-    case 0: return &mirel::Visibility::UNSEEN;
-    case 1: return &mirel::Visibility::SENSED;
-    case 2: return &mirel::Visibility::SEEN;
-    case 3: return &mirel::Visibility::IN_SIGHT;
-    default: return nullptr;
+    case 0:
+        return &mirel::Visibility::UNSEEN;
+    case 1:
+        return &mirel::Visibility::SENSED;
+    case 2:
+        return &mirel::Visibility::SEEN;
+    case 3:
+        return &mirel::Visibility::IN_SIGHT;
+    default:
+        return nullptr;
     }
 }
 
@@ -42,7 +47,9 @@ void DvLevel::save(data::io::SaveGameIO& io) {
     for (int cy = 0; cy < h; ++cy) {
         for (int cx = 0; cx < w; ++cx) {
             const mirel::MrlTile* tile = tileAt(cx, cy);
-            if (!tile) throw DvSaveError("The floor has no cell at " + std::to_string(cx) + ", " + std::to_string(cy));
+            if (!tile)
+                throw DvSaveError("The floor has no cell at " + std::to_string(cx) + ", " +
+                                  std::to_string(cy));
             io.writeInt(tile->getDataNum());
             io.writeInt(tile->decorationIndices.empty() ? -1 : tile->decorationIndices.front());
             io.writeInt(sightCode(tile->visibility));

@@ -126,7 +126,8 @@ void DvLevel::removeMobFromLevel(mirel::MrlState* screen, const MobPtr& mob) {
     if (!mob) return;
     const MobPtr held = mob;
     Level::removeMobFromLevel(screen, held);
-    if (const auto creature = std::dynamic_pointer_cast<DvActor>(held); creature && creature->healthBar && screen)
+    if (const auto creature = std::dynamic_pointer_cast<DvActor>(held);
+        creature && creature->healthBar && screen)
         screen->remove(creature->healthBar);
     if (held->getXpValue() > 0) ticksSinceNewDiscovery -= KILL_CREDIT;
     for (size_t i = 0; i < mobs.size(); ++i) {

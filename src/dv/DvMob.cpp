@@ -45,7 +45,8 @@ DvMob::DvMob(double px, double py, std::string type, bool heroSheet)
     const int size = data::Configuration::tileSize;
     if (!typeName.empty() && size > 0) {
         const double zoom = data::Configuration::zoom;
-        const mirel::MrlImageClass& sheet = heroSheet ? SpritePlayer::imageClass() : SpriteMonsters::imageClass();
+        const mirel::MrlImageClass& sheet =
+            heroSheet ? SpritePlayer::imageClass() : SpriteMonsters::imageClass();
         loadGraphic(sheet, true, false, size, size, false, zoom, zoom);
         averageColor = sheetColour(sheet.name, getPixels());
         int frame;

@@ -43,30 +43,47 @@ DvMobPtr mirrorOf(double x, double y, const DvActor& source) {
 const char* DvMobFactory::firstClass(int level) {
     switch (level) {
     case 0:
-    case 1: return "Bandit";
-    case 2: return "Kobold";
-    case 3: return "Succubus";
-    case 4: return "Spider";
-    case 5: return "Ape";
-    case 6: return "Elemental";
+    case 1:
+        return "Bandit";
+    case 2:
+        return "Kobold";
+    case 3:
+        return "Succubus";
+    case 4:
+        return "Spider";
+    case 5:
+        return "Ape";
+    case 6:
+        return "Elemental";
     case 7:
-    case 8: return "Werewolf";
-    default: return isBossLevel(level) ? "Minotaur" : "Kobold";
+    case 8:
+        return "Werewolf";
+    default:
+        return isBossLevel(level) ? "Minotaur" : "Kobold";
     }
 }
 
 const char* DvMobFactory::secondClass(int level) {
     switch (level) {
-    case 0: return "Bandit";
-    case 1: return "Kobold";
-    case 2: return "Succubus";
-    case 3: return "Spider";
-    case 4: return "Ape";
-    case 5: return "Elemental";
-    case 6: return "Werewolf";
+    case 0:
+        return "Bandit";
+    case 1:
+        return "Kobold";
+    case 2:
+        return "Succubus";
+    case 3:
+        return "Spider";
+    case 4:
+        return "Ape";
+    case 5:
+        return "Elemental";
+    case 6:
+        return "Werewolf";
     case 7:
-    case 8: return "Minotaur";
-    default: return isBossLevel(level) ? "Minotaur" : "Kobold";
+    case 8:
+        return "Minotaur";
+    default:
+        return isBossLevel(level) ? "Minotaur" : "Kobold";
     }
 }
 
@@ -99,8 +116,8 @@ DvMobPtr DvMobFactory::newMobFromEntry(double x, double y, const data::StatsFile
     mob->defense = row.getField("Defense").asInt();
     mob->speed = row.getField("Speed").asInt();
     mob->spirit = row.getField("Spirit").asInt();
-    mob->vitality =
-        mirel::MrlUtil::randomIntInRange(row.getField("VitalityMin").asInt(), row.getField("VitalityMax").asInt());
+    mob->vitality = mirel::MrlUtil::randomIntInRange(row.getField("VitalityMin").asInt(),
+                                                     row.getField("VitalityMax").asInt());
     mob->damage = mirel::Range(row.getField("DamageMin").asInt(), row.getField("DamageMax").asInt());
     mob->xpValue = row.getField("XP").asInt();
     for (const char* column : {"Spell1", "Spell2"}) {

@@ -91,7 +91,8 @@ DvMob::Record DvMob::readRecord(data::io::SaveGameIO& io) {
         const std::string statistic = R::readString(io, "monster buff name");
         if (!EffectiveStats::isStatName(statistic))
             throw DvSaveError("The saved monster buff \"" + statistic + "\" is no statistic.");
-        if (r.buffs.count(statistic)) throw DvSaveError("The saved monster buffs \"" + statistic + "\" twice.");
+        if (r.buffs.count(statistic))
+            throw DvSaveError("The saved monster buffs \"" + statistic + "\" twice.");
         r.buffs[statistic] = R::readInt(io, "monster buff value", -MAX_BUFF, MAX_BUFF);
     }
     const int life = r.buffs.count(EffectiveStats::LIFE) ? r.buffs[EffectiveStats::LIFE] : 0;

@@ -215,7 +215,8 @@ int LocalStoreIO::intsBeforeNextBlock() {
     if (!s_localStore) return 0;
     const Contents& c = s_localStore->saved;
     const size_t next = static_cast<size_t>(m_block + 1);
-    const long long end = next < c.blockIntSeek.size() ? c.blockIntSeek[next] : static_cast<long long>(c.ints.size());
+    const long long end =
+        next < c.blockIntSeek.size() ? c.blockIntSeek[next] : static_cast<long long>(c.ints.size());
     return static_cast<int>(std::max(0LL, end - m_intSeek));
 }
 

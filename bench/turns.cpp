@@ -1,0 +1,133 @@
+// Turns, floors and saves of a whole game without its screens: one hero turn
+// on a populated floor, building and populating a floor, and storing and
+// loading a full save in a real SQLite store of a scratch folder.
+#include "data/Configuration.h"
+#include "data/Registery.h"
+#include "data/StatsFileEmbed.h"
+#include "data/io/LocalStoreIO.h"
+#include "dv/DvGame.h"
+#include "dv/DvItemHooks.h"
+#include "dv/DvItemRules.h"
+#include "dv/DvLevel.h"
+#include "dv/DvMob.h"
+#include "mirel/MrlGraphics.h"
+#include "mirel/MrlState.h"
+#include "platform/LocalStore.h"
+#include "platform/LocalStoreSqlite.h"
+#include "platform/Random.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::shared_ptr<mirel::MrlState> screen;
+
+void setUp() {
+    mirel::MrlGraphics::setGameData(nullptr, 480, 320, 1);
+    data::Configuration::tileSize = 16;
+    data::Configuration::zoom = 2;
+    data::StatsFileEmbed::loadEmbeddedFiles();
+    dv::DvItemRules::install();
+    dv::DvItemHooks::isPlayScreen = [] { return true; };
+    screen = std::make_shared<mirel::MrlState>();
+    screen->create();
+    mirel::MrlGraphics::_state = screen.get();
+}
+
+// A hero nothing kills, on a fresh floor of the seed, with every monster
+// hunting it.
+void freshGame(uint32_t seed) {
+    const auto hero = dv::DvGame::newGame("FIGHTER", screen.get(), static_cast<int>(seed % 7), seed);
+    hero->maxHp = hero->hp = 100000;
+}
+
+void huntTheHero() {
+    for (const auto& entry : dv::DvGame::world()->getLevel()->mobs) {
+        auto mob = std::static_pointer_cast<dv::DvMob>(entry);
+        mob->neverSeen = false;
+        mob->aware = mob->maxAware;
+    }
+}
+
+void BM_HeroTurn(benchmark::State& state) {
+    uint32_t seed = 1;
+    freshGame(seed);
+    int turns = 0;
+    for (auto _ : state) {
+        // The monsters gather round the hero after a while: a new floor
+        // keeps their paths long.
+        if (++turns % 40 == 0) {
+            state.PauseTiming();
+            freshGame(++seed);
+            state.ResumeTiming();
+        }
+        huntTheHero();
+        dv::DvGame::passTurn(screen.get());
+    }
+    state.counters["monsters"] = static_cast<double>(dv::DvGame::world()->getLevel()->mobs.size());
+    dv::DvGame::endGame();
+}
+BENCHMARK(BM_HeroTurn)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+void BM_BuildFloor(benchmark::State& state) {
+    platform::Random::seed(5);
+    int index = 0;
+    for (auto _ : state) {
+        auto level = std::make_shared<dv::DvLevel>(index++ % 8);
+        benchmark::DoNotOptimize(level->mobs.size());
+        state.PauseTiming();
+        level->destroy();
+        level.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildFloor)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+void BM_SaveToStore(benchmark::State& state) {
+    freshGame(11);
+    for (auto _ : state)
+        if (!dv::DvGame::save()) state.SkipWithError("the save was refused");
+    dv::DvGame::endGame();
+}
+BENCHMARK(BM_SaveToStore)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+void BM_LoadFromStore(benchmark::State& state) {
+    freshGame(11);
+    dv::DvGame::save();
+    for (auto _ : state)
+        if (!dv::DvGame::load(screen.get())) state.SkipWithError("the save was refused");
+    dv::DvGame::endGame();
+}
+BENCHMARK(BM_LoadFromStore)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+void BM_CheckSave(benchmark::State& state) {
+    freshGame(11);
+    dv::DvGame::save();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(dv::DvGame::checkSave());
+    dv::DvGame::endGame();
+}
+BENCHMARK(BM_CheckSave)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("duvessa_turns_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    platform::LocalStore::install(platform::LocalStoreSqlite::open((folder / "store.sqlite").string()));
+    setUp();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::LocalStore::install(nullptr);
+    data::io::LocalStoreIO::reset();
+    std::filesystem::remove_all(folder);
+    return 0;
+}
