@@ -1,14 +1,7 @@
 # Bakes the pictures from assets/art and embeds them into duvessa_assets, one
 # byte span per picture class (art_<Class>), plus the frame manifest that the
-# tests hold the sheet classes against.
-set(ART_PICTURES
-  SpriteTiles SpriteDecorations SpritePlayer SpriteMonsters SpriteItems SpriteSpells
-  SpriteEquipmentIcons SpriteIcons SpriteCursor SpriteSoundToggle SpritePortrait SpritePortraitPaper
-  MobileUiBeltVertical
-  SpriteLogo SpriteMainmenuBg SpriteHeart SpriteCoin SpriteInfo SpriteItemSlot3 SpriteStartButton
-  SpriteButtonBg SpriteCharPaper MobileUiBeltHorizontal MobileUiInventoryBox MobileSpriteMapPaper
-  IntroScreen SpriteKnightEntry SpriteWizardEntry SpriteThiefEntry DeathScreen VortexScreen
-  VortexLightsScreen VortexFigure SpriteCredits SpriteHelpOverlay SpriteInvHelpOverlay)
+# tests hold the sheet classes against. The classes are the ones the baker
+# lists in its manifest, so a new picture needs no list here.
 
 # The pictures' texts use the font files the program ships.
 include(${CMAKE_CURRENT_LIST_DIR}/fonts.cmake)
@@ -17,21 +10,18 @@ set(art_fonts ${DUVESSA_FONT_DISPLAY} ${DUVESSA_FONT_TEXT} ${DUVESSA_FONT_BOLD})
 set(art_dir ${CMAKE_BINARY_DIR}/art)
 file(GLOB art_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/*.art)
 set(art_outputs ${art_dir}/manifest.txt)
-set(art_embed_args art_manifest ${art_dir}/manifest.txt)
-foreach(p IN LISTS ART_PICTURES)
-  list(APPEND art_outputs ${art_dir}/${p}.png)
-  list(APPEND art_embed_args art_${p} ${art_dir}/${p}.png)
-endforeach()
 
+# The pictures themselves are byproducts: the manifest names them.
 add_custom_command(OUTPUT ${art_outputs}
   COMMAND art_bake ${CMAKE_SOURCE_DIR}/assets/art ${art_dir} ${art_fonts}
   DEPENDS art_bake ${art_sources} ${art_fonts}
   COMMENT "Baking the pictures" VERBATIM)
 
-duvessa_embed(duvessa_assets dv art_pictures ${art_embed_args})
+duvessa_embed(duvessa_assets dv art_pictures MANIFEST ${art_dir}/manifest.txt ${art_dir} art_
+  FILES art_manifest ${art_dir}/manifest.txt)
 # duvessa_assets lives in another folder: a target here gives the generated
 # source its build rule and orders it before the library.
-add_custom_target(art_embedded DEPENDS ${CMAKE_BINARY_DIR}/embedded/art_pictures.cpp)
+add_custom_target(art_embedded DEPENDS ${CMAKE_BINARY_DIR}/generated/duvessa_assets/embedded/art_pictures.cpp)
 add_dependencies(duvessa_assets art_embedded)
 
 # `cmake --build build --target art_contact_sheet` writes build/art/contact.png.

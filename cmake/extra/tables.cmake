@@ -1,12 +1,9 @@
-# The nine built-in text tables, embedded into the data layer.
-set(tables_dir ${CMAKE_SOURCE_DIR}/assets/tables)
-duvessa_embed(duvessa_data data embedded_tables
-  classesTable ${tables_dir}/classes.txt
-  classStatsTable ${tables_dir}/classStats.txt
-  descriptionsTable ${tables_dir}/descriptions.txt
-  itemsTable ${tables_dir}/items.txt
-  mobsTable ${tables_dir}/mobs.txt
-  potionsTable ${tables_dir}/potions.txt
-  spellDamageTable ${tables_dir}/spellDamage.txt
-  spellsTable ${tables_dir}/spells.txt
-  stringsTable ${tables_dir}/strings.txt)
+# The built-in text tables, every assets/tables/*.txt, embedded into the data
+# layer as the list data::embedded_tables under their file names.
+file(GLOB table_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/tables/*.txt)
+set(table_embed_args)
+foreach(table IN LISTS table_files)
+  get_filename_component(stem ${table} NAME_WE)
+  list(APPEND table_embed_args ${stem}Table ${table})
+endforeach()
+duvessa_embed(duvessa_data data embedded_tables FILES ${table_embed_args})

@@ -2,7 +2,7 @@
 
 namespace data {
 
-// The nine tables built into the program.
+// The tables built into the program (assets/tables), under their file names.
 class StatsFileEmbed {
 public:
     // Builds and registers every built-in table, once, at start-up, before

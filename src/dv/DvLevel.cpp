@@ -348,7 +348,7 @@ void DvLevel::addDecoration(Tile& tile, mirel::MrlState* screen) {
     tile.dirty = true;
     for (size_t i = 0; i < tile.loots.size(); ++i)
         if (const auto object = std::dynamic_pointer_cast<mirel::MrlObject>(tile.loots[i]))
-            object->zIndex += 1;
+            object->zIndex = object->zIndex + 1;
 }
 
 void DvLevel::foundStairs(bool sensed) {

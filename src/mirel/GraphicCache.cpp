@@ -61,15 +61,19 @@ platform::BitmapPtr GraphicCache::addBitmapData(const platform::Bitmap& bitmap, 
     return cache[text];
 }
 
+// The picture and its mirror image side by side; one of a kind per picture.
 static platform::BitmapPtr mirroredDouble(const platform::Bitmap& picture) {
-    int w = picture.width(), h = picture.height();
-    auto out = platform::Bitmap::create(w * 2, h, true, 0);
-    out->copyPixels(picture, picture.rect(), 0, 0);
-    platform::Matrix m;
-    m.scale(-1, 1);
-    m.translate(2.0 * w, 0);
-    out->draw(picture, m);
-    return out;
+    static const char tag = 0;
+    return picture.derive({&tag, {}}, [](const platform::Bitmap& src) {
+        int w = src.width(), h = src.height();
+        auto out = platform::Bitmap::create(w * 2, h, true, 0);
+        out->copyPixels(src, src.rect(), 0, 0);
+        platform::Matrix m;
+        m.scale(-1, 1);
+        m.translate(2.0 * w, 0);
+        out->draw(src, m);
+        return out;
+    });
 }
 
 platform::BitmapPtr GraphicCache::addBitmap(const MrlImageClass& image, bool reverse, bool unique,
@@ -85,16 +89,9 @@ platform::BitmapPtr GraphicCache::addBitmap(const MrlImageClass& image, bool rev
     if (!key || !filed(text)) {
         platform::BitmapPtr pixels = image.make ? image.make() : nullptr;
         if (pixels) {
-            auto bmp = platform::Bitmap::create(static_cast<int>(pixels->width() * scaleX),
-                                                static_cast<int>(pixels->height() * scaleY), true, 0);
-            if (scaleX != 1 || scaleY != 1) {
-                platform::Matrix m;
-                m.scale(scaleX, scaleY);
-                bmp->draw(*pixels, m, nullptr, nullptr, false);
-            } else {
-                bmp->copyPixels(*pixels, pixels->rect(), 0, 0);
-            }
-            cache[text] = bmp;
+            // A new bitmap; its pixels are shared with earlier loads of the
+            // same picture and scale until one of them is written.
+            cache[text] = pixels->scaledCopy(scaleX, scaleY);
             mirror = reverse;
         }
     } else if (reverse) {

@@ -3,6 +3,8 @@
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlSpriteSheet.h"
 
+#include <vector>
+
 namespace mirel {
 
 uint32_t MrlBootScene::sheetPixel(int frame, int u, int v) {
@@ -18,18 +20,23 @@ uint32_t MrlBootScene::sheetPixel(int frame, int u, int v) {
 }
 
 platform::BitmapPtr MrlBootScene::makeSheet() {
-    auto sheet = platform::Bitmap::create(FRAME_SIZE * SHEET_COLUMNS, FRAME_SIZE * SHEET_ROWS, true, 0);
-    for (int f = 0; f < SHEET_COLUMNS * SHEET_ROWS; ++f) {
-        int ox = (f % SHEET_COLUMNS) * FRAME_SIZE, oy = (f / SHEET_COLUMNS) * FRAME_SIZE;
-        for (int v = 0; v < FRAME_SIZE; ++v)
-            for (int u = 0; u < FRAME_SIZE; ++u)
-                sheet->setPixel32(ox + u, oy + v, sheetPixel(f, u, v));
-    }
+    const int w = FRAME_SIZE * SHEET_COLUMNS, h = FRAME_SIZE * SHEET_ROWS;
+    std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels[static_cast<size_t>(y) * w + x] =
+                sheetPixel((y / FRAME_SIZE) * SHEET_COLUMNS + x / FRAME_SIZE, x % FRAME_SIZE, y % FRAME_SIZE);
+    auto sheet = platform::Bitmap::create(w, h, true, 0);
+    sheet->setPixels(sheet->rect(), pixels);
     return sheet;
 }
 
 const MrlImageClass& MrlBootScene::sheetClass() {
-    static const MrlImageClass sheet{"mirel.MrlBootSheet", [] { return makeSheet(); }};
+    // Drawn once; every load gets a bitmap of its own over the same pixels.
+    static const MrlImageClass sheet{"mirel.MrlBootSheet", [] {
+                                         static const platform::BitmapPtr drawn = makeSheet();
+                                         return drawn->clone();
+                                     }};
     return sheet;
 }
 

@@ -1,29 +1,17 @@
 #pragma once
 
 #include "mirel/MrlButton.h"
-#include "mirel/MrlDialog.h"
+#include "mirel/MrlRowContainer.h"
 
 #include <memory>
 #include <vector>
 
 namespace mirel {
 
-// A screen-fixed row or column of buttons laid out from either end. Members
-// that are not in the list are drawn and updated but not laid out.
-class MrlButtonContainer : public MrlDialog {
+// A screen-fixed row or column of buttons laid out from either end, each
+// button placed by its position.
+class MrlButtonContainer : public MrlRowContainer {
 public:
-    static constexpr int VERTICAL = 0;
-    static constexpr int HORIZONTAL = 1;
-    static constexpr int LEFT_TO_RIGHT = 0;
-    static constexpr int RIGHT_TO_LEFT = 1;
-    static constexpr int TOP_TO_BOTTOM = 0;
-    static constexpr int BOTTOM_TO_TOP = 1;
-
-    int alignment = VERTICAL;
-    // 0: forward from the left or top; 1: backward from the right or bottom.
-    int order = 0;
-    double padding = 20;
-    double spacing = 20;
     std::vector<MrlButtonPtr> buttons;
 
     explicit MrlButtonContainer(double x = 0, double y = 0, double width = 100, double height = 100,
@@ -31,8 +19,7 @@ public:
 
     virtual void addButton(const MrlButtonPtr& button);
     virtual void removeButton(const MrlButtonPtr& button);
-    // Relative to the row before its first update, in screen pixels after it.
-    virtual void updateLayout();
+    void updateLayout() override;
 };
 
 using MrlButtonContainerPtr = std::shared_ptr<MrlButtonContainer>;

@@ -13,12 +13,15 @@
 #include "mirel/MusicManager.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
+#include "platform/Key.h"
 #include "platform/LocalStoreRecord.h"
+#include "platform/ScratchList.h"
 #include "platform/TextField.h"
 #include "platform/Tweener.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace mirel {
 
@@ -41,11 +44,6 @@ public:
         target.draw(*bitmap, m, &ct);
     }
 };
-
-// Key codes of the volume hot keys.
-constexpr int KEY_KEYPAD_0 = 96;
-constexpr int KEY_EQUALS = 187;
-constexpr int KEY_MINUS = 189;
 
 } // namespace
 
@@ -135,6 +133,14 @@ void MrlGame::create(platform::Event&) {
     on(platform::events::MOUSE_OVER, [mouse](platform::Event& e) {
         if (mouse) mouse->handleMouseOver(e);
     });
+
+    // Before every other listener, capture phase included.
+    for (const char* type :
+         {platform::events::MOUSE_MOVE, platform::events::MOUSE_DOWN, platform::events::MOUSE_UP,
+          platform::events::RIGHT_MOUSE_DOWN, platform::events::TAP})
+        _addEventListener(type,
+                          makeHandler([](platform::Event& e) { MrlGraphics::pointerAt(e.stageX, e.stageY); }),
+                          true, std::numeric_limits<int>::max());
 
     buildSoundTray();
     addChild(_soundTray);
@@ -280,7 +286,10 @@ void MrlGame::drawPhase() {
 
     if (current && stateStack.size() > 1) {
         // A copy: a screen's render may not change the stack under the walk.
-        const std::vector<MrlStatePtr> stack = stateStack;
+        thread_local platform::ScratchList<MrlStatePtr> scratch;
+        auto lease = scratch.take();
+        auto& stack = lease.items();
+        stack.assign(stateStack.begin(), stateStack.end());
         size_t from = 0;
         for (size_t i = stack.size(); i-- > 0;) {
             if (stack[i]->stackBlockRender) {
@@ -412,16 +421,16 @@ void MrlGame::engineReset() {
 void MrlGame::onKeyUp(platform::Event& e) {
     if (useDefaultHotKeys) {
         switch (e.keyCode) {
-        case KEY_KEYPAD_0:
+        case platform::key::NUMPAD_0.code:
             MrlGraphics::setMute(!MrlGraphics::getMute());
             showSoundTray();
             return;
-        case KEY_EQUALS:
+        case platform::key::PLUS.code:
             MrlGraphics::setMute(false);
             MrlGraphics::setVolume(MrlGraphics::getVolume() + 0.1);
             showSoundTray();
             return;
-        case KEY_MINUS:
+        case platform::key::MINUS.code:
             MrlGraphics::setMute(false);
             MrlGraphics::setVolume(MrlGraphics::getVolume() - 0.1);
             showSoundTray();

@@ -57,6 +57,15 @@ void MrlGraphics::updateInput() {
     mouse->update(sx, sy, scroll.x, scroll.y);
 }
 
+void MrlGraphics::pointerAt(double stageX, double stageY) {
+    if (_state) _state->updateTouchLocation(stageX, stageY);
+    if (!mouse) return;
+    if (_state)
+        mouse->place(MrlUtil::floor(_state->touchX), MrlUtil::floor(_state->touchY), scroll.x, scroll.y);
+    else if (stageX < 6000 && stageY < 6000)
+        mouse->place(static_cast<int>(stageX), static_cast<int>(stageY), scroll.x, scroll.y);
+}
+
 void MrlGraphics::resetInput() {
     if (keys) keys->reset();
     if (mouse) mouse->reset();

@@ -81,6 +81,11 @@ public:
     // pointer position and the camera scroll.
     static void updateInput();
     static void resetInput();
+    // Moves the pointer (and the current screen's last pointer position) to
+    // where a pointer event happened, without stepping the button: the root
+    // does it first for every pointer event, so that whatever acts on a
+    // press, release or tap reads the event's own position.
+    static void pointerAt(double stageX, double stageY);
 
     static void follow(const std::shared_ptr<MrlObject>& target, double lerp = 1);
     static void doFollow();

@@ -8,37 +8,100 @@
 
 namespace mirel {
 
+namespace {
+
+bool zLess(const MrlObjectPtr& a, const MrlObjectPtr& b) {
+    return MrlGroup::zIndexSort(a.get(), b.get()) < 0;
+}
+
+} // namespace
+
 MrlGroup::MrlGroup() : MrlObject() {
     _group = true;
+}
+
+MrlGroup::~MrlGroup() {
+    for (const auto& m : members)
+        leave(m);
+}
+
+void MrlGroup::join(const MrlObjectPtr& member) {
+    if (member) ++member->zIndex._groups;
+}
+
+void MrlGroup::leave(const MrlObjectPtr& member) {
+    if (member && member->zIndex._groups > 0) --member->zIndex._groups;
+}
+
+bool MrlGroup::knownSorted() const {
+    return _sortedAt == MrlZIndex::changes() && _sortedSize == members.size();
+}
+
+void MrlGroup::markSorted() {
+    _sortedAt = MrlZIndex::changes();
+    _sortedSize = members.size();
 }
 
 void MrlGroup::resort() {
     if (MrlGraphics::autoZSort) sortMembersByZIndex();
 }
 
+// While the list is known to be in order, the member is placed where a full
+// sort would put it (after its equals); else the list is sorted fully.
 MrlObjectPtr MrlGroup::add(const MrlObjectPtr& member, bool shareScrollFactor) {
-    members.push_back(member);
+    join(member);
     if (shareScrollFactor && member) member->scrollFactor = scrollFactor;
-    resort();
+    if (MrlGraphics::autoZSort && knownSorted()) {
+        members.insert(std::upper_bound(members.begin(), members.end(), member, zLess), member);
+        markSorted();
+    } else {
+        members.push_back(member);
+        resort();
+    }
     return member;
 }
 
 MrlObjectPtr MrlGroup::remove(const MrlObjectPtr& member, bool splice) {
     auto it = std::find(members.begin(), members.end(), member);
     if (it == members.end() || !member) return nullptr;
-    if (splice)
+    leave(member);
+    const bool sorted = MrlGraphics::autoZSort && knownSorted();
+    if (splice) {
         members.erase(it);
-    else
+    } else if (sorted) {
+        // The empty slot goes after the empty slots at the front.
+        auto slots = std::partition_point(members.begin(), it, [](const MrlObjectPtr& m) { return !m; });
         it->reset();
-    resort();
+        std::rotate(slots, it, it + 1);
+    } else {
+        it->reset();
+    }
+    if (sorted)
+        markSorted();
+    else
+        resort();
     return member;
 }
 
 MrlObjectPtr MrlGroup::replace(const MrlObjectPtr& oldMember, const MrlObjectPtr& newMember) {
     auto it = std::find(members.begin(), members.end(), oldMember);
     if (it == members.end() || !oldMember) return nullptr;
+    leave(oldMember);
+    join(newMember);
     *it = newMember;
-    resort();
+    if (MrlGraphics::autoZSort && knownSorted()) {
+        // Moved as a stable sort moves it: past the members that must come
+        // before or after it, and no further.
+        auto before = std::upper_bound(members.begin(), it, newMember, zLess);
+        auto after = std::lower_bound(it + 1, members.end(), newMember, zLess);
+        if (before != it)
+            std::rotate(before, it, it + 1);
+        else
+            std::rotate(it, it + 1, after);
+        markSorted();
+    } else {
+        resort();
+    }
     return newMember;
 }
 
@@ -51,10 +114,11 @@ int MrlGroup::zIndexSort(const MrlObject* a, const MrlObject* b) {
     return 0;
 }
 
+// Stable: members of equal zIndex stay in the order they were added, which
+// is also where a placing add puts them.
 void MrlGroup::sortMembersByZIndex() {
-    if (members.empty()) return;
-    std::sort(members.begin(), members.end(),
-              [](const MrlObjectPtr& a, const MrlObjectPtr& b) { return zIndexSort(a.get(), b.get()) < 0; });
+    if (!members.empty()) std::stable_sort(members.begin(), members.end(), zLess);
+    markSorted();
 }
 
 void MrlGroup::saveOldPosition() {
@@ -177,8 +241,13 @@ void MrlGroup::destroy() {
     for (size_t i = 0; i < n && i < members.size(); ++i) {
         MrlObjectPtr m = members[i];
         if (m) m->destroy();
-        if (i < members.size()) members[i].reset();
+        if (i < members.size()) {
+            leave(members[i]);
+            members[i].reset();
+        }
     }
+    for (const auto& m : members)
+        leave(m);
     members.clear();
     MrlObject::destroy();
     bakedSprite.reset();

@@ -3,6 +3,7 @@
 #include "mirel/MrlObject.h"
 #include "mirel/MrlSprite.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,9 @@ public:
     bool _dirtyBaked = false;
 
     MrlGroup();
+    ~MrlGroup() override;
+    MrlGroup(const MrlGroup&) = delete;
+    MrlGroup& operator=(const MrlGroup&) = delete;
 
     virtual MrlObjectPtr add(const MrlObjectPtr& member, bool shareScrollFactor = false);
     MrlObjectPtr remove(const MrlObjectPtr& member, bool splice = true);
@@ -73,6 +77,14 @@ protected:
 
 private:
     void resort();
+    // True while the list is in order: sorted (or placed into) since the
+    // last change of a member's zIndex, and not grown or shrunk from outside.
+    bool knownSorted() const;
+    void markSorted();
+    static void join(const MrlObjectPtr& member);
+    static void leave(const MrlObjectPtr& member);
+    uint64_t _sortedAt = 0;
+    size_t _sortedSize = SIZE_MAX;
     void carry(MrlObject& member, double dx, double dy);
 };
 

@@ -2,31 +2,10 @@
 
 namespace mirel {
 
-const std::array<std::pair<const char*, int>, 73>& MrlKeyboard::keyTable() {
-    static const std::array<std::pair<const char*, int>, 73> table = {{
-        {"A", 65},          {"B", 66},           {"C", 67},          {"D", 68},         {"E", 69},
-        {"F", 70},          {"G", 71},           {"H", 72},          {"I", 73},         {"J", 74},
-        {"K", 75},          {"L", 76},           {"M", 77},          {"N", 78},         {"O", 79},
-        {"P", 80},          {"Q", 81},           {"R", 82},          {"S", 83},         {"T", 84},
-        {"U", 85},          {"V", 86},           {"W", 87},          {"X", 88},         {"Y", 89},
-        {"Z", 90},          {"ZERO", 48},        {"ONE", 49},        {"TWO", 50},       {"THREE", 51},
-        {"FOUR", 52},       {"FIVE", 53},        {"SIX", 54},        {"SEVEN", 55},     {"EIGHT", 56},
-        {"NINE", 57},       {"F1", 112},         {"F2", 113},        {"F3", 114},       {"F4", 115},
-        {"F5", 116},        {"F6", 117},         {"F7", 118},        {"F8", 119},       {"F9", 120},
-        {"F10", 121},       {"F11", 122},        {"F12", 123},       {"ESCAPE", 27},    {"MINUS", 189},
-        {"PLUS", 187},      {"DELETE", 46},      {"BACKSPACE", 8},   {"LBRACKET", 219}, {"RBRACKET", 221},
-        {"BACKSLASH", 220}, {"CAPSLOCK", 20},    {"SEMICOLON", 186}, {"QUOTE", 222},    {"ENTER", 13},
-        {"SHIFT", 16},      {"COMMA", 188},      {"PERIOD", 190},    {"SLASH", 191},    {"CONTROL", 17},
-        {"ALT", 18},        {"SPACE", 32},       {"UP", 38},         {"DOWN", 40},      {"LEFT", 37},
-        {"RIGHT", 39},      {"NONUMLOCK_5", 12}, {"TAB", 9},
-    }};
-    return table;
-}
-
 MrlKeyboard::MrlKeyboard() {
     _lookup.reserve(keyTable().size());
-    for (const auto& [name, code] : keyTable())
-        addKey(name, code);
+    for (const platform::Key& k : keyTable())
+        addKey(std::string(k.name), k.code);
 }
 
 bool* MrlKeyboard::flagFor(const std::string& n) {
@@ -121,6 +100,12 @@ MrlKeyboard::Key* MrlKeyboard::record(int code) {
     return slot ? &*slot : nullptr;
 }
 
+const MrlKeyboard::Key* MrlKeyboard::record(int code) const {
+    if (code < 0 || code >= _t) return nullptr;
+    const auto& slot = _map[static_cast<size_t>(code)];
+    return slot ? &*slot : nullptr;
+}
+
 const MrlKeyboard::Key* MrlKeyboard::find(const std::string& name) const {
     auto it = _lookup.find(name);
     if (it == _lookup.end()) return nullptr;
@@ -187,6 +172,24 @@ bool MrlKeyboard::justReleased(const std::string& name) const {
 
 int MrlKeyboard::state(const std::string& name) const {
     const Key* k = find(name);
+    return k ? k->current : 0;
+}
+
+bool MrlKeyboard::pressed(MrlKey key) const {
+    const Key* k = record(key.code());
+    return k && k->flag && *k->flag;
+}
+
+bool MrlKeyboard::justPressed(MrlKey key) const {
+    return state(key) == 2;
+}
+
+bool MrlKeyboard::justReleased(MrlKey key) const {
+    return state(key) == -1;
+}
+
+int MrlKeyboard::state(MrlKey key) const {
+    const Key* k = record(key.code());
     return k ? k->current : 0;
 }
 

@@ -3,12 +3,9 @@
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlMouse.h"
 #include "mirel/SoundEffectsManager.h"
+#include "platform/Key.h"
 
 namespace mirel {
-
-namespace {
-constexpr int kEnter = 13, kUp = 38, kDown = 40, kW = 87, kS = 83;
-}
 
 MrlMenu::MrlMenu(double px, double py, double w, double h) : MrlDialog(px, py, w, h) {
     // The handlers live in the menu's listener records and die with it.
@@ -56,17 +53,17 @@ void MrlMenu::moveTo(int index) {
 void MrlMenu::onKeyDown(platform::Event& e) {
     const int n = static_cast<int>(items.size());
     switch (e.keyCode) {
-    case kEnter:
+    case platform::key::ENTER.code:
         playSelectSound();
         if (currentItem >= 0 && currentItem < n) items[static_cast<size_t>(currentItem)]->doCallback();
         break;
-    case kUp:
-    case kW:
+    case platform::key::UP.code:
+    case platform::key::W.code:
         playScrollSound();
         if (n > 0) moveTo(currentItem - 1 < 0 ? n - 1 : currentItem - 1);
         break;
-    case kDown:
-    case kS:
+    case platform::key::DOWN.code:
+    case platform::key::S.code:
         playScrollSound();
         if (n > 0) moveTo(currentItem + 1 >= n ? 0 : currentItem + 1);
         break;

@@ -7,7 +7,7 @@
 
 namespace mirel {
 
-void MrlMouse::update(int sx, int sy, double scrollX, double scrollY) {
+void MrlMouse::place(int sx, int sy, double scrollX, double scrollY) {
     screenX = sx;
     screenY = sy;
     x = screenX - MrlUtil::floor(scrollX);
@@ -16,6 +16,10 @@ void MrlMouse::update(int sx, int sy, double scrollX, double scrollY) {
         cursor->x = x;
         cursor->y = y;
     }
+}
+
+void MrlMouse::update(int sx, int sy, double scrollX, double scrollY) {
+    place(sx, sy, scrollX, scrollY);
     if (_last == -1 && _current == -1)
         _current = 0;
     else if (_last == 2 && _current == 2)

@@ -25,7 +25,10 @@ public:
     bool _out = false;
     const MrlImageClass* ImgDefaultCursor = nullptr;
 
+    // Moves to the position, then steps the button's state.
     void update(int screenX, int screenY, double scrollX, double scrollY);
+    // Moves to the position only.
+    void place(int screenX, int screenY, double scrollX, double scrollY);
     void handleMouseDown(platform::Event& event);
     void handleMouseUp(platform::Event& event);
     void handleMouseOver(platform::Event& event);

@@ -3,6 +3,7 @@
 #include "mirel/MrlListenerRecord.h"
 #include "mirel/MrlObjectI.h"
 #include "mirel/MrlRect.h"
+#include "mirel/MrlZIndex.h"
 
 #include <limits>
 #include <memory>
@@ -20,7 +21,7 @@ public:
     bool alwaysVisible = false;
     bool dead = false;
     bool moves = true;
-    int32_t zIndex = 0;
+    MrlZIndex zIndex = 0;
 
     // Pixels per second; acceleration per second; drag applies on an axis
     // only while that axis has no acceleration. 10000 means no limit.

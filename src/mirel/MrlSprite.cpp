@@ -96,11 +96,13 @@ void MrlSprite::resetHelpers() {
     _flashRect = {0, 0, frameWidth, frameHeight};
     _flashRect2 = {0, 0, _pixels->width(), _pixels->height()};
     int bw = static_cast<int>(std::floor(width)), bh = static_cast<int>(std::floor(height));
-    if (!_framePixels || _framePixels->width() != width || _framePixels->height() != height)
-        _framePixels = platform::Bitmap::create(bw, bh, true, 0xFF000000);
-    if (!_bbb || _bbb->width() != width || _bbb->height() != height)
-        _bbb = platform::Bitmap::create(bw, bh, true, 0xFF000000);
     origin = MrlPoint(frameWidth / 2.0, frameHeight / 2.0);
+    if (!_framePixels || _framePixels->width() != width || _framePixels->height() != height) {
+        if (bw == frameWidth && bh == frameHeight)
+            _framePixels = _pixels->copyRect(_flashRect, 0xFF000000);
+        else
+            _framePixels = platform::Bitmap::create(bw, bh, true, 0xFF000000);
+    }
     _framePixels->copyPixels(*_pixels, _flashRect, 0, 0);
     if (MrlGraphics::getShowBounds()) drawBounds();
     _caf = 0;
@@ -128,8 +130,22 @@ void MrlSprite::calcFrame() {
         left = p % W;
     }
     _flashRect = {left, top, frameWidth, frameHeight};
-    _framePixels->copyPixels(*_pixels, _flashRect, 0, 0);
-    if (_facing == LEFT) mirrorInPlace(*_framePixels);
+    const bool whole = _flashRect.intersect(_pixels->rect()) == _flashRect &&
+                       _framePixels->rect() == platform::IntRect{0, 0, frameWidth, frameHeight};
+    if (_facing == LEFT && whole) {
+        // Every sprite facing left on this frame shares one mirrored copy.
+        static const char mirroredFrame = 0;
+        auto mirrored =
+            _pixels->derive({&mirroredFrame, _flashRect}, [r = _flashRect](const platform::Bitmap& src) {
+                auto b = src.copyRect(r);
+                mirrorInPlace(*b);
+                return b;
+            });
+        _framePixels->copyPixels(*mirrored, mirrored->rect(), 0, 0);
+    } else {
+        _framePixels->copyPixels(*_pixels, _flashRect, 0, 0);
+        if (_facing == LEFT) mirrorInPlace(*_framePixels);
+    }
     _flashRect = {0, 0, frameWidth, frameHeight};
     if (_ct) _framePixels->colorTransform(_flashRect, *_ct);
     if (MrlGraphics::getShowBounds()) drawBounds();
@@ -284,7 +300,10 @@ void MrlSprite::renderSprite() {
 }
 
 void MrlSprite::drawBounds() {
-    if (!_bbb || !_framePixels) return;
+    if (!_framePixels) return;
+    // Made when first needed: only the bounds display uses it.
+    if (!_bbb || _bbb->width() != _framePixels->width() || _bbb->height() != _framePixels->height())
+        _bbb = platform::Bitmap::create(_framePixels->width(), _framePixels->height(), true, 0xFF000000);
     platform::IntRect frame{0, 0, _flashRect.width, _flashRect.height};
     _bbb->fillRect(frame, 0);
     int ox = static_cast<int>(std::floor(offset.x)), oy = static_cast<int>(std::floor(offset.y));

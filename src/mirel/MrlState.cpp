@@ -2,6 +2,7 @@
 
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlMouse.h"
+#include "platform/Key.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -118,7 +119,7 @@ void MrlState::preProcess() {
 }
 
 void MrlState::onKeyDown(platform::Event& e) {
-    if (e.charCode == 27) e.preventDefault();
+    if (e.charCode == platform::key::ESCAPE.charCode) e.preventDefault();
 }
 
 void MrlState::onMouseDown(platform::Event& e) {

@@ -2,6 +2,7 @@
 
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlState.h"
+#include "platform/Key.h"
 
 #include <cctype>
 
@@ -123,7 +124,7 @@ void MrlTextInput::onTextChange() {
 
 void MrlTextInput::onKeyDown(platform::Event& e) {
     if (!_tf) return;
-    if (e.charCode == 13) {
+    if (e.charCode == platform::key::ENTER.charCode) {
         e.preventDefault();
         return;
     }

@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 namespace platform {
 
@@ -49,6 +50,40 @@ inline uint32_t over(uint32_t s, uint32_t d) {
     return s + (rb | ag);
 }
 
+// Composites a row of premultiplied source pixels over the destination row.
+// Sprite rows are runs of transparent and of opaque pixels with a few partial
+// ones between: runs are skipped or copied and only the rest blended.
+// The loops exit early, so the vectoriser leaves them alone; a vectorised
+// blend of every pixel (what -O3 made of the plain loop) is slower on such rows.
+void overRow(uint32_t* d, const uint32_t* s, int n) {
+    int x = 0;
+    while (x < n) {
+        const uint32_t a = s[x] >> 24;
+        if (a == 0) {
+            ++x;
+            while (x + 4 <= n && ((s[x] | s[x + 1] | s[x + 2] | s[x + 3]) >> 24) == 0)
+                x += 4;
+            while (x < n && (s[x] >> 24) == 0)
+                ++x;
+        } else if (a == 255) {
+            // Four at a time while all four are opaque, then one by one.
+            d[x] = s[x];
+            ++x;
+            while (x + 4 <= n && ((s[x] & s[x + 1] & s[x + 2] & s[x + 3]) >> 24) == 255) {
+                std::memcpy(d + x, s + x, 16);
+                x += 4;
+            }
+            while (x < n && (s[x] >> 24) == 255) {
+                d[x] = s[x];
+                ++x;
+            }
+        } else {
+            d[x] = over(s[x], d[x]);
+            ++x;
+        }
+    }
+}
+
 inline int floorDiv(int64_t n, int64_t d) {
     int64_t q = n / d;
     if ((n % d != 0) && ((n < 0) != (d < 0))) --q;
@@ -69,21 +104,140 @@ void setRenderQuality(Quality q) {
     g_quality.store(q);
 }
 
+// One surface and what was derived from it. A surface held by several
+// bitmaps, or filed as a derived picture, is never written in place.
+struct Bitmap::Pixels {
+    struct Derived {
+        DeriveKey key;
+        std::weak_ptr<Pixels> pixels;
+        int width, height;
+        bool transparent;
+    };
+    cairo_surface_t* surface;
+    // Pictures made from these pixels, while anyone holds them.
+    std::vector<Derived> derived;
+    // Set once derive() has filed these pixels: it may hand them out again.
+    bool filed = false;
+
+    explicit Pixels(cairo_surface_t* s) : surface(s) {}
+    ~Pixels() { cairo_surface_destroy(surface); }
+    Pixels(const Pixels&) = delete;
+    Pixels& operator=(const Pixels&) = delete;
+};
+
+namespace {
+
+// Tags of the platform's own derived pictures.
+const char kScaledTag = 0;
+const char kRegionTag = 0;
+
+} // namespace
+
 Bitmap::Bitmap(int width, int height, bool transparent, uint32_t fillColor)
-    : _width(std::max(0, width)), _height(std::max(0, height)), _transparent(transparent),
-      _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height)) {
-    if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS) {
+    : _width(std::max(0, width)), _height(std::max(0, height)), _transparent(transparent) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height);
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
         // Beyond cairo's size limit or out of memory: an empty bitmap
         // rather than one whose pixels cannot be reached.
-        cairo_surface_destroy(_surface);
+        cairo_surface_destroy(s);
         _width = _height = 0;
-        _surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+        s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
     }
+    _pixels = std::make_shared<Pixels>(s);
     fill(fillColor);
 }
 
-Bitmap::~Bitmap() {
-    cairo_surface_destroy(_surface);
+Bitmap::Bitmap(int width, int height, bool transparent, std::shared_ptr<Pixels> pixels)
+    : _width(width), _height(height), _transparent(transparent), _pixels(std::move(pixels)) {}
+
+Bitmap::~Bitmap() = default;
+
+cairo_surface_t* Bitmap::surface() const {
+    return _pixels->surface;
+}
+
+cairo_surface_t* Bitmap::writableSurface() {
+    own();
+    return _pixels->surface;
+}
+
+bool Bitmap::sharesPixels() const {
+    return _pixels.use_count() > 1;
+}
+
+void Bitmap::own() {
+    if (_pixels.use_count() == 1 && !_pixels->filed) {
+        // Written in place: what was derived no longer matches.
+        _pixels->derived.clear();
+        return;
+    }
+    cairo_surface_t* from = _pixels->surface;
+    cairo_surface_flush(from);
+    cairo_surface_t* to = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height);
+    if (cairo_surface_status(to) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(to);
+        throw std::bad_alloc();
+    }
+    const int fs = cairo_image_surface_get_stride(from), ts = cairo_image_surface_get_stride(to);
+    const uint8_t* src = cairo_image_surface_get_data(from);
+    uint8_t* dst = cairo_image_surface_get_data(to);
+    for (int y = 0; y < _height; ++y)
+        std::memcpy(dst + size_t(y) * ts, src + size_t(y) * fs, size_t(_width) * 4);
+    cairo_surface_mark_dirty(to);
+    _pixels = std::make_shared<Pixels>(to);
+}
+
+std::shared_ptr<Bitmap>
+Bitmap::derive(const DeriveKey& key,
+               const std::function<std::shared_ptr<Bitmap>(const Bitmap&)>& make) const {
+    auto& list = _pixels->derived;
+    for (auto it = list.begin(); it != list.end();) {
+        std::shared_ptr<Pixels> held = it->pixels.lock();
+        if (!held) {
+            it = list.erase(it);
+            continue;
+        }
+        if (it->key == key)
+            return std::shared_ptr<Bitmap>(
+                new Bitmap(it->width, it->height, it->transparent, std::move(held)));
+        ++it;
+    }
+    std::shared_ptr<Bitmap> made = make(*this);
+    if (!made) return nullptr;
+    made->_pixels->filed = true;
+    _pixels->derived.push_back({key, made->_pixels, made->_width, made->_height, made->_transparent});
+    return made;
+}
+
+std::shared_ptr<Bitmap> Bitmap::scaledCopy(double sx, double sy) const {
+    if (sx == 1 && sy == 1) return std::shared_ptr<Bitmap>(new Bitmap(_width, _height, true, _pixels));
+    return derive({&kScaledTag, {}, sx, sy}, [sx, sy](const Bitmap& src) {
+        auto b = create(static_cast<int>(src._width * sx), static_cast<int>(src._height * sy), true, 0);
+        Matrix m;
+        m.scale(sx, sy);
+        b->draw(src, m, nullptr, nullptr, false);
+        return b;
+    });
+}
+
+std::shared_ptr<Bitmap> Bitmap::copyRect(const IntRect& r, uint32_t fillColor) const {
+    if (!r.empty() && r.intersect(rect()) == r) {
+        if (r == rect()) return std::shared_ptr<Bitmap>(new Bitmap(_width, _height, true, _pixels));
+        auto region = derive({&kRegionTag, r}, [r](const Bitmap& src) {
+            auto b = create(r.width, r.height, true, 0);
+            const uint8_t* sb = src.data();
+            uint8_t* db = b->data();
+            for (int y = 0; y < r.height; ++y)
+                std::memcpy(db + size_t(y) * b->stride(),
+                            sb + size_t(r.y + y) * src.stride() + size_t(r.x) * 4, size_t(r.width) * 4);
+            b->markDirty();
+            return b;
+        });
+        return region;
+    }
+    auto b = create(r.width, r.height, true, fillColor);
+    b->copyPixels(*this, r, 0, 0);
+    return b;
 }
 
 std::shared_ptr<Bitmap> Bitmap::create(int width, int height, bool transparent, uint32_t fillColor) {
@@ -113,7 +267,7 @@ std::shared_ptr<Bitmap> fromSurface(cairo_surface_t* s) {
     }
     auto bmp = Bitmap::create(cairo_image_surface_get_width(s), cairo_image_surface_get_height(s), true, 0);
     // Painting converts a PNG without alpha (RGB24) to ARGB32 with alpha 0xFF.
-    cairo_t* cr = cairo_create(bmp->surface());
+    cairo_t* cr = cairo_create(bmp->writableSurface());
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, s, 0, 0);
     cairo_paint(cr);
@@ -137,36 +291,31 @@ std::shared_ptr<Bitmap> Bitmap::loadPngFile(const std::string& path) {
 }
 
 bool Bitmap::savePng(const std::string& path) const {
-    cairo_surface_flush(_surface);
-    return cairo_surface_write_to_png(_surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_flush(surface());
+    return cairo_surface_write_to_png(surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
 std::shared_ptr<Bitmap> Bitmap::clone() const {
-    auto b = create(_width, _height, _transparent, 0);
-    const uint8_t* s = data();
-    uint8_t* d = b->data();
-    for (int y = 0; y < _height; ++y)
-        std::memcpy(d + y * b->stride(), s + y * stride(), size_t(_width) * 4);
-    b->markDirty();
-    return b;
+    return std::shared_ptr<Bitmap>(new Bitmap(_width, _height, _transparent, _pixels));
 }
 
 uint8_t* Bitmap::data() {
-    cairo_surface_flush(_surface);
-    return cairo_image_surface_get_data(_surface);
+    own();
+    cairo_surface_flush(_pixels->surface);
+    return cairo_image_surface_get_data(_pixels->surface);
 }
 
 const uint8_t* Bitmap::data() const {
-    cairo_surface_flush(_surface);
-    return cairo_image_surface_get_data(_surface);
+    cairo_surface_flush(_pixels->surface);
+    return cairo_image_surface_get_data(_pixels->surface);
 }
 
 int Bitmap::stride() const {
-    return cairo_image_surface_get_stride(_surface);
+    return cairo_image_surface_get_stride(_pixels->surface);
 }
 
 void Bitmap::markDirty() {
-    cairo_surface_mark_dirty(_surface);
+    cairo_surface_mark_dirty(_pixels->surface);
 }
 
 void Bitmap::fillRect(const IntRect& r, uint32_t argb) {
@@ -203,20 +352,24 @@ void Bitmap::copyPixels(const Bitmap& src, const IntRect& srcRect, int destX, in
         return;
     }
 
+    const bool plainCopy = !src._transparent || (!mergeAlpha && _transparent);
+    if (plainCopy && !mergeAlpha && d == rect()) {
+        // Every pixel replaced by an equal one: share the source's instead.
+        _pixels = s == src.rect() ? src._pixels : src.copyRect(s)->_pixels;
+        return;
+    }
     const uint8_t* sb = src.data();
     const int ss = src.stride();
     uint8_t* db = data();
     const int ds = stride();
     const size_t rowBytes = size_t(d.width) * 4;
-    const bool plainCopy = !src._transparent || (!mergeAlpha && _transparent);
     for (int y = 0; y < d.height; ++y) {
         const auto* sr = reinterpret_cast<const uint32_t*>(sb + size_t(s.y + y) * ss) + s.x;
         auto* dr = reinterpret_cast<uint32_t*>(db + size_t(d.y + y) * ds) + d.x;
         if (plainCopy) {
             std::memcpy(dr, sr, rowBytes);
         } else if (mergeAlpha) {
-            for (int x = 0; x < d.width; ++x)
-                dr[x] = over(sr[x], dr[x]);
+            overRow(dr, sr, d.width);
         } else {
             // Replacing into an opaque bitmap keeps the colour and drops alpha.
             for (int x = 0; x < d.width; ++x)
@@ -281,7 +434,9 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
         if (a > 0 && dd > 0) {
             // Upscale: each source pixel becomes an a x dd block. A source row
             // is turned into runs once and laid onto its dd target rows;
-            // transparent pixels give no run.
+            // transparent pixels give no run. An opaque source replaces what
+            // it covers, as at the other scales.
+            const bool replaces = !src._transparent;
             struct Run {
                 int x0, x1;
                 uint32_t p;
@@ -294,7 +449,7 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
                 runs.clear();
                 for (int sx = sx0; sx <= sx1; ++sx) {
                     uint32_t p = sr[sx];
-                    if ((p >> 24) == 0) continue;
+                    if ((p >> 24) == 0 && !replaces) continue;
                     int rx0 = std::max(dst.x, tx + a * sx), rx1 = std::min(dst.right(), tx + a * (sx + 1));
                     runs.push_back({rx0, rx1, p});
                 }
@@ -303,7 +458,7 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
                 for (int Y = Y0; Y < Y1; ++Y) {
                     auto* dr = reinterpret_cast<uint32_t*>(db + size_t(Y) * ds);
                     for (const Run& r : runs) {
-                        if ((r.p >> 24) == 255) {
+                        if (replaces || (r.p >> 24) == 255) {
                             for (int X = r.x0; X < r.x1; ++X)
                                 dr[X] = r.p;
                         } else {
@@ -342,16 +497,16 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
     cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
     if (cairo_matrix_invert(&cm) != CAIRO_STATUS_SUCCESS) return;
     cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-    cairo_surface_flush(src._surface);
-    cairo_t* cr = cairo_create(_surface);
+    cairo_surface_flush(src.surface());
+    cairo_t* cr = cairo_create(writableSurface());
     cairo_rectangle(cr, bounds.x, bounds.y, bounds.width, bounds.height);
     cairo_clip(cr);
     cairo_transform(cr, &cm);
-    cairo_set_source_surface(cr, src._surface, 0, 0);
+    cairo_set_source_surface(cr, src.surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     cairo_paint(cr);
     cairo_destroy(cr);
-    cairo_surface_flush(_surface);
+    cairo_surface_flush(_pixels->surface);
 }
 
 uint32_t Bitmap::getPixel32(int x, int y) const {
@@ -365,6 +520,22 @@ void Bitmap::setPixel32(int x, int y, uint32_t argb) {
     if (!_transparent) argb |= 0xFF000000u;
     auto* row = reinterpret_cast<uint32_t*>(data() + size_t(y) * stride());
     row[x] = premultiply(argb);
+    markDirty();
+}
+
+void Bitmap::setPixels(const IntRect& r, std::span<const uint32_t> argb) {
+    if (r.width <= 0 || r.height <= 0 || argb.size() < size_t(r.width) * size_t(r.height)) return;
+    IntRect c = r.intersect(rect());
+    if (c.empty()) return;
+    const uint32_t force = _transparent ? 0 : 0xFF000000u;
+    uint8_t* base = data();
+    const int st = stride();
+    for (int y = c.y; y < c.bottom(); ++y) {
+        const uint32_t* from = argb.data() + size_t(y - r.y) * size_t(r.width) + size_t(c.x - r.x);
+        auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * st) + c.x;
+        for (int x = 0; x < c.width; ++x)
+            row[x] = premultiply(from[x] | force);
+    }
     markDirty();
 }
 

@@ -5,7 +5,9 @@
 #include "platform/Matrix.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,11 @@ void setRenderQuality(Quality q);
 // Colours passed in and out are un-premultiplied 0xAARRGGBB. An opaque
 // bitmap ignores the alpha byte of everything written into it (alpha stays
 // 0xFF). All operations clip to both bitmaps; rectangles are in pixels.
+//
+// Pixels are copied on write: a clone, a copy of a whole bitmap into one of
+// its size, and the pictures made by `derive` share one surface until one of
+// the sharers writes (any writing call below, `data()`, `writableSurface()`),
+// which first takes a copy of its own. Sharing cannot be seen from outside.
 class Bitmap {
 public:
     // A size that is not positive, or too large for cairo, gives an empty
@@ -44,7 +51,30 @@ public:
     int height() const { return _height; }
     bool transparent() const { return _transparent; }
     IntRect rect() const { return {0, 0, _width, _height}; }
+    // A new bitmap with the same pixels (shared until either is written).
     std::shared_ptr<Bitmap> clone() const;
+
+    // What a derived picture is made of, as its key: the callers' operation
+    // number and its arguments. Equal keys must make equal pictures.
+    struct DeriveKey {
+        // The address of something of the caller's own (a static tag), so
+        // that two callers' operations never meet.
+        const void* op;
+        IntRect rect;
+        double a = 0, b = 0;
+        bool operator==(const DeriveKey&) const = default;
+    };
+    // A new bitmap holding make(*this). While these pixels stay unchanged,
+    // every call with an equal key shares the pixels of the first result
+    // instead of making them again.
+    std::shared_ptr<Bitmap> derive(const DeriveKey& key,
+                                   const std::function<std::shared_ptr<Bitmap>(const Bitmap&)>& make) const;
+    // A transparent copy scaled without smoothing, int(width * sx) by
+    // int(height * sy); one of a kind per picture and factors (`derive`).
+    std::shared_ptr<Bitmap> scaledCopy(double sx, double sy) const;
+    // A new transparent bitmap of r's size holding the pixels under r; a
+    // part of r outside this bitmap is filled with fillColor.
+    std::shared_ptr<Bitmap> copyRect(const IntRect& r, uint32_t fillColor = 0) const;
 
     // Fills the rectangle with the colour, replacing what was there.
     void fillRect(const IntRect& r, uint32_t argb);
@@ -64,19 +94,34 @@ public:
 
     uint32_t getPixel32(int x, int y) const;
     void setPixel32(int x, int y, uint32_t argb);
+    // Writes the rectangle from un-premultiplied colours given row by row,
+    // r.width per row; the part outside the bitmap is skipped.
+    void setPixels(const IntRect& r, std::span<const uint32_t> argb);
 
-    // Raw premultiplied pixels, row by row; stride in bytes.
+    // Raw premultiplied pixels, row by row; stride in bytes. The writable
+    // form makes the pixels this bitmap's own first.
     uint8_t* data();
     const uint8_t* data() const;
     int stride() const;
     // Call after writing through data() so cairo sees the change.
     void markDirty();
-    cairo_surface_t* surface() const { return _surface; }
+    // The surface, to read from (a pattern source) ...
+    cairo_surface_t* surface() const;
+    // ... or to draw into, made this bitmap's own first.
+    cairo_surface_t* writableSurface();
+    // True while another bitmap holds the same pixels.
+    bool sharesPixels() const;
 
 private:
+    struct Pixels;
+    Bitmap(int width, int height, bool transparent, std::shared_ptr<Pixels> pixels);
+    // Before a write: a copy of the pixels when they are shared, and the
+    // pictures derived from them forgotten.
+    void own();
+
     int _width, _height;
     bool _transparent;
-    cairo_surface_t* _surface;
+    std::shared_ptr<Pixels> _pixels;
 };
 
 using BitmapPtr = std::shared_ptr<Bitmap>;

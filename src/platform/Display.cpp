@@ -1,6 +1,9 @@
 #include "platform/Display.h"
 
+#include "platform/ScratchList.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -54,9 +57,22 @@ void DisplayContainer::paint(Bitmap& target, const Matrix& parentMatrix) {
     if (!visible) return;
     Matrix m = localMatrix(*this, parentMatrix);
     // A child may change the list while drawing; draw the list as it was.
-    auto kids = _children;
+    thread_local ScratchList<std::shared_ptr<DisplayObject>> scratch;
+    auto lease = scratch.take();
+    auto& kids = lease.items();
+    kids.assign(_children.begin(), _children.end());
     for (auto& c : kids)
         c->paint(target, m);
+}
+
+bool DisplayContainer::coversOpaque(const Matrix& parentMatrix, const IntRect& area) const {
+    if (!visible) return false;
+    for (const auto& c : _children) {
+        if (!c->visible) continue;
+        // The first child that draws decides.
+        return c->coversOpaque(localMatrix(*this, parentMatrix), area);
+    }
+    return false;
 }
 
 void BitmapDisplay::paint(Bitmap& target, const Matrix& parentMatrix) {
@@ -64,9 +80,22 @@ void BitmapDisplay::paint(Bitmap& target, const Matrix& parentMatrix) {
     target.draw(*bitmap, localMatrix(*this, parentMatrix), nullptr, nullptr, smoothing);
 }
 
+bool BitmapDisplay::coversOpaque(const Matrix& parentMatrix, const IntRect& area) const {
+    if (!visible || !bitmap || bitmap->transparent()) return false;
+    // Only a whole-pixel placement at a positive whole scale is sure to
+    // reach every pixel of what it covers.
+    const Matrix m = localMatrix(*this, parentMatrix);
+    auto whole = [](double v) { return v == std::floor(v) && std::fabs(v) < (1 << 24); };
+    if (m.b != 0 || m.c != 0 || m.a < 1 || m.d < 1 || !whole(m.a) || !whole(m.d) || !whole(m.tx) ||
+        !whole(m.ty))
+        return false;
+    const IntRect drawn{int(m.tx), int(m.ty), bitmap->width() * int(m.a), bitmap->height() * int(m.d)};
+    return drawn.intersect(area) == area;
+}
+
 Bitmap& Stage::renderFrame() {
     if (!_frame) _frame = Bitmap::create(_width, _height, false, color);
-    _frame->fill(color | 0xFF000000u);
+    if (!DisplayContainer::coversOpaque(Matrix{}, _frame->rect())) _frame->fill(color | 0xFF000000u);
     DisplayContainer::paint(*_frame, Matrix{});
     return *_frame;
 }

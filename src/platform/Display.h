@@ -21,6 +21,9 @@ public:
     DisplayContainer* parent() const { return _parent; }
     // Draws this node (and children) into target through the parent's matrix.
     virtual void paint(Bitmap& target, const Matrix& parentMatrix) = 0;
+    // True when the first thing this node draws replaces every pixel of the
+    // area with an opaque one, so that what lay there before never shows.
+    virtual bool coversOpaque(const Matrix&, const IntRect&) const { return false; }
 
 private:
     friend class DisplayContainer;
@@ -36,6 +39,7 @@ public:
     bool contains(const DisplayObject* child) const;
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return _children; }
     void paint(Bitmap& target, const Matrix& parentMatrix) override;
+    bool coversOpaque(const Matrix& parentMatrix, const IntRect& area) const override;
 
 private:
     std::vector<std::shared_ptr<DisplayObject>> _children;
@@ -48,6 +52,7 @@ public:
     BitmapPtr bitmap;
     bool smoothing = false;
     void paint(Bitmap& target, const Matrix& parentMatrix) override;
+    bool coversOpaque(const Matrix& parentMatrix, const IntRect& area) const override;
 };
 
 // The window's top-level container and the target of every input, frame and
@@ -67,7 +72,8 @@ public:
     // Set by the host from the window; true while fullscreen.
     bool fullScreen = false;
 
-    // Renders background and tree into the stage bitmap and returns it.
+    // Renders background and tree into the stage bitmap and returns it. The
+    // background is left out when the tree's first picture covers it.
     Bitmap& renderFrame();
     BitmapPtr frameBitmap() const { return _frame; }
 

@@ -1,5 +1,7 @@
 #include "platform/Event.h"
 
+#include "platform/ScratchList.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -34,29 +36,31 @@ size_t EventDispatcher::listenerCount(const std::string& type) const {
 }
 
 void EventDispatcher::dispatchEvent(Event& e, bool withCapture) {
-    std::vector<std::shared_ptr<Entry>> capture, target;
-    for (const auto& en : _entries) {
-        if (en->type != e.type) continue;
-        if (en->useCapture) {
-            if (withCapture) capture.push_back(en);
-        } else {
-            target.push_back(en);
-        }
-    }
+    // The listeners as they are now, capture-phase ones first.
+    thread_local ScratchList<std::shared_ptr<Entry>> scratch;
+    auto lease = scratch.take();
+    auto& listeners = lease.items();
+    if (withCapture)
+        for (const auto& en : _entries)
+            if (en->useCapture && en->type == e.type) listeners.push_back(en);
+    const size_t captured = listeners.size();
+    for (const auto& en : _entries)
+        if (!en->useCapture && en->type == e.type) listeners.push_back(en);
 
     // A stop ends the dispatch after the listeners of the current phase; an
     // immediate stop ends it at once.
-    auto run = [&e](const std::vector<std::shared_ptr<Entry>>& group, EventPhase phase) {
-        for (const auto& en : group) {
+    auto run = [&e, &listeners](size_t from, size_t to, EventPhase phase) {
+        for (size_t i = from; i < to; ++i) {
+            const auto& en = listeners[i];
             if (en->removed) continue;
             e.phase = phase;
             en->fn(e);
             if (e.immediateStopped()) return;
         }
     };
-    run(capture, EventPhase::CAPTURING);
+    run(0, captured, EventPhase::CAPTURING);
     if (e.propagationStopped()) return;
-    run(target, withCapture ? EventPhase::BUBBLING : EventPhase::AT_TARGET);
+    run(captured, listeners.size(), withCapture ? EventPhase::BUBBLING : EventPhase::AT_TARGET);
 }
 
 } // namespace platform

@@ -61,12 +61,13 @@ void GlowFilter::apply(const Bitmap& src, const IntRect& srcRect, Bitmap& target
         boxPass(plane, w, h, ry, false);
     }
     auto glow = Bitmap::create(w, h, true, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            double a = std::clamp(plane[static_cast<size_t>(y) * w + x] * strength, 0.0, 1.0) * alpha;
-            auto A = static_cast<uint32_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255));
-            if (A) glow->setPixel32(x, y, (A << 24) | (color & 0xFFFFFF));
-        }
+    std::vector<uint32_t> pixels(plane.size());
+    for (size_t i = 0; i < plane.size(); ++i) {
+        double a = std::clamp(plane[i] * strength, 0.0, 1.0) * alpha;
+        auto A = static_cast<uint32_t>(std::lround(std::clamp(a, 0.0, 1.0) * 255));
+        pixels[i] = A ? (A << 24) | (color & 0xFFFFFF) : 0;
+    }
+    glow->setPixels(glow->rect(), pixels);
     glow->copyPixels(src, r, mx, my, true);
     // The glow's own margins are cut to the target's size around destX/destY.
     IntRect from{mx, my, r.width, r.height};

@@ -63,12 +63,20 @@ void HeadlessHost::pointer(const char* type, double x, double y, bool withCaptur
     _stage->dispatchEvent(e, withCapture);
 }
 
-void HeadlessHost::keyDown(int keyCode, int charCode) {
-    key(events::KEY_DOWN, keyCode, charCode);
+void HeadlessHost::keyDown(const Key& k) {
+    key(events::KEY_DOWN, k.code, k.charCode);
 }
 
-void HeadlessHost::keyUp(int keyCode, int charCode) {
-    key(events::KEY_UP, keyCode, charCode);
+void HeadlessHost::keyDown(const Key& k, int charCode) {
+    key(events::KEY_DOWN, k.code, charCode);
+}
+
+void HeadlessHost::keyUp(const Key& k) {
+    key(events::KEY_UP, k.code, k.charCode);
+}
+
+void HeadlessHost::keyUp(const Key& k, int charCode) {
+    key(events::KEY_UP, k.code, charCode);
 }
 
 void HeadlessHost::pointerDown(double x, double y) {

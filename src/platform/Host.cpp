@@ -1,6 +1,7 @@
 #include "platform/Host.h"
 
 #include "platform/Audio.h"
+#include "platform/Clock.h"
 
 namespace platform {
 
@@ -14,6 +15,11 @@ Host* Host::current() {
 
 Host::Host(int width, int height) : _stage(std::make_shared<Stage>(width, height)) {
     g_current = this;
+}
+
+void Host::resetStatics() {
+    g_current = nullptr;
+    Clock::setSource(nullptr);
 }
 
 void Host::enterFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Display.h"
+#include "platform/Key.h"
 
 #include <functional>
 #include <memory>
@@ -20,6 +21,8 @@ public:
     bool quitRequested() const { return _quitRequested; }
     // The running host, or null.
     static Host* current();
+    // Forgets the running host and the clock it set (test fixtures).
+    static void resetStatics();
 
 protected:
     explicit Host(int width, int height);
@@ -72,9 +75,12 @@ public:
     int64_t frameCount() const { return _frames; }
     int64_t now() const { return _now; }
     void advanceClock(int64_t ms) { _now += ms; }
-    // Scripted input, delivered at once (between frames).
-    void keyDown(int keyCode, int charCode = 0);
-    void keyUp(int keyCode, int charCode = 0);
+    // Scripted input, delivered at once (between frames). A key types its
+    // own unshifted character unless told another.
+    void keyDown(const Key& key);
+    void keyDown(const Key& key, int charCode);
+    void keyUp(const Key& key);
+    void keyUp(const Key& key, int charCode);
     void pointerDown(double x, double y);
     void pointerUp(double x, double y);
     void pointerMove(double x, double y);

@@ -1,5 +1,7 @@
 #include "platform/KeyMap.h"
 
+#include "platform/Key.h"
+
 #include <SDL.h>
 #include <cstring>
 
@@ -11,37 +13,37 @@ int keypadCode(SDL_Scancode sc, bool numLock) {
     // With Num Lock off the keypad acts as the navigation block.
     switch (sc) {
     case SDL_SCANCODE_KP_0:
-        return numLock ? 96 : 45;
+        return numLock ? key::NUMPAD_0.code : key::INSERT.code;
     case SDL_SCANCODE_KP_1:
-        return numLock ? 97 : 35;
+        return numLock ? key::NUMPAD_1.code : key::END.code;
     case SDL_SCANCODE_KP_2:
-        return numLock ? 98 : 40;
+        return numLock ? key::NUMPAD_2.code : key::DOWN.code;
     case SDL_SCANCODE_KP_3:
-        return numLock ? 99 : 34;
+        return numLock ? key::NUMPAD_3.code : key::PAGE_DOWN.code;
     case SDL_SCANCODE_KP_4:
-        return numLock ? 100 : 37;
+        return numLock ? key::NUMPAD_4.code : key::LEFT.code;
     case SDL_SCANCODE_KP_5:
-        return numLock ? 101 : 12;
+        return numLock ? key::NUMPAD_5.code : key::NONUMLOCK_5.code;
     case SDL_SCANCODE_KP_6:
-        return numLock ? 102 : 39;
+        return numLock ? key::NUMPAD_6.code : key::RIGHT.code;
     case SDL_SCANCODE_KP_7:
-        return numLock ? 103 : 36;
+        return numLock ? key::NUMPAD_7.code : key::HOME.code;
     case SDL_SCANCODE_KP_8:
-        return numLock ? 104 : 38;
+        return numLock ? key::NUMPAD_8.code : key::UP.code;
     case SDL_SCANCODE_KP_9:
-        return numLock ? 105 : 33;
+        return numLock ? key::NUMPAD_9.code : key::PAGE_UP.code;
     case SDL_SCANCODE_KP_PERIOD:
-        return numLock ? 110 : 46;
+        return numLock ? key::NUMPAD_DECIMAL.code : key::DELETE.code;
     case SDL_SCANCODE_KP_MULTIPLY:
-        return 106;
+        return key::NUMPAD_MULTIPLY.code;
     case SDL_SCANCODE_KP_PLUS:
-        return 107;
+        return key::NUMPAD_ADD.code;
     case SDL_SCANCODE_KP_MINUS:
-        return 109;
+        return key::NUMPAD_SUBTRACT.code;
     case SDL_SCANCODE_KP_DIVIDE:
-        return 111;
+        return key::NUMPAD_DIVIDE.code;
     case SDL_SCANCODE_KP_ENTER:
-        return 13;
+        return key::ENTER.code;
     default:
         return -1;
     }
@@ -71,84 +73,84 @@ int keypadChar(SDL_Scancode sc, bool numLock) {
 }
 
 int symCode(SDL_Keycode k) {
-    if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
-    if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
-    if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + (k - SDLK_F1);
-    if (k >= SDLK_F13 && k <= SDLK_F15) return 124 + (k - SDLK_F13);
+    if (k >= SDLK_a && k <= SDLK_z) return key::A.code + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return key::ZERO.code + (k - SDLK_0);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return key::F1.code + (k - SDLK_F1);
+    if (k >= SDLK_F13 && k <= SDLK_F15) return key::F13.code + (k - SDLK_F13);
     switch (k) {
     case SDLK_BACKSPACE:
-        return 8;
+        return key::BACKSPACE.code;
     case SDLK_TAB:
-        return 9;
+        return key::TAB.code;
     case SDLK_CLEAR:
-        return 12;
+        return key::NONUMLOCK_5.code;
     case SDLK_RETURN:
     case SDLK_RETURN2:
-        return 13;
+        return key::ENTER.code;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT:
-        return 16;
+        return key::SHIFT.code;
     case SDLK_LCTRL:
     case SDLK_RCTRL:
-        return 17;
+        return key::CONTROL.code;
     case SDLK_LALT:
     case SDLK_RALT:
-        return 18;
+        return key::ALT.code;
     case SDLK_PAUSE:
-        return 19;
+        return key::PAUSE.code;
     case SDLK_CAPSLOCK:
-        return 20;
+        return key::CAPSLOCK.code;
     case SDLK_ESCAPE:
-        return 27;
+        return key::ESCAPE.code;
     case SDLK_SPACE:
-        return 32;
+        return key::SPACE.code;
     case SDLK_PAGEUP:
-        return 33;
+        return key::PAGE_UP.code;
     case SDLK_PAGEDOWN:
-        return 34;
+        return key::PAGE_DOWN.code;
     case SDLK_END:
-        return 35;
+        return key::END.code;
     case SDLK_HOME:
-        return 36;
+        return key::HOME.code;
     case SDLK_LEFT:
-        return 37;
+        return key::LEFT.code;
     case SDLK_UP:
-        return 38;
+        return key::UP.code;
     case SDLK_RIGHT:
-        return 39;
+        return key::RIGHT.code;
     case SDLK_DOWN:
-        return 40;
+        return key::DOWN.code;
     case SDLK_INSERT:
-        return 45;
+        return key::INSERT.code;
     case SDLK_DELETE:
-        return 46;
+        return key::DELETE.code;
     case SDLK_NUMLOCKCLEAR:
-        return 144;
+        return key::NUMLOCK.code;
     case SDLK_SCROLLLOCK:
-        return 145;
+        return key::SCROLLLOCK.code;
     case SDLK_SEMICOLON:
-        return 186;
+        return key::SEMICOLON.code;
     case SDLK_EQUALS:
     case SDLK_PLUS:
-        return 187;
+        return key::PLUS.code;
     case SDLK_COMMA:
-        return 188;
+        return key::COMMA.code;
     case SDLK_MINUS:
-        return 189;
+        return key::MINUS.code;
     case SDLK_PERIOD:
-        return 190;
+        return key::PERIOD.code;
     case SDLK_SLASH:
-        return 191;
+        return key::SLASH.code;
     case SDLK_BACKQUOTE:
-        return 192;
+        return key::BACKQUOTE.code;
     case SDLK_LEFTBRACKET:
-        return 219;
+        return key::LBRACKET.code;
     case SDLK_BACKSLASH:
-        return 220;
+        return key::BACKSLASH.code;
     case SDLK_RIGHTBRACKET:
-        return 221;
+        return key::RBRACKET.code;
     case SDLK_QUOTE:
-        return 222;
+        return key::QUOTE.code;
     default:
         return 0;
     }

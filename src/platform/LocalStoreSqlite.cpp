@@ -3,14 +3,67 @@
 #include <SDL.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <system_error>
 
 namespace platform {
 
 namespace {
 
+// Every opener of the store in a run retries a failed open; each message
+// still reaches stderr once per run.
+void say(const std::string& text) {
+    static std::mutex lock;
+    static std::set<std::string> said;
+    std::lock_guard<std::mutex> hold(lock);
+    if (said.insert(text).second) std::fprintf(stderr, "local store: %s\n", text.c_str());
+}
+
 void report(sqlite3* db, const char* what) {
-    std::fprintf(stderr, "local store: %s: %s\n", what, db ? sqlite3_errmsg(db) : "out of memory");
+    say(std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+}
+
+bool isDamage(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
+}
+
+// "store.sqlite.damaged-20261229-121500", with "-2", "-3"... after it when
+// an earlier one of that second is there: none is ever overwritten.
+std::filesystem::path asideName(const std::filesystem::path& path) {
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    std::string base = path.string() + ".damaged-" + stamp;
+    std::filesystem::path aside = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(aside, ec); ++n)
+        aside = base + "-" + std::to_string(n);
+    return aside;
+}
+
+// Moves the damaged database aside; false when it could not be moved. Its
+// journal, if any, SQLite has already dealt with while opening it.
+bool moveAside(const std::string& path, const std::string& why) {
+    namespace fs = std::filesystem;
+    fs::path from(path);
+    fs::path aside = asideName(from);
+    std::error_code ec;
+    fs::rename(from, aside, ec);
+    if (ec) {
+        say(from.string() + " is damaged (" + why + ") and could not be moved aside: " + ec.message());
+        return false;
+    }
+    say(from.string() + " was damaged (" + why + "); moved aside as " + aside.filename().string() +
+        ", starting a fresh store");
+    return true;
 }
 
 // Finalizes on every path out of a query.
@@ -35,6 +88,13 @@ std::string LocalStoreSqlite::defaultPath() {
 }
 
 std::shared_ptr<LocalStoreSqlite> LocalStoreSqlite::open(const std::string& path) {
+    std::string damage;
+    auto store = openOnce(path, damage);
+    if (store || damage.empty() || !moveAside(path, damage)) return store;
+    return openOnce(path, damage);
+}
+
+std::shared_ptr<LocalStoreSqlite> LocalStoreSqlite::openOnce(const std::string& path, std::string& damage) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -46,12 +106,31 @@ std::shared_ptr<LocalStoreSqlite> LocalStoreSqlite::open(const std::string& path
     // A save is rare and small; waiting briefly for another process beats failing it.
     sqlite3_busy_timeout(db, 250);
     std::shared_ptr<LocalStoreSqlite> store(new LocalStoreSqlite(db));
-    // The table statement also proves the file is a database.
-    if (!store->exec("PRAGMA synchronous=FULL") ||
-        !store->exec(
-            "CREATE TABLE IF NOT EXISTS slots (name TEXT PRIMARY KEY NOT NULL, record TEXT NOT NULL)"))
+    // The table statement also proves the file is a database, and the quick
+    // check that its pages are whole (the store is a few pages).
+    for (const char* sql :
+         {"PRAGMA synchronous=FULL",
+          "CREATE TABLE IF NOT EXISTS slots (name TEXT PRIMARY KEY NOT NULL, record TEXT NOT NULL)"}) {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) continue;
+        if (isDamage(sqlite3_errcode(db)))
+            damage = sqlite3_errmsg(db);
+        else
+            report(db, sql);
         return nullptr;
-    return store;
+    }
+    Statement check(db, "PRAGMA quick_check");
+    rc = check.stmt ? sqlite3_step(check.stmt) : sqlite3_errcode(db);
+    if (rc == SQLITE_ROW) {
+        const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
+        if (first && std::string(first) == "ok") return store;
+        damage = "its pages fail the quick check";
+        return nullptr;
+    }
+    if (isDamage(rc))
+        damage = sqlite3_errmsg(db);
+    else
+        report(db, "PRAGMA quick_check");
+    return nullptr;
 }
 
 LocalStoreSqlite::~LocalStoreSqlite() {
@@ -84,7 +163,7 @@ std::optional<LocalStoreRecord> LocalStoreSqlite::load(const std::string& slot) 
     auto record = text ? LocalStoreRecord::fromJson(std::string_view(text, static_cast<size_t>(size)))
                        : std::optional<LocalStoreRecord>{};
     if (!record) {
-        std::fprintf(stderr, "local store: slot \"%s\" holds no record; read as empty\n", slot.c_str());
+        say("slot \"" + slot + "\" holds no record; read as empty");
         return LocalStoreRecord{};
     }
     return record;

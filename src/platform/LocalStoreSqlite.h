@@ -12,7 +12,10 @@ namespace platform {
 // statement parameters, never spliced into SQL.
 class LocalStoreSqlite : public LocalStore {
 public:
-    // Null when the file cannot be opened or created, or is not a database.
+    // Null when the file cannot be opened or created. A file that is not a
+    // database, or a damaged one, is moved aside as PATH.damaged-<UTC time>
+    // (an earlier one is never overwritten) and a fresh
+    // store is started in its place; that is logged once. Nothing is deleted.
     static std::shared_ptr<LocalStoreSqlite> open(const std::string& path);
     // "store.sqlite" in the user's data folder for the game ($XDG_DATA_HOME/duvessa/),
     // created if need be; empty when there is none.
@@ -29,6 +32,8 @@ public:
 
 private:
     explicit LocalStoreSqlite(sqlite3* db) : _db(db) {}
+    // Null on failure; `damage` says why when the file itself is damaged.
+    static std::shared_ptr<LocalStoreSqlite> openOnce(const std::string& path, std::string& damage);
     bool exec(const char* sql);
 
     sqlite3* _db;

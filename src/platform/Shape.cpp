@@ -261,8 +261,9 @@ void Shape::drawFill(cairo_t* cr, Bitmap& target, const Matrix& matrix, const Fi
 
 void Shape::draw(Bitmap& target, const Matrix& matrix, const IntRect* clip) const {
     if (target.width() <= 0 || target.height() <= 0) return;
-    cairo_surface_flush(target.surface());
-    cairo_t* cr = cairo_create(target.surface());
+    cairo_surface_t* surface = target.writableSurface();
+    cairo_surface_flush(surface);
+    cairo_t* cr = cairo_create(surface);
     setQuality(cr);
     if (clip) {
         IntRect c = clip->intersect(target.rect());
@@ -272,7 +273,7 @@ void Shape::draw(Bitmap& target, const Matrix& matrix, const IntRect* clip) cons
     for (const Fill& f : _fills)
         if (f.kind != FillKind::NONE && !f.path.empty()) drawFill(cr, target, matrix, f);
     cairo_destroy(cr);
-    cairo_surface_flush(target.surface());
+    cairo_surface_flush(surface);
 }
 
 void drawMasked(Bitmap& target, const Bitmap& src, const Matrix& srcMatrix, const Shape& mask,
@@ -294,8 +295,9 @@ void drawMasked(Bitmap& target, const Bitmap& src, const Matrix& srcMatrix, cons
     cairo_destroy(mc);
 
     cairo_surface_flush(src.surface());
-    cairo_surface_flush(target.surface());
-    cairo_t* cr = cairo_create(target.surface());
+    cairo_surface_t* surface = target.writableSurface();
+    cairo_surface_flush(surface);
+    cairo_t* cr = cairo_create(surface);
     cairo_pattern_t* p = cairo_pattern_create_for_surface(src.surface());
     cairo_pattern_set_matrix(p, &check);
     cairo_pattern_set_filter(p, smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
@@ -304,7 +306,7 @@ void drawMasked(Bitmap& target, const Bitmap& src, const Matrix& srcMatrix, cons
     cairo_pattern_destroy(p);
     cairo_destroy(cr);
     cairo_surface_destroy(coverage);
-    cairo_surface_flush(target.surface());
+    cairo_surface_flush(surface);
 }
 
 } // namespace platform

@@ -227,16 +227,18 @@ void TextField::draw(cairo_t* cr, const ColorTransform* ct, double alphaFactor) 
 }
 
 void TextField::draw(Bitmap& target, double px, double py, const ColorTransform* ct) const {
-    cairo_t* cr = cairo_create(target.surface());
+    cairo_surface_t* surface = target.writableSurface();
+    cairo_t* cr = cairo_create(surface);
     cairo_translate(cr, px, py);
     draw(cr, ct);
     cairo_destroy(cr);
-    cairo_surface_flush(target.surface());
+    cairo_surface_flush(surface);
 }
 
 void TextField::paint(Bitmap& target, const Matrix& pm) {
     if (!visible || alpha <= 0) return;
-    cairo_t* cr = cairo_create(target.surface());
+    cairo_surface_t* surface = target.writableSurface();
+    cairo_t* cr = cairo_create(surface);
     cairo_matrix_t parent, local, m;
     cairo_matrix_init(&parent, pm.a, pm.b, pm.c, pm.d, pm.tx, pm.ty);
     cairo_matrix_init(&local, scaleX, 0, 0, scaleY, x, y);
@@ -256,7 +258,7 @@ void TextField::paint(Bitmap& target, const Matrix& pm) {
     }
     draw(cr, nullptr, alpha);
     cairo_destroy(cr);
-    cairo_surface_flush(target.surface());
+    cairo_surface_flush(surface);
 }
 
 bool TextField::typeCharacter(int charCode) {

@@ -1,5 +1,7 @@
 #include "platform/Tweener.h"
 
+#include "platform/ScratchList.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -69,7 +71,10 @@ void Tweener::step(Record& r, double t) {
             r.current[i] = t >= 1 ? r.to[i] : r.from[i] + (r.to[i] - r.from[i]) * e;
         if (r.valueStep) {
             // A copy, so that a step which replaces its own tween keeps valid values.
-            std::vector<double> values = r.current;
+            thread_local ScratchList<double> scratch;
+            auto lease = scratch.take();
+            auto& values = lease.items();
+            values.assign(r.current.begin(), r.current.end());
             r.valueStep(values);
         }
     }
@@ -217,7 +222,10 @@ void Tweener::update(int64_t nowMs) {
     _updating = true;
     // Only what ran before this frame advances; records made by callbacks
     // join the list after the copy and wait for the next frame.
-    std::vector<RecordPtr> frame = _records;
+    thread_local ScratchList<RecordPtr> scratch;
+    auto lease = scratch.take();
+    auto& frame = lease.items();
+    frame.assign(_records.begin(), _records.end());
     for (const RecordPtr& rp : frame) {
         Record& r = *rp;
         if (!r.alive || r.paused) continue;

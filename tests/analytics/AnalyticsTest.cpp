@@ -38,7 +38,6 @@ protected:
     void SetUp() override {
         g_now = 1000;
         platform::Clock::setSource(&fakeNow);
-        data::Resources::reset();
         ::testing::internal::CaptureStderr();
         data::StatsFileEmbed::loadEmbeddedFiles();
         ::testing::internal::GetCapturedStderr();
@@ -46,13 +45,6 @@ protected:
         world->current->index = 2;
         data::Registery::world = world;
         client = std::make_shared<RecordingReportClient>();
-    }
-    void TearDown() override {
-        Analytics::reset();
-        AnalyticsPlayer::reset();
-        data::Registery::reset();
-        data::Resources::reset();
-        platform::Clock::setSource(nullptr);
     }
     void create(const std::string& address = "file:///home/me/duvessa/duvessa") {
         Analytics::create(address, settings, client);

@@ -11,13 +11,9 @@ using data::Configuration;
 
 namespace {
 
-class ConfigurationTest : public ::testing::Test {
-protected:
-    void TearDown() override { Configuration::reset(); }
-};
+class ConfigurationTest : public ::testing::Test {};
 
 TEST_F(ConfigurationTest, ValuesBeforeAndAfterStartUp) {
-    Configuration::reset();
     EXPECT_EQ(Configuration::app_width, 0);
     EXPECT_EQ(Configuration::tileSize, 0);
     EXPECT_TRUE(std::isnan(Configuration::zoom));

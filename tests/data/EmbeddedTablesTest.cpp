@@ -20,13 +20,12 @@ namespace {
 
 class EmbeddedTablesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        Resources::reset();
+    // Every test starts without tables (StaticsReset.cpp).
+    void SetUp() override {
         ::testing::internal::CaptureStderr();
         data::StatsFileEmbed::loadEmbeddedFiles();
         trace = ::testing::internal::GetCapturedStderr();
     }
-    static void TearDownTestSuite() { Resources::reset(); }
 
     static std::shared_ptr<StatsFile> table(const std::string& name) {
         auto file = Resources::getStatsFile(name);

@@ -23,11 +23,7 @@ public:
     std::shared_ptr<FloorLevel> currentLevel;
 };
 
-class RegisteryTest : public ::testing::Test {
-protected:
-    void SetUp() override { Registery::reset(); }
-    void TearDown() override { Registery::reset(); }
-};
+class RegisteryTest : public ::testing::Test {};
 
 TEST_F(RegisteryTest, LevelIsTheWorldsCurrentOneOrNull) {
     EXPECT_EQ(Registery::getLevel<GameLevel>(), nullptr);

@@ -11,7 +11,6 @@ namespace {
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Resources::reset();
         StatsFile::loadFromString("strings.txt", "field string ID\r\nfield string Data\r\n"
                                                  "PLAIN \"plain text\"\r\n"
                                                  "MOBILE_BOTH \"phone wording\"\r\n"
@@ -25,7 +24,6 @@ protected:
         StatsFile::loadFromString("descriptions.txt", "field string ID\r\nfield string Data\r\n"
                                                       "PLAIN \"the long text\"\r\n");
     }
-    void TearDown() override { Resources::reset(); }
 };
 
 TEST_F(ResourcesTest, LooksKeysUpWithThePhoneRowFirst) {

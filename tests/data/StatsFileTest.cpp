@@ -17,9 +17,6 @@ namespace {
 
 class StatsFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { Resources::reset(); }
-    void TearDown() override { Resources::reset(); }
-
     // Builds a table and returns it together with everything it traced.
     static std::shared_ptr<StatsFile> build(const std::string& text, std::string* trace = nullptr) {
         ::testing::internal::CaptureStderr();

@@ -17,6 +17,7 @@ public:
     std::vector<size_t> blockInts, blockStrings;
     size_t intAt = 0, stringAt = 0;
     int block = -1;
+    bool pastEnd = false;
 
     void startWrite() override { *this = MemorySaveIO(); }
     void startBlock(const std::string& name) override {
@@ -27,7 +28,10 @@ public:
     void writeInt(int32_t value) override { ints.push_back(value); }
     void writeString(const std::string& value) override { strings.push_back(value); }
     bool completeWrite() override { return true; }
-    void startLoad() override { intAt = stringAt = 0; }
+    void startLoad() override {
+        intAt = stringAt = 0;
+        pastEnd = false;
+    }
     int seekToBlock(const std::string& name, int after = -1) override {
         for (size_t i = static_cast<size_t>(after + 1); i < blockNames.size(); ++i) {
             if (blockNames[i] != name) continue;
@@ -38,12 +42,19 @@ public:
         }
         return -1;
     }
-    int32_t readInt() override { return intAt < ints.size() ? ints[intAt++] : (++intAt, 0); }
+    int32_t readInt() override {
+        if (intAt < ints.size()) return ints[intAt++];
+        ++intAt;
+        pastEnd = true;
+        return 0;
+    }
     std::optional<std::string> readString() override {
         if (stringAt < strings.size()) return strings[stringAt++];
         ++stringAt;
+        pastEnd = true;
         return std::nullopt;
     }
+    bool readPastEnd() const override { return pastEnd; }
     int intsBeforeNextBlock() override {
         const size_t next = static_cast<size_t>(block + 1);
         const size_t end = next < blockInts.size() ? blockInts[next] : ints.size();

@@ -13,15 +13,6 @@ namespace {
 
 class SpriteTilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Resources::reset();
-        SpriteTiles::resetStatics();
-    }
-    void TearDown() override {
-        Resources::reset();
-        SpriteTiles::resetStatics();
-    }
-
     static bool contains(const std::optional<std::vector<int>>& list, int n) {
         return list && std::find(list->begin(), list->end(), n) != list->end();
     }

@@ -25,11 +25,7 @@ protected:
         MrlGraphics::_state = screen.get();
         group = std::make_shared<MrlGroup>();
     }
-    void TearDown() override {
-        screen->destroy();
-        mirel::MrlState::resetStatics();
-        TextTest::TearDown();
-    }
+    void TearDown() override { screen->destroy(); }
     std::shared_ptr<DvPopup> tooltip(const std::string& text) {
         auto t = std::make_shared<DvPopup>(90, text, group);
         group->add(t);

@@ -78,6 +78,21 @@ TEST_F(GraphicCacheTest, ClassLoadsBuildANewBitmapEachTime) {
     EXPECT_EQ(a->getPixel32(3, 5), testimages::gradient(3, 5));
 }
 
+TEST_F(GraphicCacheTest, LoadsOfOnePictureShareItsPixelsUntilOneIsWritten) {
+    const auto drawn = testimages::makeGradient(16, 16);
+    const MrlImageClass image{"dv.TestShared", [drawn] { return drawn->clone(); }};
+    for (double scale : {1.0, 2.0}) {
+        auto a = GraphicCache::addBitmap(image, false, false, nullptr, scale, scale);
+        auto b = GraphicCache::addBitmap(image, false, false, nullptr, scale, scale);
+        ASSERT_NE(a, b);
+        EXPECT_TRUE(b->sharesPixels()) << scale;
+        a->fillRect({0, 0, 4, 4}, 0xFF00FF00);
+        EXPECT_EQ(b->getPixel32(0, 0), testimages::gradient(0, 0)) << scale;
+        EXPECT_EQ(GraphicCache::addBitmap(image, false, false, nullptr, scale, scale)->getPixel32(0, 0),
+                  testimages::gradient(0, 0));
+    }
+}
+
 TEST_F(GraphicCacheTest, ScaledLoadsUseNearestPixelsAndScaledTexts) {
     auto image = testimages::gradientClass();
     auto big = GraphicCache::addBitmap(image, false, false, nullptr, 3, 3);

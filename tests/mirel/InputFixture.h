@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineFixture.h"
+#include "mirel/MrlDriver.h"
 #include "mirel/MrlKeyboard.h"
 #include "mirel/MrlMouse.h"
 #include "platform/Host.h"
@@ -15,12 +16,14 @@
 class InputTest : public EngineTest {
 protected:
     std::unique_ptr<platform::HeadlessHost> host;
+    std::unique_ptr<mirel::MrlDriver> drive;
     std::function<void()> onFrame;
     std::vector<platform::ListenerId> ids;
 
     void SetUp() override {
         EngineTest::SetUp();
         host = std::make_unique<platform::HeadlessHost>(480, 320);
+        drive = std::make_unique<mirel::MrlDriver>(*host);
         mirel::MrlGraphics::_stage = host->stagePtr();
         auto& s = host->stage();
         namespace ev = platform::events;
@@ -44,7 +47,7 @@ protected:
     }
     void TearDown() override {
         onFrame = nullptr;
-        EngineTest::TearDown();
+        drive.reset();
         host.reset();
     }
     mirel::MrlKeyboard& keys() { return *mirel::MrlGraphics::keys; }

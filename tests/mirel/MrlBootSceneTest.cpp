@@ -1,28 +1,15 @@
 #include "mirel/MrlBootScene.h"
 #include "EngineFixture.h"
 #include "mirel/GraphicCache.h"
-#include "mirel/MrlGame.h"
+#include "mirel/MrlApp.h"
 #include "platform/Host.h"
-#include "platform/LocalStore.h"
-#include "platform/LocalStoreMemory.h"
 
 #include <algorithm>
 #include <vector>
 
 using namespace mirel;
 
-class MrlBootSceneTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        platform::LocalStore::install(std::make_shared<platform::LocalStoreMemory>());
-    }
-    void TearDown() override {
-        platform::LocalStore::install(nullptr);
-        MrlState::resetStatics();
-        EngineTest::TearDown();
-    }
-};
+class MrlBootSceneTest : public EngineTest {};
 
 // The picture the scene must show, computed from its layout alone.
 static std::vector<uint32_t> expectedFrame(int w, int h) {
@@ -54,18 +41,19 @@ static std::vector<uint32_t> expectedFrame(int w, int h) {
 TEST_F(MrlBootSceneTest, HeadlessFrameMatchesTheLayoutPixelForPixel) {
     platform::HeadlessHost host(480, 320);
     auto scene = std::make_shared<MrlBootScene>();
-    auto game = std::make_shared<MrlGame>(480, 320, [scene] { return scene; });
-    host.stage().addChild(game);
+    MrlApp::Setup setup;
+    setup.root = MrlApp::rootWith([scene] { return scene; });
+    MrlApp app(host, std::move(setup));
     // Start-up, then three frames of the loop.
-    host.step(4);
+    app.step(4);
     EXPECT_EQ(scene->framesDrawn(), 3);
     EXPECT_TRUE(GraphicCache::checkBitmapCacheStr("mirel.MrlBootSheet-2x2"));
     // One sprite of the layout lies wholly off the screen and is culled; the
     // screen's group counts its sprite group as one more drawn member.
     EXPECT_EQ(MrlGraphics::numRenders, static_cast<int>(MrlBootScene::layout().size()) - 1 + 1);
 
-    const std::string png = "boot_scene.png";
-    ASSERT_TRUE(host.screenshot(png));
+    const std::string png = ::testing::TempDir() + "boot_scene.png";
+    app.screenshot(png);
     auto shot = platform::Bitmap::loadPngFile(png);
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot->width(), 480);

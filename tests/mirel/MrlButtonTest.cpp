@@ -32,13 +32,13 @@ protected:
     }
     bool onLook() const { return button->_on->visible && !button->_off->visible; }
     bool offLook() const { return button->_off->visible && !button->_on->visible; }
+    // Without a root nothing moves the pointer at the press: it is moved
+    // to the spot a frame before.
     void click(double x, double y) {
-        host->pointerMove(x, y);
-        host->step();
-        host->pointerDown(x, y);
-        host->step();
-        host->pointerUp(x, y);
-        host->step();
+        drive->moveTo(x, y);
+        drive->step();
+        drive->click(x, y);
+        drive->step();
     }
 };
 

@@ -1,5 +1,7 @@
 #include "mirel/MrlGame.h"
 
+#include "mirel/MrlApp.h"
+
 #include "TextFixture.h"
 #include "mirel/MrlFade.h"
 #include "mirel/MrlFlash.h"
@@ -67,23 +69,15 @@ class MrlGameTest : public TextTest {
 protected:
     void SetUp() override {
         TextTest::SetUp();
-        MrlGame::resetStatics();
-        mirel::MusicManager::resetStatics();
         store = std::make_shared<platform::LocalStoreMemory>();
         platform::LocalStore::install(store);
         host = std::make_unique<platform::HeadlessHost>(480, 320);
         log = std::make_shared<std::vector<std::string>>();
-        platform::Tweener::shared().reset(0);
     }
     void TearDown() override {
+        app.reset();
         game.reset();
         host.reset();
-        platform::Tweener::shared().reset(0);
-        platform::LocalStore::install(nullptr);
-        MrlGame::resetStatics();
-        mirel::MusicManager::resetStatics();
-        MrlState::resetStatics();
-        TextTest::TearDown();
     }
     std::shared_ptr<ProbeState> probe(const std::string& name, uint32_t colour = 0) {
         return std::make_shared<ProbeState>(name, log, colour);
@@ -93,9 +87,12 @@ protected:
     void start(std::shared_ptr<ProbeState> first = nullptr) {
         if (!first) first = probe("first");
         firstState = first;
-        game = std::make_shared<MrlGame>(
-            480, 320, [first] { return first; }, 1, "FontDungeon");
-        host->stage().addChild(game);
+        app.reset();
+        mirel::MrlApp::Setup setup;
+        setup.root = mirel::MrlApp::rootWith([first] { return first; }, "FontDungeon");
+        setup.store = store;
+        app = std::make_unique<mirel::MrlApp>(*host, std::move(setup));
+        game = app->rootPtr();
         host->step();
     }
     // Runs one frame step of the root after exactly ms milliseconds.
@@ -107,6 +104,7 @@ protected:
     }
     std::shared_ptr<platform::LocalStoreMemory> store;
     std::unique_ptr<platform::HeadlessHost> host;
+    std::unique_ptr<mirel::MrlApp> app;
     std::shared_ptr<std::vector<std::string>> log;
     std::shared_ptr<ProbeState> firstState;
     std::shared_ptr<MrlGame> game;
@@ -313,6 +311,25 @@ TEST_F(MrlGameTest, ASwitchInsideTheScreensOwnUpdateDrawsTheNewScreenThatFrame) 
     EXPECT_EQ(*log, (std::vector<std::string>{"destroy a", "create b", "render b"}));
 }
 
+// The screen bitmap covers the stage, so a frame fills only the screen
+// bitmap; while a shake moves it, the stage's colour shows in the gap.
+TEST_F(MrlGameTest, TheStageShowsItsColourOnlyWhereTheShakenScreenLeavesAGap) {
+    start();
+    host->stage().color = 0xFF00FF00;
+    MrlState::bgColor = 0xFF000080;
+    const platform::IntRect all{0, 0, 480, 320};
+    host->step();
+    EXPECT_TRUE(host->stage().coversOpaque(platform::Matrix{}, all));
+    EXPECT_EQ(host->stage().frameBitmap()->getPixel32(0, 0), 0xFF000080u);
+    MrlGraphics::quake->start(0.5, 1);
+    host->step();
+    ASSERT_TRUE(game->_screen->x > 0 || game->_screen->y > 0 || game->_screen->x < 0 || game->_screen->y < 0);
+    EXPECT_FALSE(host->stage().coversOpaque(platform::Matrix{}, all));
+    const int gapX = game->_screen->x > 0 ? 0 : game->_screen->x < 0 ? 479 : 240;
+    const int gapY = game->_screen->y > 0 ? 0 : game->_screen->y < 0 ? 319 : 160;
+    EXPECT_EQ(host->stage().frameBitmap()->getPixel32(gapX, gapY), 0xFF00FF00u);
+}
+
 TEST_F(MrlGameTest, EverySwitchResetsCameraInputAndEffects) {
     start();
     const std::function<void()> switches[] = {
@@ -325,7 +342,7 @@ TEST_F(MrlGameTest, EverySwitchResetsCameraInputAndEffects) {
         MrlGraphics::flash->start(0xFFFF0000, 1);
         // Strong enough that the picture cannot stay at (0, 0) by chance.
         MrlGraphics::quake->start(0.5, 1);
-        host->keyDown(37);
+        host->keyDown(platform::key::LEFT);
         host->pointerDown(5, 5);
         host->step();
         MrlGraphics::scroll = mirel::MrlPoint(40, -20);
@@ -342,7 +359,7 @@ TEST_F(MrlGameTest, EverySwitchResetsCameraInputAndEffects) {
         EXPECT_EQ(MrlGraphics::scroll.y, 0) << i;
         EXPECT_FALSE(MrlGraphics::keys->pressed("LEFT")) << i;
         EXPECT_FALSE(MrlGraphics::mouse->pressed()) << i;
-        host->keyUp(37);
+        host->keyUp(platform::key::LEFT);
         host->pointerUp(5, 5);
         // The picture stays put in the frames after the switch.
         host->step();
@@ -415,25 +432,25 @@ TEST_F(MrlGameTest, UnmarkedSlotIsIgnoredAndAnUnopenableOneKeepsTheDefaults) {
 
 TEST_F(MrlGameTest, VolumeHotKeysShowTheTray) {
     start();
-    host->keyUp(187);
+    host->keyUp(platform::key::PLUS);
     EXPECT_NEAR(MrlGraphics::getVolume(), 0.6, 1e-9);
     EXPECT_TRUE(game->_soundTray->visible);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(game->barAlpha(i), i < 6 ? 1 : 0.5) << i;
 
     MrlGraphics::setVolume(1);
-    host->keyUp(187);
+    host->keyUp(platform::key::PLUS);
     EXPECT_DOUBLE_EQ(MrlGraphics::getVolume(), 1);
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(game->barAlpha(i), 1) << i;
 
-    host->keyUp(189);
+    host->keyUp(platform::key::MINUS);
     EXPECT_NEAR(MrlGraphics::getVolume(), 0.9, 1e-9);
 
     MrlGraphics::setMute(true);
-    host->keyUp(96);
+    host->keyUp(platform::key::NUMPAD_0);
     EXPECT_FALSE(MrlGraphics::getMute());
-    host->keyUp(96);
+    host->keyUp(platform::key::NUMPAD_0);
     EXPECT_TRUE(MrlGraphics::getMute());
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(game->barAlpha(i), 0.5) << i;
@@ -449,12 +466,16 @@ TEST_F(MrlGameTest, OnlyTheVolumeHotKeysAreKeptFromTheKeyboard) {
     start();
     host->step();
     // Keypad 0 has no key of the table; its key-up would change nothing.
+    namespace k = platform::key;
     struct Case {
-        int code;
+        platform::Key code;
         const char* key;
         bool passedOn;
-    } cases[] = {
-        {187, "PLUS", false}, {189, "MINUS", false}, {48, "ZERO", true}, {80, "P", true}, {65, "A", true}};
+    } cases[] = {{k::PLUS, "PLUS", false},
+                 {k::MINUS, "MINUS", false},
+                 {k::ZERO, "ZERO", true},
+                 {k::P, "P", true},
+                 {k::A, "A", true}};
     for (const Case& c : cases) {
         host->keyDown(c.code);
         host->step();
@@ -470,15 +491,15 @@ TEST_F(MrlGameTest, WithoutHotKeysEveryKeyUpReachesTheKeyboard) {
     start();
     game->useDefaultHotKeys = false;
     host->step(6);
-    for (int code : {187, 189}) {
-        host->keyDown(code);
+    for (const platform::Key& k : {platform::key::PLUS, platform::key::MINUS}) {
+        host->keyDown(k);
         host->step();
-        host->keyUp(code);
+        host->keyUp(k);
         host->step();
-        EXPECT_EQ(MrlGraphics::keys->state(code == 187 ? "PLUS" : "MINUS"), -1) << code;
+        EXPECT_EQ(MrlGraphics::keys->state(std::string(k.name)), -1) << k.name;
     }
     EXPECT_DOUBLE_EQ(MrlGraphics::getVolume(), 0.5);
-    host->keyUp(96);
+    host->keyUp(platform::key::NUMPAD_0);
     EXPECT_FALSE(MrlGraphics::getMute());
     EXPECT_FALSE(game->_soundTray->visible);
 }
@@ -503,7 +524,7 @@ TEST_F(MrlGameTest, FocusLossPausesMusicAndReleasesKeysOnlyOnThePlayScreen) {
     game = root;
     host->stage().addChild(game);
     host->step();
-    host->keyDown(37);
+    host->keyDown(platform::key::LEFT);
     host->step();
 
     host->focusOut();

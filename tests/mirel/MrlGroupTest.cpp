@@ -2,6 +2,10 @@
 #include "ScreenFixture.h"
 #include "platform/Random.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 using namespace mirel;
 
 class MrlGroupTest : public ScreenTest {};
@@ -106,6 +110,63 @@ TEST_F(MrlGroupTest, ZIndexOrderAndEmptySlots) {
     EXPECT_EQ(MrlGroup::zIndexSort(nullptr, nullptr), 0);
     EXPECT_EQ(MrlGroup::zIndexSort(nullptr, d.get()), -1);
     EXPECT_EQ(MrlGroup::zIndexSort(d.get(), nullptr), 1);
+}
+
+// Whether a member is placed into the known order or the list is sorted
+// anew, the group holds what a full stable sort after every add, remove and
+// replace gives: empty slots first, then ascending zIndex, equals in the
+// order they came. A zIndex changed in between counts at the next change of
+// membership, in this group and in another that holds the same member.
+TEST_F(MrlGroupTest, PlacedMembersKeepTheOrderOfAFullSort) {
+    MrlGroup g, other;
+    std::vector<MrlObjectPtr> model;
+    auto sortModel = [&] {
+        std::stable_sort(model.begin(), model.end(), [](const auto& a, const auto& b) {
+            return MrlGroup::zIndexSort(a.get(), b.get()) < 0;
+        });
+    };
+    uint32_t seed = 12345;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int step = 0; step < 400; ++step) {
+        SCOPED_TRACE(step);
+        const uint32_t op = next(10);
+        std::vector<MrlObjectPtr> present;
+        std::copy_if(model.begin(), model.end(), std::back_inserter(present),
+                     [](const auto& m) { return m; });
+        const MrlObjectPtr held =
+            present.empty() ? nullptr : present[next(static_cast<uint32_t>(present.size()))];
+        if (op < 5 || !held) {
+            auto o = std::make_shared<MrlObject>();
+            o->zIndex = static_cast<int32_t>(next(5)) - 2;
+            if (op == 0) other.add(o);
+            g.add(o);
+            model.push_back(o);
+        } else if (op < 7) {
+            // Changes nothing now; the next change of membership sorts.
+            held->zIndex = static_cast<int32_t>(next(5)) - 2;
+        } else if (op == 7) {
+            g.remove(held);
+            model.erase(std::find(model.begin(), model.end(), held));
+        } else if (op == 8) {
+            g.remove(held, false);
+            *std::find(model.begin(), model.end(), held) = nullptr;
+        } else {
+            auto o = std::make_shared<MrlObject>();
+            o->zIndex = static_cast<int32_t>(next(5)) - 2;
+            g.replace(held, o);
+            *std::find(model.begin(), model.end(), held) = o;
+        }
+        if (op != 5 && op != 6) sortModel();
+        ASSERT_TRUE(g.members == model);
+    }
+    // A member shared with the other group: its change reaches that one too.
+    ASSERT_FALSE(other.members.empty());
+    other.members.front()->zIndex = 100;
+    other.add(std::make_shared<MrlObject>());
+    EXPECT_EQ(other.members.back()->zIndex, 100);
 }
 
 TEST_F(MrlGroupTest, SharedScrollFactorIsOnePoint) {

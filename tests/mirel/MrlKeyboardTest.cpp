@@ -34,7 +34,9 @@ TEST_F(MrlKeyboardTest, KeyTable) {
     // every key backed by its named flag.
     std::set<std::string> names;
     std::set<int> codes;
-    for (const auto& [name, code] : MrlKeyboard::keyTable()) {
+    for (const platform::Key& k : MrlKeyboard::keyTable()) {
+        const std::string name(k.name);
+        const int code = k.code;
         names.insert(name);
         codes.insert(code);
         ASSERT_TRUE(keys()._map[static_cast<size_t>(code)]);
@@ -47,13 +49,13 @@ TEST_F(MrlKeyboardTest, KeyTable) {
 }
 
 TEST_F(MrlKeyboardTest, PressedFollowsTheKeyAndItsField) {
-    host->keyDown(27, 27);
+    host->keyDown(platform::key::ESCAPE);
     EXPECT_TRUE(keys().pressed("ESCAPE"));
     EXPECT_TRUE(keys().ESCAPE);
     EXPECT_FALSE(keys().ENTER);
     host->step(3);
     EXPECT_TRUE(keys().pressed("ESCAPE"));
-    host->keyUp(27, 27);
+    host->keyUp(platform::key::ESCAPE);
     EXPECT_FALSE(keys().pressed("ESCAPE"));
     EXPECT_FALSE(keys().ESCAPE);
     EXPECT_FALSE(keys().pressed("NOT_A_KEY"));
@@ -63,18 +65,18 @@ TEST_F(MrlKeyboardTest, PressedFollowsTheKeyAndItsField) {
 
 TEST_F(MrlKeyboardTest, StatesStepOncePerFrame) {
     // Pressed between frames: just pressed for one frame, then held.
-    host->keyDown(65);
+    host->keyDown(platform::key::A);
     EXPECT_EQ(framesOf("A", 3), (std::vector<int>{2, 1, 1}));
     EXPECT_TRUE(keys().pressed("A"));
     // Released between frames: just released for one frame, then up.
-    host->keyUp(65);
+    host->keyUp(platform::key::A);
     EXPECT_EQ(framesOf("A", 3), (std::vector<int>{-1, 0, 0}));
 }
 
 TEST_F(MrlKeyboardTest, PressAndReleaseBetweenFramesReadsJustReleased) {
     host->step();
-    host->keyDown(32);
-    host->keyUp(32);
+    host->keyDown(platform::key::SPACE);
+    host->keyUp(platform::key::SPACE);
     EXPECT_FALSE(keys().pressed("SPACE"));
     bool everJustPressed = false;
     std::vector<bool> released;
@@ -89,16 +91,16 @@ TEST_F(MrlKeyboardTest, PressAndReleaseBetweenFramesReadsJustReleased) {
 
 TEST_F(MrlKeyboardTest, TransitionsBetweenSteps) {
     // A key-down while the key reads just released makes it just pressed again.
-    host->keyDown(66);
+    host->keyDown(platform::key::B);
     host->step();
-    host->keyUp(66);
+    host->keyUp(platform::key::B);
     host->step();
     ASSERT_TRUE(keys().justReleased("B"));
-    host->keyDown(66);
+    host->keyDown(platform::key::B);
     EXPECT_EQ(framesOf("B", 2), (std::vector<int>{2, 1}));
 
     // A key-up of a key that is not down leaves it up, with no release.
-    host->keyUp(67);
+    host->keyUp(platform::key::C);
     EXPECT_EQ(framesOf("C", 1), (std::vector<int>{0}));
     EXPECT_FALSE(keys().pressed("C"));
 }
@@ -111,35 +113,37 @@ TEST_F(MrlKeyboardTest, RepeatedKeyDownsDoNotCallBackAgain) {
         statesAtCall.push_back(keys().state("D"));
         EXPECT_FALSE(keys().D);
     };
-    host->keyDown(68);
-    host->keyDown(68);
+    host->keyDown(platform::key::D);
+    host->keyDown(platform::key::D);
     host->step();
-    host->keyDown(68);
+    host->keyDown(platform::key::D);
     EXPECT_EQ(statesAtCall, (std::vector<int>{0}));
     EXPECT_EQ(framesOf("D", 1), (std::vector<int>{1}));
 }
 
 TEST_F(MrlKeyboardTest, CodesOutsideTheTableChangeNothing) {
     for (int code : {300, 192, 256, -1}) {
-        host->keyDown(code);
+        const platform::Key odd{"odd", code, 0};
+        host->keyDown(odd);
         host->step();
-        host->keyUp(code);
+        host->keyUp(odd);
         host->step();
     }
-    for (const auto& [name, code] : MrlKeyboard::keyTable()) {
+    for (const platform::Key& k : MrlKeyboard::keyTable()) {
+        const std::string name(k.name);
         EXPECT_EQ(keys().state(name), 0) << name;
         EXPECT_FALSE(keys().pressed(name)) << name;
     }
 }
 
 TEST_F(MrlKeyboardTest, ResetReleasesHeldKeysSilently) {
-    host->keyDown(37);
+    host->keyDown(platform::key::LEFT);
     host->step(2);
     keys().reset();
     EXPECT_FALSE(keys().pressed("LEFT"));
     EXPECT_FALSE(keys().LEFT);
     EXPECT_EQ(framesOf("LEFT", 1), (std::vector<int>{0}));
-    host->keyDown(37);
+    host->keyDown(platform::key::LEFT);
     EXPECT_EQ(framesOf("LEFT", 1), (std::vector<int>{2}));
 }
 
@@ -150,7 +154,7 @@ TEST_F(MrlKeyboardTest, ExtraStepInsideAHandlerSpendsThePress) {
         MrlGraphics::updateInput();
         seenInHandler = keys().state("W");
     });
-    host->keyDown(87);
+    host->keyDown(platform::key::W);
     EXPECT_EQ(seenInHandler, 2);
     EXPECT_EQ(framesOf("W", 1), (std::vector<int>{1}));
 }

@@ -40,9 +40,9 @@ protected:
         menu.reset();
         WidgetInputTest::TearDown();
     }
-    void key(int code) {
-        host->keyDown(code);
-        host->keyUp(code);
+    void key(const platform::Key& k) {
+        host->keyDown(k);
+        host->keyUp(k);
     }
     // Every item's callback ends the menu as a screen switch does: destroyed,
     // and its one owner lets go.
@@ -80,27 +80,29 @@ TEST_F(MrlMenuTest, FirstItemIsCurrentInItsHoverLook) {
 }
 
 TEST_F(MrlMenuTest, UpAndDownWrapAroundWithAScrollSoundEach) {
+    namespace k = platform::key;
     struct Step {
-        int key;
+        platform::Key key;
         int current;
     };
-    const Step steps[] = {{38, 2}, {38, 1}, {40, 2}, {40, 0}, {87, 2}, {83, 0}, {83, 1}};
+    const Step steps[] = {{k::UP, 2}, {k::UP, 1}, {k::DOWN, 2}, {k::DOWN, 0},
+                          {k::W, 2},  {k::S, 0},  {k::S, 1}};
     for (const Step& s : steps) {
         key(s.key);
-        EXPECT_EQ(menu->currentItem, s.current) << s.key;
+        EXPECT_EQ(menu->currentItem, s.current) << s.key.name;
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(menu->items[static_cast<size_t>(i)]->showHover, i == s.current);
     }
     EXPECT_EQ(journal(), std::vector<std::string>(7, "scroll"));
-    key(65);
+    key(platform::key::A);
     EXPECT_EQ(menu->currentItem, 1);
     EXPECT_EQ(journal().size(), 7u);
 }
 
 TEST_F(MrlMenuTest, EnterPlaysTheSoundBeforeTheCallbackAndAClickAfter) {
-    key(40);
+    key(platform::key::DOWN);
     journal().clear();
-    key(13);
+    key(platform::key::ENTER);
     EXPECT_EQ(journal(), (std::vector<std::string>{"select", "callback1"}));
 
     journal().clear();
@@ -116,7 +118,7 @@ TEST_F(MrlMenuTest, EnterOnAnEmptyMenuOnlySounds) {
     auto empty = std::make_shared<MrlMenu>();
     empty->setSelectSound(widget_test::selectSound);
     menu->toggleInput(false);
-    key(13);
+    key(platform::key::ENTER);
     EXPECT_EQ(journal(), (std::vector<std::string>{"select"}));
     EXPECT_EQ(empty->currentItem, -1);
 }
@@ -164,26 +166,26 @@ TEST_F(MrlMenuTest, HiddenMenuGoesDeafForGood) {
     EXPECT_FALSE(menu->inputEnabled);
     menu->visible = true;
     host->step();
-    key(40);
-    key(13);
+    key(platform::key::DOWN);
+    key(platform::key::ENTER);
     EXPECT_EQ(menu->currentItem, 0);
     EXPECT_TRUE(taken.empty());
     menu->toggleInput(true);
-    key(13);
+    key(platform::key::ENTER);
     EXPECT_EQ(taken, (std::vector<int>{0}));
 }
 
 TEST_F(MrlMenuTest, WorksWithEffectsSwitchedOff) {
     SoundEffectsManager::enabled = false;
-    key(40);
-    key(13);
+    key(platform::key::DOWN);
+    key(platform::key::ENTER);
     EXPECT_EQ(taken, (std::vector<int>{1}));
     EXPECT_EQ(journal(), (std::vector<std::string>{"callback1"}));
 }
 
 TEST_F(MrlMenuTest, DestroyRemovesTheListeners) {
     menu->destroy();
-    key(13);
+    key(platform::key::ENTER);
     EXPECT_TRUE(taken.empty());
 }
 
@@ -203,7 +205,7 @@ TEST_F(MrlMenuTest, MouseOverFunctionRunsOnEntry) {
 
 TEST_F(MrlMenuTest, EnterMayEndTheMenuAndItsLastOwner) {
     endMenuOnTake();
-    key(13);
+    key(platform::key::ENTER);
     EXPECT_FALSE(menu);
     EXPECT_EQ(journal(), (std::vector<std::string>{"select"}));
 }
@@ -225,7 +227,7 @@ TEST_F(MrlMenuTest, AnItemsCallbackMayReplaceItself) {
         menu->items[0]->setCallback([this] { journal().push_back("second"); });
         journal().push_back(name);
     });
-    key(13);
-    key(13);
+    key(platform::key::ENTER);
+    key(platform::key::ENTER);
     EXPECT_EQ(journal(), (std::vector<std::string>{"select", "first", "select", "second"}));
 }

@@ -19,10 +19,6 @@ protected:
         console = std::make_shared<MrlConsole>(0, 0, 1);
         MrlGraphics::_console = console;
     }
-    void TearDown() override {
-        platform::LocalStore::install(nullptr);
-        EngineTest::TearDown();
-    }
     std::deque<std::string>& lines() { return console->_lines; }
     std::shared_ptr<platform::LocalStoreMemory> store;
     std::shared_ptr<MrlConsole> console;

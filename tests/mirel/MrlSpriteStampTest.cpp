@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace mirel;
 
@@ -198,4 +201,53 @@ TEST_F(MrlSpriteStampTest, PreRotationOfOneFrame) {
     EXPECT_EQ(t.getPixels()->getPixel32(11, 11), 0xFF000007u);
     t.loadRotatedGraphic(sheet, 1, 2);
     EXPECT_EQ(t.getPixels()->getPixel32(3, 3), 0u);
+}
+
+// Sprites loaded from one sheet share its pixels and their frames' until one
+// of them is written; the write never shows in the others.
+TEST_F(MrlSpriteStampTest, AWriteToOneOfSpritesSharingASheetLeavesTheOthers) {
+    const auto drawn = testimages::makeNumbered(32, 16, 16, 16);
+    const MrlImageClass sheet{"dv.TestSharedSheet", [drawn] { return drawn->clone(); }};
+    MrlSprite brush;
+    brush.createGraphic(4, 4, 0xFFFF00FF);
+    struct Writer {
+        const char* name;
+        std::function<void(MrlSprite&)> write;
+    };
+    const std::vector<Writer> writers = {
+        {"stamp", [&](MrlSprite& s) { s.draw(brush, 2, 2); }},
+        {"fill", [](MrlSprite& s) { s.fill(0xFF00FF00); }},
+        {"tint", [](MrlSprite& s) { s.setColor(0x00FF00); }},
+        {"fade", [](MrlSprite& s) { s.setAlpha(0.5); }},
+        {"released", [](MrlSprite& s) { s.destroy(); }},
+    };
+    for (const auto& writer : writers) {
+        for (int facing : {MrlSprite::RIGHT, MrlSprite::LEFT}) {
+            SCOPED_TRACE(std::string(writer.name) + (facing == MrlSprite::LEFT ? " facing left" : ""));
+            std::vector<MrlSpritePtr> sprites;
+            for (int i = 0; i < 3; ++i) {
+                auto s = std::make_shared<MrlSprite>();
+                s->loadGraphic(sheet, true, false, 16, 16, false, 2, 2);
+                s->setFacing(facing);
+                s->setFrame(1);
+                sprites.push_back(s);
+            }
+            EXPECT_NE(sprites[0]->getPixels(), sprites[1]->getPixels());
+            EXPECT_TRUE(sprites[1]->getPixels()->sharesPixels());
+            EXPECT_TRUE(sprites[1]->getFramePixels()->sharesPixels());
+            const auto picture = sprites[1]->getPixels()->clone();
+            const auto frame = sprites[1]->getFramePixels()->clone();
+            writer.write(*sprites[0]);
+            for (const auto& other : {sprites[1], sprites[2]})
+                for (int y = 0; y < 32; ++y)
+                    for (int x = 0; x < 32; ++x) {
+                        ASSERT_EQ(other->getFramePixels()->getPixel32(x, y), frame->getPixel32(x, y));
+                        ASSERT_EQ(other->getPixels()->getPixel32(x, y), picture->getPixel32(x, y));
+                    }
+            // The frame shown is frame 1 as loaded, mirrored when facing left.
+            const int corner = facing == MrlSprite::LEFT ? 31 : 0;
+            EXPECT_EQ(sprites[2]->getFramePixels()->getPixel32(corner, 0), 0xFFFFFFFFu);
+            EXPECT_EQ(sprites[2]->getFramePixels()->getPixel32(15, 15), 0xFF000001u);
+        }
+    }
 }

@@ -68,11 +68,11 @@ TEST_F(MrlStateTest, ListenersArriveOnTheSecondUpdate) {
     MrlGraphics::_state = s.get();
     EXPECT_EQ(s->initialized, -1);
     EXPECT_EQ(s->eventListeners->size(), 0u);
-    host->keyDown(65);
+    host->keyDown(platform::key::A);
     s->update();
     EXPECT_EQ(s->initialized, 0);
-    host->keyUp(65);
-    host->keyDown(65);
+    host->keyUp(platform::key::A);
+    host->keyDown(platform::key::A);
     EXPECT_EQ(s->keyDowns, 0);
     EXPECT_EQ(s->inits, 0);
     // The keyboard followed every event all the same.
@@ -82,7 +82,7 @@ TEST_F(MrlStateTest, ListenersArriveOnTheSecondUpdate) {
     EXPECT_EQ(s->initialized, 1);
     EXPECT_EQ(s->inits, 1);
     EXPECT_EQ(s->eventListeners->size(), 7u);
-    host->keyDown(66);
+    host->keyDown(platform::key::B);
     host->pointerDown(30, 40);
     EXPECT_EQ(s->keyDowns, 1);
     EXPECT_EQ(s->mouseDowns, 1);
@@ -123,7 +123,7 @@ TEST_F(MrlStateTest, CreateTwiceFailsAndARecreatedScreenStartsAnew) {
     EXPECT_FALSE(s->defaultGroup);
     EXPECT_FALSE(s->eventListeners);
     EXPECT_FALSE(sprite->exists);
-    host->keyDown(65);
+    host->keyDown(platform::key::A);
     EXPECT_EQ(s->keyDowns, 0);
 
     s->create();
@@ -133,7 +133,7 @@ TEST_F(MrlStateTest, CreateTwiceFailsAndARecreatedScreenStartsAnew) {
     s->update();
     s->update();
     EXPECT_EQ(s->inits, 2);
-    host->keyDown(66);
+    host->keyDown(platform::key::B);
     EXPECT_EQ(s->keyDowns, 1);
 }
 
@@ -142,18 +142,18 @@ TEST_F(MrlStateTest, CoveringPausesEveryListenerAndUncoveringRestoresThem) {
     auto member = std::make_shared<Listening>();
     s->add(member);
     member->listen();
-    host->keyDown(65);
+    host->keyDown(platform::key::A);
     EXPECT_EQ(s->keyDowns, 1);
     EXPECT_EQ(member->keys, 1);
 
     s->setIsStacked(true);
     EXPECT_TRUE(s->getIsStacked());
-    host->keyDown(66);
+    host->keyDown(platform::key::B);
     EXPECT_EQ(s->keyDowns, 1);
     EXPECT_EQ(member->keys, 1);
 
     s->setIsStacked(false);
-    host->keyDown(67);
+    host->keyDown(platform::key::C);
     EXPECT_EQ(s->keyDowns, 2);
     EXPECT_EQ(member->keys, 2);
     EXPECT_EQ(host->stage().listenerCount(platform::events::KEY_DOWN), 1u + 1 + 1);
@@ -166,15 +166,15 @@ TEST_F(MrlStateTest, APushedScreenHearsNothingUntilItsSecondUpdate) {
     below->setIsStacked(true);
     above->create();
     MrlGraphics::_state = above.get();
-    host->keyDown(65);
+    host->keyDown(platform::key::A);
     above->update();
-    host->keyDown(66);
+    host->keyDown(platform::key::B);
     EXPECT_EQ(below->keyDowns, 0);
     EXPECT_EQ(above->keyDowns, 0);
     EXPECT_TRUE(keys().pressed("A"));
     EXPECT_TRUE(keys().pressed("B"));
     above->update();
-    host->keyDown(67);
+    host->keyDown(platform::key::C);
     EXPECT_EQ(above->keyDowns, 1);
     EXPECT_EQ(below->keyDowns, 0);
 
@@ -182,7 +182,7 @@ TEST_F(MrlStateTest, APushedScreenHearsNothingUntilItsSecondUpdate) {
     above->destroy();
     MrlGraphics::_state = below.get();
     below->setIsStacked(false);
-    host->keyDown(68);
+    host->keyDown(platform::key::D);
     EXPECT_EQ(above->keyDowns, 1);
     EXPECT_EQ(below->keyDowns, 1);
 }
@@ -340,6 +340,6 @@ TEST_F(MrlStateTest, AScreenEndedOnItsSecondUpdateNeitherListensNorInitialises) 
     EXPECT_TRUE(s->destroyed);
     EXPECT_EQ(s->inits, 0);
     EXPECT_FALSE(s->eventListeners) << "no listeners recorded after the end";
-    host->keyDown(65);
+    host->keyDown(platform::key::A);
     EXPECT_EQ(s->keyDowns, 0);
 }

@@ -14,12 +14,7 @@ protected:
     int64_t nowMs = 0;
     void SetUp() override {
         TextTest::SetUp();
-        platform::Tweener::shared().reset(0);
         MrlGraphics::elapsed = 1.0 / 30;
-    }
-    void TearDown() override {
-        platform::Tweener::shared().reset(0);
-        TextTest::TearDown();
     }
     // One frame: engine clock, tweens, then the box.
     void frame(MrlTextContainer& box, int n = 1) {

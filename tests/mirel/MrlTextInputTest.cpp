@@ -27,12 +27,7 @@ protected:
         input.reset();
         WidgetInputTest::TearDown();
     }
-    void type(const std::string& text) {
-        for (char c : text) {
-            host->keyDown(0, static_cast<unsigned char>(c));
-            host->keyUp(0, static_cast<unsigned char>(c));
-        }
-    }
+    void type(const std::string& text) { drive->typeText(text); }
 };
 
 } // namespace

@@ -44,11 +44,6 @@ protected:
         recorder = std::make_shared<platform::AudioRecorder>();
         platform::Audio::setBackend(recorder);
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        platform::Audio::close();
-        host.reset();
-    }
     // Moves the sound output on, then runs one frame (which delivers the
     // completions).
     void play(double ms) {

@@ -15,14 +15,9 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        platform::Tweener::shared().reset(0);
         nowMs = 0;
         mirel::MrlGraphics::elapsed = 1.0 / 30;
         mirel::MrlGraphics::buffer = platform::Bitmap::create(480, 320, false, 0xFF000000);
-    }
-    void TearDown() override {
-        platform::Tweener::shared().reset(0);
-        EngineTest::TearDown();
     }
     // Moves the facility's clock on; its steps and completions run inside.
     void advance(int64_t ms) {

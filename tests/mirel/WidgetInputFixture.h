@@ -49,7 +49,6 @@ protected:
         mirel::MrlGraphics::buffer = platform::Bitmap::create(480, 320, false, 0xFF000000);
         recorder = std::make_shared<platform::AudioRecorder>();
         platform::Audio::setBackend(recorder);
-        platform::Tweener::shared().reset(0);
         widget_test::journal().clear();
         auto& s = host->stage();
         namespace ev = platform::events;
@@ -58,13 +57,6 @@ protected:
         for (const char* type : {ev::MOUSE_MOVE, ev::MOUSE_DOWN, ev::MOUSE_UP})
             ids.push_back(s.addEventListener(
                 type, [this](auto& e) { screenState.updateTouchLocation(e.stageX, e.stageY); }, false, 100));
-    }
-    void TearDown() override {
-        mirel::MrlGraphics::_state = nullptr;
-        mirel::SoundEffectsManager::resetStatics();
-        platform::Tweener::shared().reset(0);
-        InputTest::TearDown();
-        platform::Audio::close();
     }
     std::vector<std::string>& journal() { return widget_test::journal(); }
 };

@@ -49,7 +49,6 @@ protected:
         recorder = std::make_shared<AudioRecorder>();
         Audio::setBackend(recorder);
     }
-    void TearDown() override { Audio::close(); }
     std::shared_ptr<AudioRecorder> recorder;
 };
 

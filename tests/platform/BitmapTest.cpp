@@ -1,11 +1,16 @@
 #include "platform/Bitmap.h"
+#include "platform/Shape.h"
+#include "platform/TextField.h"
 
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <numbers>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -139,6 +144,32 @@ TEST(Bitmap, CopyReplaceVersusMerge) {
     EXPECT_EQ(m >> 24, 0xFFu);
     EXPECT_NEAR(int((m >> 16) & 0xFF), 128, 1);
     EXPECT_NEAR(int(m & 0xFF), 127, 1);
+}
+
+// A merged row goes by runs: transparent runs keep the destination, opaque
+// runs replace it and partial pixels blend, wherever a run starts or ends.
+TEST(Bitmap, MergedRowsOfMixedRuns) {
+    // Runs of every length from 1 to 9 of each kind, in turn; the copied
+    // rectangle ends inside the last, opaque run.
+    std::vector<uint32_t> row;
+    const uint32_t kinds[] = {0, 0xFF00FF00, 0x80FF0000, 0xFF0000FF};
+    for (int length = 1; length <= 9; ++length)
+        for (uint32_t kind : kinds)
+            row.insert(row.end(), size_t(length), kind);
+    row.insert(row.end(), 6, 0xFFFFFFFF);
+    const int n = int(row.size()), copied = n - 3;
+    auto src = Bitmap::create(n, 1, true, 0);
+    src->setPixels(src->rect(), row);
+    auto dst = Bitmap::create(n + 2, 1, false, 0xFF000000);
+    dst->copyPixels(*src, {0, 0, copied, 1}, 1, 0, true);
+    EXPECT_EQ(dst->getPixel32(0, 0), 0xFF000000u);
+    for (int x = copied; x < n; ++x)
+        EXPECT_EQ(dst->getPixel32(x + 1, 0), 0xFF000000u) << x;
+    for (int x = 0; x < copied; ++x) {
+        const uint32_t a = row[x] >> 24;
+        const uint32_t want = a == 0 ? 0xFF000000u : a == 255 ? row[x] : 0xFF800000u;
+        EXPECT_EQ(dst->getPixel32(x + 1, 0), want) << x;
+    }
 }
 
 TEST(Bitmap, CopyOntoItselfOverlapping) {
@@ -385,4 +416,163 @@ TEST(Bitmap, CloneIsIndependent) {
     EXPECT_EQ(b->getPixel32(0, 0), 0xFFFF0000u);
     EXPECT_EQ(c->getPixel32(1, 0), 0xFF00FF00u);
     EXPECT_TRUE(c->transparent());
+}
+
+namespace {
+
+std::vector<uint32_t> pixelsOf(const Bitmap& b) {
+    std::vector<uint32_t> out;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            out.push_back(b.getPixel32(x, y));
+    return out;
+}
+
+} // namespace
+
+// Pixels shared by a clone, a whole copy or a scaled copy are copied at the
+// first write: whatever writes into one bitmap never shows in another.
+TEST(Bitmap, AWriteToOneOfBitmapsSharingPixelsNeverShowsInTheOther) {
+    const auto brush = quad();
+    Shape square;
+    square.beginFill(0x00FFFF);
+    square.drawRect(0, 0, 3, 3);
+    square.endFill();
+    struct Writer {
+        const char* name;
+        std::function<void(Bitmap&)> write;
+    };
+    const std::vector<Writer> writers = {
+        {"fillRect",
+         [](Bitmap& b) {
+             b.fillRect({1, 1, 2, 2}, 0xFF123456);
+         }},
+        {"setPixel32", [](Bitmap& b) { b.setPixel32(2, 1, 0xFF123456); }},
+        {"setPixels",
+         [](Bitmap& b) {
+             b.setPixels({0, 0, 2, 1}, std::vector<uint32_t>{1, 0xFF123456});
+         }},
+        {"copyPixels", [&](Bitmap& b) { b.copyPixels(*brush, brush->rect(), 1, 1); }},
+        {"copyPixels merged", [&](Bitmap& b) { b.copyPixels(*brush, brush->rect(), 2, 2, true); }},
+        {"copyPixels onto itself",
+         [](Bitmap& b) {
+             b.copyPixels(b, {0, 0, 2, 2}, 1, 0);
+         }},
+        {"colorTransform",
+         [](Bitmap& b) {
+             b.colorTransform(b.rect(), ColorTransform{0.5, 1, 1, 1, 10, 0, 0, 0});
+         }},
+        {"draw scaled",
+         [&](Bitmap& b) {
+             Matrix m;
+             m.scale(2, 2);
+             b.draw(*brush, m);
+         }},
+        {"draw rotated",
+         [&](Bitmap& b) {
+             Matrix m;
+             m.rotate(0.5);
+             m.translate(2, 0);
+             b.draw(*brush, m);
+         }},
+        {"data",
+         [](Bitmap& b) {
+             b.data()[0] ^= 0xFF;
+             b.markDirty();
+         }},
+        {"shape", [&](Bitmap& b) { square.draw(b, Matrix{}); }},
+        {"masked draw", [&](Bitmap& b) { drawMasked(b, *brush, Matrix{}, square, Matrix{}); }},
+        {"text field",
+         [](Bitmap& b) {
+             TextField field(3, 3);
+             field.background = true;
+             field.backgroundColor = 0x00FF00;
+             field.paint(b, Matrix{});
+         }},
+    };
+    struct Sharing {
+        const char* name;
+        std::function<BitmapPtr(const Bitmap&)> share;
+    };
+    const std::vector<Sharing> sharings = {
+        {"clone", [](const Bitmap& a) { return a.clone(); }},
+        {"whole copy",
+         [](const Bitmap& a) {
+             auto b = Bitmap::create(a.width(), a.height(), true, 0);
+             b->copyPixels(a, a.rect(), 0, 0);
+             return b;
+         }},
+        {"scaled copy at 1", [](const Bitmap& a) { return a.scaledCopy(1, 1); }},
+        {"copyRect", [](const Bitmap& a) { return a.copyRect(a.rect()); }},
+    };
+    for (const auto& sharing : sharings) {
+        for (const auto& writer : writers) {
+            for (bool writeTheCopy : {true, false}) {
+                SCOPED_TRACE(std::string(sharing.name) + " / " + writer.name +
+                             (writeTheCopy ? " / copy" : " / first"));
+                auto a = numbered(4, 4);
+                auto b = sharing.share(*a);
+                ASSERT_TRUE(b->sharesPixels());
+                Bitmap& written = writeTheCopy ? *b : *a;
+                Bitmap& other = writeTheCopy ? *a : *b;
+                const auto kept = pixelsOf(other);
+                writer.write(written);
+                EXPECT_NE(pixelsOf(written), kept);
+                EXPECT_EQ(pixelsOf(other), kept);
+                EXPECT_FALSE(a->sharesPixels());
+            }
+        }
+    }
+}
+
+// Derived pictures are made once per picture and key and shared; a write to
+// the source, or to one result, leaves the others as they were made.
+TEST(Bitmap, DerivedPicturesAreSharedUntilTheSourceOrAResultIsWritten) {
+    auto a = numbered(4, 4);
+    int made = 0;
+    static const char tag = 0;
+    auto half = [&](const Bitmap& src) {
+        ++made;
+        return src.copyRect({0, 0, 2, 4})->scaledCopy(2, 1);
+    };
+    auto first = a->derive({&tag, {}}, half);
+    auto second = a->derive({&tag, {}}, half);
+    EXPECT_EQ(made, 1);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(second->sharesPixels());
+    EXPECT_EQ(second->getPixel32(3, 2), px(1, 2));
+
+    // Writing a result gives it pixels of its own; the next result is as made.
+    first->fill(0);
+    EXPECT_EQ(a->derive({&tag, {}}, half)->getPixel32(3, 2), px(1, 2));
+    EXPECT_EQ(made, 1);
+    // A key with other numbers makes another picture.
+    a->derive({&tag, {}, 1}, half);
+    EXPECT_EQ(made, 2);
+    // Writing the source forgets what was derived from it.
+    a->setPixel32(1, 2, 0xFF000000);
+    EXPECT_EQ(a->derive({&tag, {}}, half)->getPixel32(3, 2), 0xFF000000u);
+    EXPECT_EQ(second->getPixel32(3, 2), px(1, 2));
+    EXPECT_EQ(made, 3);
+
+    // A released result takes its pixels along once nobody else holds them.
+    first.reset();
+    second.reset();
+    auto again = a->derive({&tag, {}}, half);
+    EXPECT_EQ(made, 4);
+}
+
+TEST(Bitmap, SetPixelsWritesRowsAndClips) {
+    auto b = Bitmap::create(3, 2, true, 0);
+    const std::vector<uint32_t> rows = {0xFF000001, 0x80FFFFFF, 0xFF000003, 0xFF000004};
+    b->setPixels({-1, 0, 2, 2}, rows);
+    EXPECT_EQ(b->getPixel32(0, 0), 0x80FFFFFFu);
+    EXPECT_EQ(b->getPixel32(0, 1), 0xFF000004u);
+    EXPECT_EQ(b->getPixel32(1, 0), 0u);
+    // Too few colours for the rectangle: nothing is written.
+    b->setPixels({0, 0, 3, 2}, rows);
+    EXPECT_EQ(b->getPixel32(2, 1), 0u);
+    auto opaque = Bitmap::create(1, 1, false, 0);
+    opaque->setPixels({0, 0, 1, 1}, std::vector<uint32_t>{0x00112233});
+    EXPECT_EQ(opaque->getPixel32(0, 0), 0xFF112233u);
 }

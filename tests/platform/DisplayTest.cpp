@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace platform;
 
 TEST(Display, StageDrawsBackgroundThenTreeInOrder) {
@@ -64,4 +66,81 @@ TEST(Display, AContainerCannotGoInsideItself) {
     EXPECT_EQ(outer->children().size(), 1u);
     outer.reset();
     EXPECT_TRUE(watch.expired());
+}
+
+namespace {
+
+// Draws a tree of its own into a bitmap of its own while the stage draws.
+struct Nested : DisplayObject {
+    std::shared_ptr<DisplayContainer> tree = std::make_shared<DisplayContainer>();
+    BitmapPtr into = Bitmap::create(2, 2, true, 0);
+    void paint(Bitmap&, const Matrix&) override { tree->paint(*into, Matrix{}); }
+};
+
+} // namespace
+
+// A child that draws another tree while the stage draws leaves the stage's
+// walk of its children as it was.
+TEST(Display, ATreeDrawnDuringTheDrawLeavesTheOuterWalk) {
+    Stage stage(4, 1);
+    auto nested = std::make_shared<Nested>();
+    for (int i = 0; i < 3; ++i)
+        nested->tree->addChild(std::make_shared<BitmapDisplay>(Bitmap::create(1, 1, true, 0xFF00FF00)));
+    stage.addChild(nested);
+    for (int i = 0; i < 3; ++i) {
+        auto dot = std::make_shared<BitmapDisplay>(Bitmap::create(1, 1, false, 0xFFFF0000));
+        dot->x = i + 1;
+        stage.addChild(dot);
+    }
+    Bitmap& f = stage.renderFrame();
+    for (int x = 1; x < 4; ++x)
+        EXPECT_EQ(f.getPixel32(x, 0), 0xFFFF0000u) << x;
+    EXPECT_EQ(nested->into->getPixel32(0, 0), 0xFF00FF00u);
+}
+
+// The background is drawn only where the first picture of the tree may
+// leave it showing: a later frame never shows what an earlier one drew.
+TEST(Display, TheBackgroundShowsWhereverTheFirstPictureLeavesAGap) {
+    struct Case {
+        const char* name;
+        double x, scale;
+        bool transparent, visible;
+        int backgroundFrom; // first column of the background, 4 for none
+    };
+    const Case cases[] = {
+        {"covering", 0, 1, false, true, 4},   {"shifted", 1, 1, false, true, 0},
+        {"zoomed", 0, 2, false, true, 4},     {"fractional zoom", 0, 1.5, false, true, 0},
+        {"transparent", 0, 1, true, true, 0}, {"hidden", 0, 1, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage stage(4, 2);
+        stage.color = 0xFF0000FF;
+        const int side = c.scale == 2 ? 2 : 4;
+        auto cover = std::make_shared<BitmapDisplay>(Bitmap::create(side, 2, c.transparent, 0x80FF0000));
+        auto holder = std::make_shared<DisplayContainer>();
+        holder->addChild(cover);
+        stage.addChild(holder);
+        stage.renderFrame();
+        // The next frame: whatever the cover leaves open shows the stage colour.
+        cover->bitmap->fill(c.transparent ? 0 : 0xFF00FF00);
+        holder->x = c.x;
+        holder->scaleX = holder->scaleY = c.scale;
+        cover->visible = c.visible;
+        Bitmap& f = stage.renderFrame();
+        if (c.x > 0) {
+            EXPECT_EQ(f.getPixel32(0, 0), 0xFF0000FFu);
+        }
+        if (c.backgroundFrom == 4) {
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(f.getPixel32(x, 1), 0xFF00FF00u) << x;
+        } else {
+            for (int y = 0; y < 2; ++y)
+                for (int x = 0; x < 4; ++x) {
+                    const uint32_t p = f.getPixel32(x, y);
+                    EXPECT_TRUE(p == 0xFF0000FFu || p == 0xFF00FF00u)
+                        << x << "," << y << " " << std::hex << p;
+                }
+        }
+    }
 }

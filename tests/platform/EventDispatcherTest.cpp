@@ -138,3 +138,31 @@ TEST(EventDispatcher, TypesPhaseAndDefault) {
     d.dispatchEvent(f);
     EXPECT_EQ(phases, (std::vector<EventPhase>{EventPhase::AT_TARGET}));
 }
+
+// A dispatch from inside a listener, on this dispatcher or another, runs its
+// own listeners and leaves the outer dispatch's list as it was.
+TEST(EventDispatcher, NestedDispatchesKeepTheOuterList) {
+    EventDispatcher d, other;
+    std::string out;
+    other.addEventListener("x", [&](Event&) { out += 'o'; });
+    d.addEventListener("x", [&](Event&) {
+        out += 'a';
+        Event inner;
+        inner.type = "y";
+        d.dispatchEvent(inner);
+        Event elsewhere;
+        elsewhere.type = "x";
+        other.dispatchEvent(elsewhere);
+    });
+    d.addEventListener("y", [&](Event&) { out += 'y'; });
+    d.addEventListener("x", [&](Event&) { out += 'b'; });
+    d.addEventListener(
+        "x", [&](Event&) { out += 'c'; }, true);
+    for (bool capture : {false, true}) {
+        out.clear();
+        Event e;
+        e.type = "x";
+        d.dispatchEvent(e, capture);
+        EXPECT_EQ(out, capture ? "cayob" : "ayob");
+    }
+}

@@ -61,8 +61,8 @@ TEST(HeadlessHost, ScriptedInputReachesListeners) {
     s.addEventListener(
         events::KEY_DOWN, [&](Event&) { keyCaptured = true; }, true);
 
-    host.keyDown(27, 27);
-    host.keyUp(65);
+    host.keyDown(platform::key::ESCAPE);
+    host.keyUp(platform::key::A);
     host.pointerDown(10, 20);
     host.pointerMove(11, 21);
     host.pointerUp(12, 22);
@@ -75,7 +75,7 @@ TEST(HeadlessHost, ScriptedInputReachesListeners) {
     host.focusIn();
     host.deactivate();
     host.activate();
-    const std::vector<std::string> want = {"keyDown:27:27:0,0:up",     "keyUp:65:0:0,0:up",
+    const std::vector<std::string> want = {"keyDown:27:27:0,0:up",     "keyUp:65:97:0,0:up",
                                            "mouseDown:0:0:10,20:down", "mouseMove:0:0:11,21:down",
                                            "mouseUp:0:0:12,22:up",     "mouseMove:0:0:13,23:up",
                                            "tap:0:0:5,6:up",           "mouseOut:0:0:-1,-1:up",

@@ -1,7 +1,11 @@
 #include "platform/KeyMap.h"
 
+#include "platform/Key.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace platform;
 
@@ -75,5 +79,27 @@ TEST(KeyMap, CodesOfTheEngineTable) {
     for (const auto& c : cases) {
         EXPECT_EQ(KeyMap::keyCode(c.key), c.code) << c.name;
         EXPECT_EQ(KeyMap::charCode(c.key), c.charCode) << c.name;
+    }
+}
+
+// The key constants' unshifted characters are what the window host reports
+// for those keys, so that scripted typing matches real typing.
+TEST(KeyMap, KeyConstantsTypeWhatTheWindowReports) {
+    for (char c : std::string("abcdefghijklmnopqrstuvwxyz0123456789-=[]\\;',./` ")) {
+        const SDL_Keycode sym = static_cast<SDL_Keycode>(c);
+        const SDL_Keysym k = keysym(SDL_GetScancodeFromKey(sym), sym);
+        const Key typed = key::typing(c);
+        EXPECT_EQ(typed.code, KeyMap::keyCode(k)) << c;
+        EXPECT_EQ(typed.charCode, KeyMap::charCode(k)) << c;
+    }
+    for (const Key& special : {key::ESCAPE, key::ENTER, key::BACKSPACE, key::TAB, key::DELETE}) {
+        const SDL_Keycode sym = special == key::ENTER       ? SDLK_RETURN
+                                : special == key::ESCAPE    ? SDLK_ESCAPE
+                                : special == key::BACKSPACE ? SDLK_BACKSPACE
+                                : special == key::TAB       ? SDLK_TAB
+                                                            : SDLK_DELETE;
+        const SDL_Keysym k = keysym(SDL_GetScancodeFromKey(sym), sym);
+        EXPECT_EQ(special.code, KeyMap::keyCode(k)) << special.name;
+        EXPECT_EQ(special.charCode, KeyMap::charCode(k)) << special.name;
     }
 }

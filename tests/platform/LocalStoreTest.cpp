@@ -6,9 +6,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <vector>
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -18,8 +23,9 @@ namespace {
 class LocalStoreFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("duvessa-store-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::path(::testing::TempDir()) /
+              ("duvessa-store-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
         path = (dir / "store.sqlite").string();
@@ -66,9 +72,87 @@ TEST_F(LocalStoreFiles, SlotNamesAreDataNotSql) {
     EXPECT_EQ(store->load("other"), sample(4));
 }
 
-TEST_F(LocalStoreFiles, AFileThatIsNoDatabaseDoesNotOpen) {
-    std::ofstream(path) << std::string(4096, 'x');
-    EXPECT_FALSE(LocalStoreSqlite::open(path));
+std::string contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> asides(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().starts_with("store.sqlite.damaged-")) found.push_back(e.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST_F(LocalStoreFiles, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
+    // A real store whose second page (the slots table) is overwritten.
+    auto damagedPage = [&] {
+        {
+            auto store = LocalStoreSqlite::open(path);
+            ASSERT_TRUE(store);
+            ASSERT_TRUE(store->save("duvessa", sample(1)));
+        }
+        std::string bytes = contents(path);
+        ASSERT_GT(bytes.size(), 4096u);
+        std::fill(bytes.begin() + 4096, bytes.end(), '\xff');
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"text", [&] { std::ofstream(path) << std::string(4096, 'x'); }},
+        {"a header and then noise",
+         [&] { std::ofstream(path) << "SQLite format 3" << std::string(5000, '\x7f'); }},
+        {"a damaged page", damagedPage},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        // A folder each: the same message twice in a run is said once.
+        const fs::path folder = dir / std::to_string(++n);
+        fs::create_directories(folder);
+        path = (folder / "store.sqlite").string();
+        c.make();
+        const std::string before = contents(path);
+
+        ::testing::internal::CaptureStderr();
+        auto store = LocalStoreSqlite::open(path);
+        auto again = LocalStoreSqlite::open(path);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(store) << c.what << ": " << log;
+        EXPECT_EQ(store->load("duvessa"), LocalStoreRecord{}) << c.what;
+        ASSERT_TRUE(store->save("duvessa", sample(2))) << c.what;
+        EXPECT_EQ(again->load("duvessa"), sample(2)) << c.what;
+
+        // Kept whole beside the fresh store, and said once.
+        auto moved = asides(folder);
+        ASSERT_EQ(moved.size(), 1u) << c.what;
+        EXPECT_EQ(contents(moved[0]), before) << c.what;
+        size_t lines = std::count(log.begin(), log.end(), '\n');
+        EXPECT_EQ(lines, 1u) << c.what << ": " << log;
+        EXPECT_NE(log.find("moved aside as " + moved[0].filename().string()), std::string::npos) << log;
+    }
+}
+
+TEST_F(LocalStoreFiles, AnEarlierDamagedFileIsNeverOverwritten) {
+    for (const char* text : {"first damage", "second damage", "third damage"}) {
+        std::ofstream(path) << text << std::string(4096, '-');
+        ASSERT_TRUE(LocalStoreSqlite::open(path));
+    }
+    auto moved = asides(dir);
+    ASSERT_EQ(moved.size(), 3u);
+    std::set<std::string> kept;
+    for (const auto& m : moved)
+        kept.insert(contents(m).substr(0, 12));
+    EXPECT_EQ(kept, (std::set<std::string>{"first damage", "second damag", "third damage"}));
+    // A sound store stays where it is.
+    ASSERT_TRUE(LocalStoreSqlite::open(path));
+    EXPECT_EQ(asides(dir).size(), 3u);
+}
+
+TEST_F(LocalStoreFiles, AStoreInAMissingFolderDoesNotOpen) {
     EXPECT_FALSE(LocalStoreSqlite::open((dir / "missing-dir" / "store.sqlite").string()));
 }
 

@@ -9,7 +9,7 @@
 // The screen runs on the engine's application root (MrlGame), which feeds it
 // keys and pointer and draws it and the screen effects.
 
-#include "DemoRoot.h"
+#include "DemoMain.h"
 #include "assets/fonts/FontAnonymousPro.h"
 #include "assets/sound/LevelUp.h"
 #include "mirel/MrlFade.h"
@@ -22,9 +22,11 @@
 #include "platform/Audio.h"
 #include "platform/AudioRecorder.h"
 #include "platform/Host.h"
+#include "platform/Key.h"
 #include "platform/TextField.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -141,11 +143,11 @@ public:
             hero->x = std::clamp(hero->x + dx * SPEED * MrlGraphics::elapsed, 0.0, W - hero->width);
             hero->y = std::clamp(hero->y + dy * SPEED * MrlGraphics::elapsed, 24.0, H - hero->height);
         }
-        if (k.justReleased("F")) {
+        if (k.justReleased(platform::key::F)) {
             MrlGraphics::flash->start(0xFFFF0000, 0.4, nullptr, true);
             ++effectsStarted;
         }
-        if (k.justReleased("G")) {
+        if (k.justReleased(platform::key::G)) {
             // The completion runs in every frame once the fade is complete;
             // the forced fade-in replaces it, so it runs once.
             MrlGraphics::fade->start(
@@ -153,32 +155,34 @@ public:
                 [] { MrlGraphics::fade->start(false, 0xFF000000, 0.5, nullptr, true); }, true);
             ++effectsStarted;
         }
-        if (k.justReleased("Q")) {
+        if (k.justReleased(platform::key::Q)) {
             MrlGraphics::quake->start(0.05, 0.5);
             ++effectsStarted;
         }
-        if (k.justReleased("SPACE")) {
+        if (k.justReleased(platform::key::SPACE)) {
             sound->play();
             ++effectsStarted;
         }
-        if (k.justReleased("ESCAPE"))
+        if (k.justReleased(platform::key::ESCAPE))
             if (auto* host = platform::Host::current()) host->quit();
     }
 };
 
 int runHeadless(const std::string& dir) {
+    namespace key = platform::key;
     std::filesystem::create_directories(dir);
     auto recorder = std::make_shared<platform::AudioRecorder>();
-    platform::Audio::setBackend(recorder);
     platform::HeadlessHost host(W, H);
-    demo::DemoRoot<DemoScreen> root(host);
-    host.step(5);
-    auto& hero = *root.screen->hero;
+    demo::DemoApp<DemoScreen> session(host, false, recorder);
+    mirel::MrlApp& app = session.app;
+    app.step(5);
+    auto& hero = *session.screen->hero;
     int failures = 0;
     auto shot = [&](const char* name) {
-        std::string path = dir + "/" + name + ".png";
-        if (!host.screenshot(path)) {
-            std::fprintf(stderr, "could not write %s\n", path.c_str());
+        try {
+            app.screenshot(dir + "/" + name + ".png");
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
             ++failures;
         }
         std::printf("%-10s hero (%.0f, %.0f)  flash %d  fade %.2f  shake (%d, %d)\n", name, hero.x, hero.y,
@@ -186,61 +190,52 @@ int runHeadless(const std::string& dir) {
                     MrlGraphics::fade->exists ? MrlGraphics::fade->getAlpha() : 0.0, MrlGraphics::quake->x,
                     MrlGraphics::quake->y);
     };
-    auto tapKey = [&](int code) {
-        host.keyDown(code);
-        host.keyUp(code);
-        host.step();
+    // Actions go off at the release.
+    auto tapKey = [&](const platform::Key& k) {
+        app.tapKey(k);
+        app.step();
     };
 
     shot("01-start");
 
     const double startX = hero.x, startY = hero.y;
-    host.keyDown(39);
-    host.step(30);
-    host.keyUp(39);
-    host.keyDown(83);
-    host.step(15);
-    host.keyUp(83);
-    host.step();
+    app.keyDown(key::RIGHT);
+    app.step(30);
+    app.keyUp(key::RIGHT);
+    app.keyDown(key::S);
+    app.step(15);
+    app.keyUp(key::S);
+    app.step();
     shot("02-keys");
     if (!(hero.x > startX + 100 && hero.y > startY + 40)) {
         std::fprintf(stderr, "the keys did not move the hero\n");
         ++failures;
     }
 
-    // Drag from the figure's middle to the upper right.
+    // Drag from the figure's middle to the upper right; the press comes
+    // with no move before it, as a touch would.
     const double gx = hero.x + 16, gy = hero.y + 16;
-    host.pointerMove(gx, gy);
-    host.step();
-    host.pointerDown(gx, gy);
-    for (int i = 1; i <= 12; ++i) {
-        host.pointerMove(gx + (400 - gx) * i / 12, gy + (70 - gy) * i / 12);
-        host.step();
-    }
-    host.step();
+    app.drag(gx, gy, 400, 70, 12);
+    app.step();
     shot("03-drag");
-    host.pointerUp(400, 70);
-    host.step();
     if (!(std::abs(hero.x + 16 - 400) <= 1 && std::abs(hero.y + 16 - 70) <= 1)) {
         std::fprintf(stderr, "the drag did not carry the hero\n");
         ++failures;
     }
 
-    // Each key pressed and released between two frames.
-    tapKey(70);
+    tapKey(key::F);
     shot("04-flash");
-    host.step(15);
-    tapKey(81);
-    host.step(2);
+    app.step(15);
+    tapKey(key::Q);
+    app.step(2);
     shot("05-shake");
-    host.step(15);
-    tapKey(71);
-    host.step(7);
+    app.step(15);
+    tapKey(key::G);
+    app.step(7);
     shot("06-fade");
-    host.step(40);
+    app.step(40);
     shot("07-after");
-    tapKey(32);
-    host.step();
+    tapKey(key::SPACE);
 
     bool played = false;
     for (const auto& r : recorder->log())
@@ -248,12 +243,11 @@ int runHeadless(const std::string& dir) {
             std::printf("sound      started %s\n", r.sound.c_str());
             played |= r.sound == "dv.LevelUp";
         }
-    if (!played || root.screen->effectsStarted != 4) {
+    if (!played || session.screen->effectsStarted != 4) {
         std::fprintf(stderr, "expected four effects and the sound, saw %d effects\n",
-                     root.screen->effectsStarted);
+                     session.screen->effectsStarted);
         ++failures;
     }
-    platform::Audio::close();
     return failures ? 1 : 0;
 }
 

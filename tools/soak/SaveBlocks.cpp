@@ -248,12 +248,17 @@ int MemoryStream::seekToBlock(const std::string& name, int after) {
 
 int32_t MemoryStream::readInt() {
     const size_t at = m_int++;
-    return at < blocks.ints.size() ? blocks.ints[at] : 0;
+    if (at < blocks.ints.size()) return blocks.ints[at];
+    m_pastEnd = true;
+    return 0;
 }
 
 std::optional<std::string> MemoryStream::readString() {
     const size_t at = m_string++;
-    if (at >= blocks.strings.size()) return std::nullopt;
+    if (at >= blocks.strings.size()) {
+        m_pastEnd = true;
+        return std::nullopt;
+    }
     return blocks.strings[at];
 }
 

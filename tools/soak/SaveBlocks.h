@@ -59,11 +59,15 @@ public:
     void writeString(const std::string& value) override { blocks.strings.push_back(value); }
     bool completeWrite() override { return true; }
 
-    void startLoad() override { m_int = m_string = 0; }
+    void startLoad() override {
+        m_int = m_string = 0;
+        m_pastEnd = false;
+    }
     int seekToBlock(const std::string& name, int after = -1) override;
     int32_t readInt() override;
     std::optional<std::string> readString() override;
     int intsBeforeNextBlock() override;
+    bool readPastEnd() const override { return m_pastEnd; }
 
     bool hasSave() override { return !blocks.names.empty(); }
     bool clearSave() override {
@@ -74,6 +78,7 @@ public:
 private:
     size_t m_int = 0, m_string = 0;
     int m_block = -1;
+    bool m_pastEnd = false;
 };
 
 } // namespace soak

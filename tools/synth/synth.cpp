@@ -1,6 +1,6 @@
 // Writes the program's tracks and effects as WAV files, or prints their
 // figures:
-//   synth --wav DIR [CLASS...]
+//   synth --wav DIR [CLASS...]    (DIR is made if it is missing)
 //   synth --stats [CLASS...]
 // CLASS is a class name without its package ("MenuTheme"); none means all.
 #include "assets/sound/SoundCatalogue.h"
@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -42,6 +43,8 @@ bool writeWav(const std::string& path, const platform::AudioData& d) {
     put32(o, bytes);
     for (int16_t s : d.samples)
         put16(o, uint16_t(s));
+    // The last bytes reach the file only on closing, where a full disk shows.
+    o.close();
     return bool(o);
 }
 
@@ -57,6 +60,15 @@ int main(int argc, char** argv) {
     } else if (mode != "--stats") {
         std::fprintf(stderr, "usage: synth --wav DIR [CLASS...] | synth --stats [CLASS...]\n");
         return 2;
+    }
+    if (!dir.empty()) {
+        // The folder is made if need be, with the folders above it.
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (ec) {
+            std::fprintf(stderr, "cannot make the folder %s: %s\n", dir.c_str(), ec.message().c_str());
+            return 1;
+        }
     }
     std::vector<std::string> wanted(argv + first, argv + argc);
     std::printf("%-18s %5s %8s %6s %6s %8s %8s %8s %7s\n", "class", "kind", "ms", "peak", "rms", "dc", "seam",

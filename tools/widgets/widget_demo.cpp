@@ -10,7 +10,7 @@
 // The screen runs on the engine's application root (MrlGame), which feeds it
 // keys and pointer, steps the tweens and draws it.
 
-#include "DemoRoot.h"
+#include "DemoMain.h"
 #include "assets/fonts/FontAnonymousPro.h"
 #include "assets/sound/MenuItemClick.h"
 #include "assets/sound/MenuItemMouseOver.h"
@@ -30,6 +30,7 @@
 #include "platform/Audio.h"
 #include "platform/AudioRecorder.h"
 #include "platform/Host.h"
+#include "platform/Key.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,18 +226,19 @@ public:
 
     void update() override {
         MrlState::update();
-        if (MrlGraphics::keys->justReleased("ESCAPE"))
+        if (MrlGraphics::keys->justReleased(platform::key::ESCAPE))
             if (auto* host = platform::Host::current()) host->quit();
     }
 };
 
 int runHeadless(const std::string& dir) {
+    namespace key = platform::key;
     std::filesystem::create_directories(dir);
     auto recorder = std::make_shared<platform::AudioRecorder>();
-    platform::Audio::setBackend(recorder);
     platform::HeadlessHost host(W, H);
-    demo::DemoRoot<WidgetScreen> root(host);
-    WidgetScreen& s = *root.screen;
+    demo::DemoApp<WidgetScreen> session(host, false, recorder);
+    mirel::MrlApp& app = session.app;
+    WidgetScreen& s = *session.screen;
     int failures = 0;
     auto check = [&](bool ok, const char* what) {
         if (!ok) {
@@ -245,78 +247,71 @@ int runHeadless(const std::string& dir) {
         }
     };
     auto shot = [&](const char* name) {
-        std::string path = dir + "/" + name + ".png";
-        if (!host.screenshot(path)) {
-            std::fprintf(stderr, "could not write %s\n", path.c_str());
+        try {
+            app.screenshot(dir + "/" + name + ".png");
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
             ++failures;
         }
         std::printf("%-14s menu %d  bar %.1f  panel y %.0f%s  lines %zu  bursts %d\n", name,
                     s.menu->currentItem, s.bar->bar->scale.x, s.panel->y, s.panel->visible ? " shown" : "",
                     s.messages->lines.size(), s.bursts);
     };
-    auto tapKey = [&](int code) {
-        host.keyDown(code);
-        host.keyUp(code);
-        host.step();
-    };
+    // Every press comes with no move before it, as a touch would.
     auto click = [&](double x, double y) {
-        host.pointerMove(x, y);
-        host.step();
-        host.pointerDown(x, y);
-        host.step();
-        host.pointerUp(x, y);
-        host.step();
+        app.click(x, y);
+        app.step();
     };
 
-    host.pointerMove(300, 300);
-    host.step(15);
+    app.moveTo(300, 300);
+    app.step(15);
     shot("01-start");
 
     // Keys: Enter takes the first choice twice; Down moves on.
-    tapKey(13);
-    tapKey(13);
-    host.step(15);
+    app.tapKey(key::ENTER);
+    app.tapKey(key::ENTER);
+    app.step(15);
     check(std::abs(s.bar->bar->scale.x - 0.75 * 158) < 0.5, "Enter on the first item fills the bar");
-    tapKey(40);
-    tapKey(40);
+    app.tapKey(key::DOWN);
+    app.tapKey(key::DOWN);
     check(s.menu->currentItem == 2, "Down moves the current item");
-    tapKey(38);
-    tapKey(38);
-    tapKey(38);
+    app.tapKey(key::UP);
+    app.tapKey(key::UP);
+    app.tapKey(key::UP);
     check(s.menu->currentItem == 4, "Up wraps around to the last item");
-    host.step(2);
+    app.step(2);
     shot("02-menu-keys");
 
-    // The pointer makes "Burst" current and a click takes it.
+    // The press makes "Burst" current and the release takes it.
     click(120, 50 + 8 + 2 * 30 + 8);
     check(s.menu->currentItem == 2 && s.bursts == 1, "a click on Burst fires a burst");
-    host.step(4);
+    app.step(4);
     shot("03-burst");
-    host.step(40);
+    app.step(40);
 
     // The panel button slides the panel in: half way, then down.
     click(428, 42);
-    host.step(2);
+    app.step(2);
     shot("04-panel-sliding");
-    host.step(10);
+    app.step(10);
     check(s.panel->isDropped && s.panel->y == 0, "the panel is shown after 0.3 s");
     check(s.panelBtn->_isActive, "the panel button is marked active");
     shot("05-panel-shown");
     click(428, 42);
-    host.step(8);
+    app.step(8);
     check(!s.panel->visible && s.panel->y == -200, "the panel is hidden after 0.15 s");
 
     // Blink button, hovered look and a burst on the floor.
     click(428, 190);
-    host.step(2);
-    host.pointerMove(428, 116);
-    host.step();
+    app.step(2);
+    app.moveTo(428, 116);
+    app.step();
     shot("06-blink-hover");
     click(300, 120);
-    host.step(5);
+    app.step(5);
     check(s.bursts == 2, "a click on the floor bursts there");
     shot("07-floor-burst");
-    host.step(45);
+    app.step(45);
     shot("08-after");
 
     int sounds = 0;
@@ -324,7 +319,6 @@ int runHeadless(const std::string& dir) {
         sounds += r.kind == platform::AudioRecorder::Kind::START;
     std::printf("sounds started: %d\n", sounds);
     check(sounds >= 4, "menu sounds played");
-    platform::Audio::close();
     return failures ? 1 : 0;
 }
 

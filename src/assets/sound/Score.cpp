@@ -169,6 +169,16 @@ void setParams(Score::Instrument& in, const std::vector<std::string>& w, size_t 
 
 } // namespace
 
+bool Score::loops(std::string_view text) {
+    std::stringstream in{std::string(text)};
+    for (std::string raw; std::getline(in, raw);) {
+        std::stringstream words(raw);
+        std::string head, value, more;
+        if (words >> head >> value && head == "loop" && !(words >> more && more[0] != '#')) return true;
+    }
+    return false;
+}
+
 Score Score::parse(std::string_view text) {
     Score score;
     std::map<std::string, size_t> byName;

@@ -55,6 +55,9 @@ public:
 
     // Throws std::runtime_error naming the line on any fault.
     static Score parse(std::string_view text);
+    // Whether the text has a loop line, read without parsing the rest: a
+    // track loops, an effect plays once.
+    static bool loops(std::string_view text);
 
     double tempo = 120;
     // 0 for a one-shot.

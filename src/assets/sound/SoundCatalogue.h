@@ -25,10 +25,12 @@ public:
     // The class's samples, rendered on first use and kept for the run; safe
     // from any thread. Throws std::runtime_error for an unknown name.
     static std::shared_ptr<const platform::AudioData> data(std::string_view qualifiedName);
-    // Renders every track, each on a thread of its own (a track takes some
-    // 30 ms; an effect well under one), so that the first play of a track need
-    // not wait. A play before its track is ready waits for it. Meant for
-    // start-up; later calls do nothing.
+    // Starts rendering the tracks that are played (every one but the
+    // victory theme) one after another on a background thread of its own,
+    // so that the first play of a track need not wait; a play before its
+    // track is ready renders it or waits for the render under way. Nothing
+    // waits for the thread, exit included. Meant for once the first frame
+    // is up; later calls do nothing.
     static void prepare();
     // Renders a score as the catalogue does (tools and tests use it).
     static std::shared_ptr<platform::AudioData> render(std::string_view name, std::string_view score);

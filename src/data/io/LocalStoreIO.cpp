@@ -175,6 +175,7 @@ bool LocalStoreIO::completeWrite() {
 void LocalStoreIO::startLoad() {
     m_intSeek = 0;
     m_stringSeek = 0;
+    m_readPastEnd = false;
 }
 
 int LocalStoreIO::seekToBlock(const std::string& name, int after) {
@@ -197,18 +198,21 @@ int LocalStoreIO::seekToBlock(const std::string& name, int after) {
 int32_t LocalStoreIO::readInt() {
     int at = m_intSeek;
     advance(m_intSeek);
-    if (!s_localStore || at < 0) return 0;
-    const auto& ints = s_localStore->saved.ints;
-    return static_cast<size_t>(at) < ints.size() ? ints[static_cast<size_t>(at)] : 0;
+    if (!s_localStore || at < 0 || static_cast<size_t>(at) >= s_localStore->saved.ints.size()) {
+        m_readPastEnd = true;
+        return 0;
+    }
+    return s_localStore->saved.ints[static_cast<size_t>(at)];
 }
 
 std::optional<std::string> LocalStoreIO::readString() {
     int at = m_stringSeek;
     advance(m_stringSeek);
-    if (!s_localStore || at < 0) return std::nullopt;
-    const auto& strings = s_localStore->saved.strings;
-    if (static_cast<size_t>(at) >= strings.size()) return std::nullopt;
-    return strings[static_cast<size_t>(at)];
+    if (!s_localStore || at < 0 || static_cast<size_t>(at) >= s_localStore->saved.strings.size()) {
+        m_readPastEnd = true;
+        return std::nullopt;
+    }
+    return s_localStore->saved.strings[static_cast<size_t>(at)];
 }
 
 int LocalStoreIO::intsBeforeNextBlock() {

@@ -39,6 +39,7 @@ public:
     int32_t readInt() override;
     std::optional<std::string> readString() override;
     int intsBeforeNextBlock() override;
+    bool readPastEnd() const override { return m_readPastEnd; }
 
     bool hasSave() override;
     bool clearSave() override;
@@ -79,6 +80,7 @@ private:
     int m_stringSeek = 0;
     // The block found by the last seek; -1 before one.
     int m_block = -1;
+    bool m_readPastEnd = false;
     std::optional<Contents> m_draft;
 };
 

@@ -24,7 +24,7 @@ public:
     // the previous save is still the store's.
     virtual bool completeWrite() = 0;
 
-    // Both positions back to 0.
+    // Both positions back to 0; forgets an earlier read past the end.
     virtual void startLoad() = 0;
     // The index of the first block named so after the block `after`, with
     // both positions moved to its starts; -1 (positions kept) when none.
@@ -37,6 +37,11 @@ public:
     // start of the block after the one last sought (the end of the integers
     // when it is the last); 0 when the position is already past it.
     virtual int intsBeforeNextBlock() = 0;
+    // True once a readInt or readString of this stream has gone past the end
+    // of its values (or found no store to read), since the stream was made or
+    // last started a load: the values read are then not the save's, and a
+    // loader refuses the save rather than build from them.
+    virtual bool readPastEnd() const = 0;
 
     // True only when the store holds a whole save.
     virtual bool hasSave() = 0;

@@ -33,6 +33,7 @@ TEST_F(LocalStoreIOTest, AFreshStoreHasNoSave) {
     EXPECT_EQ(io.seekToBlock("Map"), -1);
     EXPECT_EQ(io.readInt(), 0);
     EXPECT_EQ(io.readString(), std::nullopt);
+    EXPECT_TRUE(io.readPastEnd());
     EXPECT_TRUE(logged.empty());
 }
 
@@ -74,14 +75,51 @@ TEST_F(LocalStoreIOTest, SeekToBlockWalksBlocksOfOneName) {
     ASSERT_EQ(io.seekToBlock("Player"), 5);
     EXPECT_EQ(io.readInt(), 105);
     EXPECT_EQ(io.readString(), "Player");
+    EXPECT_FALSE(io.readPastEnd());
     EXPECT_EQ(io.readInt(), 0);
     EXPECT_EQ(io.readString(), std::nullopt);
+    EXPECT_TRUE(io.readPastEnd());
     EXPECT_EQ(io.intSeek(), 7);
     EXPECT_EQ(io.stringSeek(), 6);
 
     io.startLoad();
+    EXPECT_FALSE(io.readPastEnd());
     EXPECT_EQ(io.readInt(), 100);
     EXPECT_EQ(io.readString(), "Map");
+}
+
+// A loader reads a fixed count of values per block; a save cut short shows
+// as a read past the end, of either kind, which a later seek does not hide.
+TEST_F(LocalStoreIOTest, AReadPastTheEndIsReportedUntilTheNextLoad) {
+    auto record = LocalStoreRecord::fromJson(
+        R"({"version":"1.3","blockName":["Map","Player"],"blockIntSeek":[0,2],"blockStringSeek":[0,1],"ints":[1,2,3],"strings":["a","b"]})");
+    memory->put("duvessa", *record);
+    struct Case {
+        const char* what;
+        int ints, strings;
+        bool past;
+    };
+    const Case cases[] = {{"every value", 3, 2, false},
+                          {"one integer too many", 4, 2, true},
+                          {"one text too many", 3, 3, true},
+                          {"nothing read", 0, 0, false}};
+    for (const Case& c : cases) {
+        LocalStoreIO io;
+        for (int i = 0; i < c.ints; ++i)
+            io.readInt();
+        for (int i = 0; i < c.strings; ++i)
+            io.readString();
+        EXPECT_EQ(io.readPastEnd(), c.past) << c.what;
+        io.seekToBlock("Map");
+        EXPECT_EQ(io.readPastEnd(), c.past) << c.what << ", after a seek";
+    }
+    // The zero that a read past the end gives is told apart from a stored zero.
+    LocalStoreIO io;
+    ASSERT_EQ(io.seekToBlock("Player"), 1);
+    EXPECT_EQ(io.readInt(), 3);
+    EXPECT_FALSE(io.readPastEnd());
+    EXPECT_EQ(io.readInt(), 0);
+    EXPECT_TRUE(io.readPastEnd());
 }
 
 TEST_F(LocalStoreIOTest, TheStoreHoldsTheSixKeys) {
@@ -161,6 +199,7 @@ TEST_F(LocalStoreIOTest, AStoreThatFailsToOpenIsRetriedByTheNextStream) {
         EXPECT_EQ(io.seekToBlock("Map"), -1);
         EXPECT_EQ(io.readInt(), 0);
         EXPECT_EQ(io.readString(), std::nullopt);
+        EXPECT_TRUE(io.readPastEnd());
         writeSixBlocks(io);
         EXPECT_FALSE(io.completeWrite());
         EXPECT_FALSE(io.clearSave());
@@ -301,7 +340,7 @@ TEST_F(LocalStoreIOTest, WritesWithoutStartWriteAppendToTheStoredSave) {
 
 TEST(LocalStoreIOOnDisk, AFullFloorSurvivesANewRun) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("duvessa-io-" + std::to_string(::getpid()));
+    fs::path dir = fs::path(::testing::TempDir()) / ("duvessa-io-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string path = (dir / "store.sqlite").string();
     LocalStoreIO::setLog([](const std::string& text) { ADD_FAILURE() << text; });

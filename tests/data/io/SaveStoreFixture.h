@@ -16,13 +16,7 @@ protected:
     void SetUp() override {
         memory = std::make_shared<platform::LocalStoreMemory>();
         platform::LocalStore::install(memory);
-        data::io::LocalStoreIO::reset();
         data::io::LocalStoreIO::setLog([this](const std::string& text) { logged.push_back(text); });
-    }
-    void TearDown() override {
-        data::io::LocalStoreIO::setLog(nullptr);
-        data::io::LocalStoreIO::reset();
-        platform::LocalStore::install(nullptr);
     }
     std::shared_ptr<platform::LocalStoreMemory> memory;
     std::vector<std::string> logged;

@@ -1,0 +1,121 @@
+#include "dv/App.h"
+
+#include "assets/AssetStatics.h"
+#include "assets/fonts/FontAnonymousPro.h"
+#include "assets/fonts/FontAnonymousProB.h"
+#include "assets/fonts/FontDungeon.h"
+#include "assets/sheets/MobileUiBeltVertical.h"
+#include "assets/sheets/SpriteCorpses.h"
+#include "assets/sheets/SpriteCursor.h"
+#include "assets/sheets/SpriteEffects.h"
+#include "assets/sheets/SpriteEquipmentIcons.h"
+#include "assets/sheets/SpriteFullscreenToggle.h"
+#include "assets/sheets/SpriteIcons.h"
+#include "assets/sheets/SpriteItems.h"
+#include "assets/sheets/SpriteMonsters.h"
+#include "assets/sheets/SpritePlayer.h"
+#include "assets/sheets/SpritePortrait.h"
+#include "assets/sheets/SpritePortraitPaper.h"
+#include "assets/sheets/SpriteSoundToggle.h"
+#include "assets/sheets/SpriteSpells.h"
+#include "assets/sheets/UiBeltVertical.h"
+#include "assets/sound/SoundCatalogue.h"
+#include "data/Resources.h"
+#include "data/Statics.h"
+#include "dv/SpriteDecorations.h"
+#include "dv/SpriteTiles.h"
+#include "mirel/GraphicCache.h"
+#include "mirel/MrlBootScene.h"
+#include "mirel/MrlUtil.h"
+
+#include <charconv>
+
+namespace dv {
+
+namespace {
+
+mirel::MrlApp::Setup setupOf(App::Options o) {
+    mirel::MrlApp::Setup s;
+    s.staticDefaults = &App::staticDefaults;
+    s.root = o.root ? std::move(o.root) : App::programRoot();
+    s.store = std::move(o.store);
+    s.soundDevice = o.soundDevice;
+    s.sound = std::move(o.sound);
+    // The tracks are rendered once the first frame is up, off the main
+    // thread; only a run that can be heard needs them.
+    if (o.soundDevice) s.afterFirstFrame = &SoundCatalogue::prepare;
+    return s;
+}
+
+} // namespace
+
+App::App(platform::Host& host) : App(host, Options()) {}
+
+App::App(platform::Host& host, Options options) : mirel::MrlApp(host, setupOf(std::move(options))) {}
+
+mirel::MrlRootMaker App::rootWith(mirel::MrlStateClass firstScreen, std::string fontName) {
+    if (fontName.empty()) fontName = FontDungeon::instance()->fontName();
+    return mirel::MrlApp::rootWith(std::move(firstScreen), std::move(fontName));
+}
+
+mirel::MrlRootMaker App::programRoot() {
+    return rootWith([] { return std::make_shared<mirel::MrlBootScene>(); });
+}
+
+// The tweening facility's defaults, the first step, are the engine's
+// bootstrap's. A sheet is made before the class that takes it; the
+// statics named below that have no class yet are those classes' to set
+// here when they come: the hero's and the monsters' sheets and directions
+// (after the hero and monster sheets), the level's sheets (after the tile
+// sheet), and the heads-up display's effect lists, the inventory cell's
+// points and the clothing grid's slot names (after the sheets). The
+// engine's zero point and the tile map's origin are constants.
+void App::staticDefaults() {
+    SpritePlayer::instance = std::make_shared<SpritePlayer>();
+    SpriteMonsters::instance = std::make_shared<SpriteMonsters>();
+    SpriteItems::instance = std::make_shared<SpriteItems>();
+    data::Resources::statsFiles.clear();
+    // Also fills the tile lists of Resources.
+    SpriteTiles::instance = std::make_shared<SpriteTiles>();
+
+    FontDungeon::instance();
+    FontAnonymousPro::instance();
+    FontAnonymousProB::instance();
+
+    SpritePortrait::instance = std::make_shared<SpritePortrait>();
+    SpritePortraitPaper::instance = std::make_shared<SpritePortraitPaper>();
+    SpriteEquipmentIcons::instance = std::make_shared<SpriteEquipmentIcons>();
+    SpriteIcons::instance = std::make_shared<SpriteIcons>();
+    SpriteEffects::instance = std::make_shared<SpriteEffects>();
+    SpriteSoundToggle::instance = std::make_shared<SpriteSoundToggle>();
+    SpriteFullscreenToggle::instance = std::make_shared<SpriteFullscreenToggle>();
+    SpriteCorpses::instance = std::make_shared<SpriteCorpses>();
+    SpriteSpells::instance = std::make_shared<SpriteSpells>();
+    SpriteDecorations::instance = std::make_shared<SpriteDecorations>();
+    UiBeltVertical::instance = std::make_shared<UiBeltVertical>();
+    MobileUiBeltVertical::instance = std::make_shared<MobileUiBeltVertical>();
+    SpriteCursor::instance = std::make_shared<SpriteCursor>();
+
+    mirel::GraphicCache::clearBitmapData();
+    mirel::MrlUtil::tmpDest = mirel::MrlPoint();
+    mirel::MrlUtil::line.clear();
+}
+
+void App::resetStatics() {
+    SpriteTiles::resetStatics();
+    SpriteDecorations::instance.reset();
+    data::resetStatics();
+    // The engine's and the platform's run again here; they are idempotent.
+    resetAssetStatics();
+}
+
+std::optional<int> App::frameLimit(std::string_view text) {
+    int n = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    auto [at, ec] = std::from_chars(text.data(), end, n);
+    if (ec != std::errc() || at != end || n <= 0) return std::nullopt;
+    return n;
+}
+
+} // namespace dv

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "mirel/MrlApp.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dv {
+
+// The program's bootstrap: the engine's, running the game's start-up
+// routine, the static defaults in their fixed order, before it makes the
+// root. `duvessa`, the developer demos and the tests all start through it.
+class App : public mirel::MrlApp {
+public:
+    struct Options {
+        // Null: the program's root, the engine's root on the boot scene
+        // until the title menu exists.
+        mirel::MrlRootMaker root;
+        // Null keeps the program's own store.
+        std::shared_ptr<platform::LocalStore> store;
+        // The window opens the sound device; headless runs give an output
+        // (a recorder) or none.
+        bool soundDevice = false;
+        std::shared_ptr<platform::AudioBackend> sound;
+    };
+
+    // The program as it ships: its root, its own store, no sound output.
+    explicit App(platform::Host& host);
+    App(platform::Host& host, Options options);
+
+    // The engine's root on this first screen, with the display font as the
+    // default text font unless another is named.
+    static mirel::MrlRootMaker rootWith(mirel::MrlStateClass firstScreen, std::string fontName = "");
+    static mirel::MrlRootMaker programRoot();
+
+    // The static defaults the screens need, in their order. Runs once per
+    // run, inside the constructor; public for the tests of its order.
+    static void staticDefaults();
+
+    // Every static the program holds back to its start-up value: the
+    // game's, the sheets', the data layer's, the engine's and the
+    // platform's (test fixtures).
+    static void resetStatics();
+
+    // The value of DUVESSA_FRAMES: a positive whole number of frames, or
+    // none for anything else ("5x", "0", "-1", "", " 5").
+    static std::optional<int> frameLimit(std::string_view text);
+};
+
+} // namespace dv

@@ -1,0 +1,19 @@
+#include "platform/Statics.h"
+
+#include "platform/Audio.h"
+#include "platform/Bitmap.h"
+#include "platform/Host.h"
+#include "platform/LocalStore.h"
+#include "platform/Tweener.h"
+
+namespace platform {
+
+void resetStatics() {
+    Tweener::shared().reset(0);
+    Audio::close();
+    LocalStore::install(nullptr);
+    setRenderQuality(Quality::HIGH);
+    Host::resetStatics();
+}
+
+} // namespace platform
