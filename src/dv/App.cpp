@@ -22,6 +22,11 @@
 #include "assets/sound/SoundCatalogue.h"
 #include "data/Resources.h"
 #include "data/Statics.h"
+#include "dv/DvActorHooks.h"
+#include "dv/DvItemHooks.h"
+#include "dv/DvLevel.h"
+#include "dv/DvSpellFactory.h"
+#include "dv/GameHooks.h"
 #include "dv/SpriteDecorations.h"
 #include "dv/SpriteTiles.h"
 #include "mirel/GraphicCache.h"
@@ -103,6 +108,12 @@ void App::staticDefaults() {
 
 void App::resetStatics() {
     SpriteTiles::resetStatics();
+    // The floors' tile sheet fills the tile lists when it is made: both go.
+    DvLevel::tiles.reset();
+    GameHooks::reset();
+    DvActorHooks::reset();
+    DvItemHooks::reset();
+    DvSpellFactory::remainingSpells.clear();
     SpriteDecorations::instance.reset();
     data::resetStatics();
     // The engine's and the platform's run again here; they are idempotent.
