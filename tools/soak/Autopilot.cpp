@@ -102,8 +102,7 @@ bool Autopilot::drinkWhenHurt() {
     auto potions = m_hero->bag->items(&dv::DvEquipSlot::POTION);
     while (auto potion = potions.next()) {
         if (!potion->tryToActivate(true)) continue;
-        if (m_aiming) confirmTarget();
-        return true;
+        if (!m_aiming || confirmTarget()) return true;
     }
     return false;
 }
@@ -119,40 +118,47 @@ bool Autopilot::castAtSight() {
     auto spells = m_hero->bag->spells();
     while (auto spell = spells.next()) {
         if (!spell->tryToActivate(true)) continue;
-        if (!m_aiming) return true;
-        // A cast the cursor's tile does not allow is cancelled, as a player's would be.
-        const auto before = m_hero->actionPoints;
-        confirmTarget();
-        if (m_hero->actionPoints != before || !m_aiming) return true;
+        // An aim the cursor's tile does not allow is cancelled, as a player's would be.
+        if (!m_aiming || confirmTarget()) return true;
     }
     return false;
 }
 
-// Confirms the aim at the cursor's tile as the targeting display does: a
-// creature item on the first creature there, a free-tile item on a free tile
-// in sight; anything else cancels the aim without a turn.
-void Autopilot::confirmTarget() {
+// Confirms the aim as the targeting display does: a creature item on the
+// first creature of the cursor's tile, a free-tile item on the first free
+// tile in sight two steps from the hero; anything else cancels the aim
+// without a turn. True when the turn passed.
+bool Autopilot::confirmTarget() {
     const auto item = m_aiming;
     const auto cursor = m_cursor;
     m_aiming.reset();
     m_cursor.reset();
     const auto floor = level();
-    if (!item || !cursor || !floor) return;
-    dv::Tile* tile = floor->getGameTile(cursor->first, cursor->second);
-    if (!tile || tile->visibility != mirel::Visibility::IN_SIGHT) return;
+    if (!item || !cursor || !floor) return false;
     if (item->targetsEmptyTile) {
-        if (!tile->actors.empty() || floor->isBlockingMovement(cursor->first, cursor->second, false)) return;
-        item->activate(m_hero, nullptr, mirel::MrlPoint(cursor->first, cursor->second));
-        passTurn();
-        return;
+        const auto here = *m_hero->getTilePos();
+        for (const auto& step : Steps) {
+            const int tx = static_cast<int>(here.x) + 2 * step[0],
+                      ty = static_cast<int>(here.y) + 2 * step[1];
+            const dv::Tile* t = floor->getGameTile(tx, ty);
+            if (t && t->actors.empty() && t->visibility == mirel::Visibility::IN_SIGHT &&
+                !floor->isBlockingMovement(tx, ty, false)) {
+                item->activate(m_hero, nullptr, mirel::MrlPoint(tx, ty));
+                passTurn();
+                return true;
+            }
+        }
+        return false;
     }
-    if (tile->actors.empty()) return;
+    dv::Tile* tile = floor->getGameTile(cursor->first, cursor->second);
+    if (!tile || tile->visibility != mirel::Visibility::IN_SIGHT || tile->actors.empty()) return false;
     auto target = std::dynamic_pointer_cast<dv::DvActor>(tile->actors.front());
     if (!target || target == m_hero || target->isGhost ||
         (target->faction != dv::DvActor::HERO_SIDE && target->hasEffect(dv::DvSpecialEffectValue::INVISIBLE)))
-        return;
+        return false;
     item->activate(m_hero, target, std::nullopt);
     passTurn();
+    return true;
 }
 
 bool Autopilot::pickUpHere() {

@@ -54,7 +54,7 @@ private:
     // One step toward the nearest thing worth going to; false when nothing is.
     bool walk();
     bool tryToActInDirection(int dx, int dy);
-    void confirmTarget();
+    bool confirmTarget();
 
     mirel::MrlState* m_screen;
     std::shared_ptr<dv::DvWorld> m_world;
