@@ -15,6 +15,7 @@
 #include "platform/LocalStore.h"
 #include "platform/LocalStoreSqlite.h"
 #include "platform/Random.h"
+#include "platform/Tweener.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,16 @@ namespace {
 
 std::shared_ptr<mirel::MrlState> screen;
 
+// A screen of its own for every game: a screen keeps the slots of the
+// members taken off it, as the play screen's would for its one game.
+void freshScreen() {
+    dv::DvGame::endGame();
+    if (screen) screen->destroy();
+    screen = std::make_shared<mirel::MrlState>();
+    screen->create();
+    mirel::MrlGraphics::_state = screen.get();
+}
+
 void setUp() {
     mirel::MrlGraphics::setGameData(nullptr, 480, 320, 1);
     data::Configuration::tileSize = 16;
@@ -35,14 +46,13 @@ void setUp() {
     data::StatsFileEmbed::loadEmbeddedFiles();
     dv::DvItemRules::install();
     dv::DvItemHooks::isPlayScreen = [] { return true; };
-    screen = std::make_shared<mirel::MrlState>();
-    screen->create();
-    mirel::MrlGraphics::_state = screen.get();
+    freshScreen();
 }
 
 // A hero nothing kills, on a fresh floor of the seed, with every monster
 // hunting it.
 void freshGame(uint32_t seed) {
+    freshScreen();
     const auto hero = dv::DvGame::newGame("FIGHTER", screen.get(), static_cast<int>(seed % 7), seed);
     hero->maxHp = hero->hp = 100000;
 }
@@ -59,6 +69,7 @@ void BM_HeroTurn(benchmark::State& state) {
     uint32_t seed = 1;
     freshGame(seed);
     int turns = 0;
+    int64_t now = 0;
     for (auto _ : state) {
         // The monsters gather round the hero after a while: a new floor
         // keeps their paths long.
@@ -69,6 +80,9 @@ void BM_HeroTurn(benchmark::State& state) {
         }
         huntTheHero();
         dv::DvGame::passTurn(screen.get());
+        // The frames between two turns run the step animations out.
+        now += 200;
+        platform::Tweener::shared().update(now);
     }
     state.counters["monsters"] = static_cast<double>(dv::DvGame::world()->getLevel()->mobs.size());
     dv::DvGame::endGame();
@@ -100,8 +114,12 @@ BENCHMARK(BM_SaveToStore)->Unit(benchmark::kMicrosecond)->Repetitions(7)->Report
 void BM_LoadFromStore(benchmark::State& state) {
     freshGame(11);
     dv::DvGame::save();
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        freshScreen();
+        state.ResumeTiming();
         if (!dv::DvGame::load(screen.get())) state.SkipWithError("the save was refused");
+    }
     dv::DvGame::endGame();
 }
 BENCHMARK(BM_LoadFromStore)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);

@@ -219,10 +219,10 @@ std::shared_ptr<Actor> DvActor::getClosestEnemy(const mirel::MrlPoint* from, boo
             bestDistance = manhattan(here, *hero->getTilePos()) - 2;
         }
     }
-    const auto mobs = level->mobs;
-    for (const auto& entry : mobs) {
-        const auto other = std::dynamic_pointer_cast<DvActor>(entry);
-        if (!other || other.get() == this || !other->getTilePos()) continue;
+    // Nothing in the walk changes the list: no copy of it is needed.
+    for (const auto& entry : level->mobs) {
+        const auto* other = dynamic_cast<const DvActor*>(entry.get());
+        if (!other || other == this || !other->getTilePos()) continue;
         if (!canAttackOther(*other) || other->hasEffect(DvSpecialEffectValue::INVISIBLE)) continue;
         if (visibleOnly && !other->visible) continue;
         const mirel::MrlPoint at = *other->getTilePos();
@@ -234,7 +234,7 @@ std::shared_ptr<Actor> DvActor::getClosestEnemy(const mirel::MrlPoint* from, boo
             if (at.intEquals(*point)) point.reset();
             continue;
         }
-        best = other;
+        best = entry;
         bestDistance = d;
     }
     return best;

@@ -231,6 +231,28 @@ TEST_F(DvLevelTest, SeenStairsNotifyByProgressSensedOnesDoNot) {
     EXPECT_TRUE(level->stairsAreFound);
 }
 
+TEST_F(DvLevelTest, AChestOfAFloorDropsTheItemsOfThatFloorOrTheNext) {
+    for (int index : {0, 5}) {
+        goTo(index);
+        makePlayer("FIGHTER", level->startingLocation->x, level->startingLocation->y);
+        int items = 0;
+        for (int i = 0; i < 300; ++i) {
+            auto chest = std::make_shared<dv::DvChest>(3 * 32.0, 3 * 32.0);
+            level->addLootToLevel(screen.get(), chest);
+            ASSERT_TRUE(dv::DvActorHooks::bustChest(screen.get(), chest));
+            const auto dropped = std::dynamic_pointer_cast<dv::DvItem>(level->loots.back());
+            level->removeLootFromLevel(screen.get(), dropped);
+            if (dropped->isPotion()) continue;
+            ++items;
+            const auto row = data::Resources::getStatsFile("items.txt")->getEntry("ID", dropped->id);
+            const int lo = row->getField("LevelMin").asInt(), hi = row->getField("LevelMax").asInt();
+            EXPECT_TRUE((lo <= index + 1 && index + 1 <= hi) || (lo <= index + 2 && index + 2 <= hi))
+                << dropped->id;
+        }
+        EXPECT_GT(items, 150);
+    }
+}
+
 TEST_F(DvLevelTest, MusicChangesOnlyAtFloorsZeroFourAndSeven) {
     const std::vector<std::pair<int, std::string>> steps = {{0, "dv.MainThemeOne"}, {1, "dv.MainThemeOne"},
                                                             {3, "dv.MainThemeOne"}, {4, "dv.MainThemeTwo"},
