@@ -65,6 +65,28 @@ struct Message {
     }
 }
 
+// What a child has said so far: the last save it finished, and the one it
+// was writing after that, if any.
+struct Heard {
+    bool finished = false, inFlight = false;
+    uint64_t finishedDigest = 0, writingDigest = 0;
+    uint32_t lastWritten = 0;
+    // Takes a message; a later save's time goes into the measured interval
+    // (a child's first save writes what the store already holds).
+    void take(const Message& m, double& interval) {
+        if (m.kind == Message::Writing) {
+            writingDigest = m.digest;
+            inFlight = true;
+            return;
+        }
+        finishedDigest = m.digest;
+        finished = true;
+        inFlight = false;
+        lastWritten = m.number;
+        if (m.number > 0) interval = 0.7 * interval + 0.3 * m.seconds;
+    }
+};
+
 bool readMessage(int in, Message& m) {
     return read(in, &m, sizeof m) == static_cast<ssize_t>(sizeof m);
 }
@@ -130,23 +152,11 @@ CrashFigures crash(const std::string& folder, int kills, unsigned seed) {
         }
         close(pipes[1]);
         // The kill comes only once a first whole save is stored.
+        Heard heard;
         Message m{};
-        uint64_t finished = 0, writing = 0;
-        bool haveFinished = false, inFlight = false;
-        uint32_t lastWritten = 0;
-        while (readMessage(pipes[0], m)) {
-            if (m.kind == Message::Writing) {
-                writing = m.digest;
-                inFlight = true;
-            } else {
-                finished = m.digest;
-                haveFinished = true;
-                inFlight = false;
-                lastWritten = m.number;
-                break;
-            }
-        }
-        if (!haveFinished) {
+        while (!heard.finished && readMessage(pipes[0], m))
+            heard.take(m, interval);
+        if (!heard.finished) {
             int status = 0;
             waitpid(pid, &status, 0);
             close(pipes[0]);
@@ -159,22 +169,11 @@ CrashFigures crash(const std::string& folder, int kills, unsigned seed) {
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
-        while (readMessage(pipes[0], m)) {
-            if (m.kind == Message::Writing) {
-                writing = m.digest;
-                inFlight = true;
-            } else {
-                finished = m.digest;
-                inFlight = false;
-                lastWritten = m.number;
-                // The first save of a child writes what the store already
-                // holds; the later ones are the measure.
-                if (m.number > 0) interval = 0.7 * interval + 0.3 * m.seconds;
-            }
-        }
+        while (readMessage(pipes[0], m))
+            heard.take(m, interval);
         close(pipes[0]);
         ++figures.kills;
-        figures.saves += static_cast<int>(lastWritten) + 1;
+        figures.saves += static_cast<int>(heard.lastWritten) + 1;
         if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
             figures.failure = "the child ended by itself (status " + std::to_string(status) + ")";
             return figures;
@@ -187,9 +186,9 @@ CrashFigures crash(const std::string& folder, int kills, unsigned seed) {
             return figures;
         }
         const uint64_t digest = stored->digest();
-        if (digest == finished) {
+        if (digest == heard.finishedDigest) {
             ++figures.previous;
-        } else if (inFlight && digest == writing) {
+        } else if (heard.inFlight && digest == heard.writingDigest) {
             ++figures.next;
         } else {
             figures.failure = "after kill " + std::to_string(k + 1) +
