@@ -20,13 +20,10 @@
 #include "assets/sheets/SpriteSpells.h"
 #include "assets/sheets/UiBeltVertical.h"
 #include "assets/sound/SoundCatalogue.h"
+#include "astar/AStar.h"
 #include "data/Resources.h"
 #include "data/Statics.h"
-#include "dv/DvActorHooks.h"
-#include "dv/DvItemHooks.h"
 #include "dv/DvLevel.h"
-#include "dv/DvSpellFactory.h"
-#include "dv/GameHooks.h"
 #include "dv/SpriteDecorations.h"
 #include "dv/SpriteTiles.h"
 #include "mirel/GraphicCache.h"
@@ -108,13 +105,11 @@ void App::staticDefaults() {
 
 void App::resetStatics() {
     SpriteTiles::resetStatics();
-    // The floors' tile sheet fills the tile lists when it is made: both go.
+    // The floors' sheet fills the tile lists of Resources when it is made,
+    // so it goes with them.
     DvLevel::tiles.reset();
-    GameHooks::reset();
-    DvActorHooks::reset();
-    DvItemHooks::reset();
-    DvSpellFactory::remainingSpells.clear();
     SpriteDecorations::instance.reset();
+    AStar::c_searchIndex = 0;
     data::resetStatics();
     // The engine's and the platform's run again here; they are idempotent.
     resetAssetStatics();

@@ -219,15 +219,19 @@ std::shared_ptr<Actor> DvActor::getClosestEnemy(const mirel::MrlPoint* from, boo
             bestDistance = manhattan(here, *hero->getTilePos()) - 2;
         }
     }
-    // Nothing in the walk changes the list: no copy of it is needed.
+    // Nothing in the walk changes the list: no copy of it is needed. The
+    // distance is known without the cast to a creature, which is dear, so
+    // those too far or too near are passed over first.
     for (const auto& entry : level->mobs) {
-        const auto* other = dynamic_cast<const DvActor*>(entry.get());
-        if (!other || other == this || !other->getTilePos()) continue;
-        if (!canAttackOther(*other) || other->hasEffect(DvSpecialEffectValue::INVISIBLE)) continue;
-        if (visibleOnly && !other->visible) continue;
-        const mirel::MrlPoint at = *other->getTilePos();
+        const auto tile = entry ? entry->getTilePos() : nullptr;
+        if (!tile) continue;
+        const mirel::MrlPoint at = *tile;
         const double d = manhattan(here, at);
         if (d >= bestDistance || d < minDistance) continue;
+        const auto* other = dynamic_cast<const DvActor*>(entry.get());
+        if (!other || other == this) continue;
+        if (!canAttackOther(*other) || other->hasEffect(DvSpecialEffectValue::INVISIBLE)) continue;
+        if (visibleOnly && !other->visible) continue;
         if (d == minDistance && point) {
             // Enemies at the cursor's distance up to the one under it have
             // had their turn; the ones after it in the list may follow.

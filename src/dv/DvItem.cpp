@@ -34,9 +34,8 @@ DvItem::DvItem(double px, double py, std::string itemId, const std::string& spri
     const int size = data::Configuration::tileSize;
     const double zoom = data::Configuration::zoom;
     if (size > 0) {
-        // Items only read their pixels: a floor's dozens share one sheet.
-        loadSharedGraphic(spellSheet ? SpriteSpells::imageClass() : SpriteItems::imageClass(), true, size,
-                          size, zoom, zoom);
+        loadGraphic(spellSheet ? SpriteSpells::imageClass() : SpriteItems::imageClass(), true, false, size,
+                    size, false, zoom, zoom);
         addAnimation("idle", {spellSheet ? sheetFrame<SpriteSpells>(spriteIndex)
                                          : sheetFrame<SpriteItems>(spriteIndex)});
         play("idle");

@@ -47,7 +47,7 @@ DvMob::DvMob(double px, double py, std::string type, bool heroSheet)
         const double zoom = data::Configuration::zoom;
         const mirel::MrlImageClass& sheet =
             heroSheet ? SpritePlayer::imageClass() : SpriteMonsters::imageClass();
-        loadSharedGraphic(sheet, true, size, size, zoom, zoom);
+        loadGraphic(sheet, true, false, size, size, false, zoom, zoom);
         averageColor = sheetColour(sheet.name, getPixels());
         int frame;
         if (heroSheet) {

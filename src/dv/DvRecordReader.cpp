@@ -5,8 +5,9 @@
 namespace dv {
 
 int32_t DvRecordReader::readInt(data::io::SaveGameIO& io, const std::string& what) {
-    (void)what;
-    return io.readInt();
+    const int32_t value = io.readInt();
+    if (io.readPastEnd()) throw DvSaveError("The save ends before the " + what + ".");
+    return value;
 }
 
 int32_t DvRecordReader::readInt(data::io::SaveGameIO& io, const std::string& what, int32_t min, int32_t max) {

@@ -131,6 +131,7 @@ std::optional<std::string> DvSaveCheck::check(data::io::SaveGameIO& io) {
         checkItems(io, cells);
         checkMobs(io, cells);
         checkHero(io, cells);
+        if (io.readPastEnd()) throw DvSaveError("The save ends inside one of its records.");
         return std::nullopt;
     } catch (const std::exception& e) {
         return std::string(e.what());

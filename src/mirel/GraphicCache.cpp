@@ -105,12 +105,6 @@ platform::BitmapPtr GraphicCache::addBitmap(const MrlImageClass& image, bool rev
     return picture;
 }
 
-platform::BitmapPtr GraphicCache::sharedBitmap(const MrlImageClass& image, double scaleX, double scaleY) {
-    const std::string text = classText(image, scaleX, scaleY) + "#shared";
-    if (!filed(text)) cache[text] = addBitmap(image, false, false, nullptr, scaleX, scaleY);
-    return cache[text];
-}
-
 platform::BitmapPtr GraphicCache::createBitmap(int width, int height, uint32_t colour, bool unique,
                                                const DvGraphicKey* key, bool store) {
     if (!key) {

@@ -29,10 +29,6 @@ public:
     static platform::BitmapPtr addBitmap(const MrlImageClass& image, bool reverse = false,
                                          bool unique = false, const DvGraphicKey* key = nullptr,
                                          double scaleX = 1, double scaleY = 1);
-    // The picture of an image class built once and handed to every caller:
-    // for sprites that only read their pixels (map objects made by the
-    // dozen), never for one that stamps into them.
-    static platform::BitmapPtr sharedBitmap(const MrlImageClass& image, double scaleX = 1, double scaleY = 1);
     // colour is 0xAARRGGBB; the caller never receives a bitmap an earlier caller holds.
     static platform::BitmapPtr createBitmap(int width, int height, uint32_t colour, bool unique = false,
                                             const DvGraphicKey* key = nullptr, bool store = true);

@@ -33,19 +33,6 @@ MrlSprite& MrlSprite::loadGraphic(const MrlImageClass& image, bool animated, boo
     w = static_cast<int>(w * scaleX);
     h = static_cast<int>(h * scaleY);
     _pixels = GraphicCache::addBitmap(image, reverse, unique, nullptr, scaleX, scaleY);
-    return sizeFrames(reverse, animated, w, h);
-}
-
-MrlSprite& MrlSprite::loadSharedGraphic(const MrlImageClass& image, bool animated, int w, int h,
-                                        double scaleX, double scaleY) {
-    _bakedRotation = 0;
-    w = static_cast<int>(w * scaleX);
-    h = static_cast<int>(h * scaleY);
-    _pixels = GraphicCache::sharedBitmap(image, scaleX, scaleY);
-    return sizeFrames(false, animated, w, h);
-}
-
-MrlSprite& MrlSprite::sizeFrames(bool reverse, bool animated, int w, int h) {
     _flipped = reverse ? _pixels->width() / 2 : 0;
     if (w == 0) {
         if (animated)

@@ -65,10 +65,6 @@ public:
     MrlSprite& loadGraphic(const MrlImageClass& image, bool animated = false, bool reverse = false,
                            int width = 0, int height = 0, bool unique = false, double scaleX = 1,
                            double scaleY = 1);
-    // loadGraphic over the image's one shared picture (GraphicCache::sharedBitmap):
-    // for sprites that never write their pixels.
-    MrlSprite& loadSharedGraphic(const MrlImageClass& image, bool animated = false, int width = 0,
-                                 int height = 0, double scaleX = 1, double scaleY = 1);
     MrlSprite& loadCachedGraphic(const DvGraphicKey& key, bool animated = false);
     MrlSprite& loadSuppliedGraphic(const platform::BitmapPtr& bitmap, bool animated = false);
     platform::BitmapPtr setPixels(const platform::BitmapPtr& bitmap);
@@ -138,8 +134,6 @@ public:
     void dragMove();
 
 private:
-    // Frame size and mirror of freshly loaded pixels.
-    MrlSprite& sizeFrames(bool reverse, bool animated, int w, int h);
     // Follows the pointer while this sprite holds the drag slot.
     void updateDrag();
     void clearDrag();

@@ -21,6 +21,8 @@ public:
         _value = value;
         return *this;
     }
+    MrlZIndex& operator+=(int32_t step) { return *this = _value + step; }
+    MrlZIndex& operator-=(int32_t step) { return *this = _value - step; }
     operator int32_t() const { return _value; }
 
     // How many times a grouped object's value has changed in this run.

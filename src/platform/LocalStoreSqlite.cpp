@@ -17,10 +17,11 @@ namespace {
 
 // Every opener of the store in a run retries a failed open; each message
 // still reaches stderr once per run.
+std::mutex sayLock;
+std::set<std::string> said;
+
 void say(const std::string& text) {
-    static std::mutex lock;
-    static std::set<std::string> said;
-    std::lock_guard<std::mutex> hold(lock);
+    std::lock_guard<std::mutex> hold(sayLock);
     if (said.insert(text).second) std::fprintf(stderr, "local store: %s\n", text.c_str());
 }
 
@@ -78,6 +79,11 @@ struct Statement {
 };
 
 } // namespace
+
+void LocalStoreSqlite::resetStatics() {
+    std::lock_guard<std::mutex> hold(sayLock);
+    said.clear();
+}
 
 std::string LocalStoreSqlite::defaultPath() {
     char* dir = SDL_GetPrefPath("", "duvessa");

@@ -20,6 +20,9 @@ public:
     // "store.sqlite" in the user's data folder for the game ($XDG_DATA_HOME/duvessa/),
     // created if need be; empty when there is none.
     static std::string defaultPath();
+    // Forgets which messages this run has said, so each is said again once
+    // (test fixtures: a reset run stands for a new run).
+    static void resetStatics();
 
     ~LocalStoreSqlite() override;
     LocalStoreSqlite(const LocalStoreSqlite&) = delete;

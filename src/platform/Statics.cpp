@@ -4,6 +4,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Host.h"
 #include "platform/LocalStore.h"
+#include "platform/LocalStoreSqlite.h"
 #include "platform/Tweener.h"
 
 namespace platform {
@@ -12,6 +13,7 @@ void resetStatics() {
     Tweener::shared().reset(0);
     Audio::close();
     LocalStore::install(nullptr);
+    LocalStoreSqlite::resetStatics();
     setRenderQuality(Quality::HIGH);
     Host::resetStatics();
 }

@@ -478,7 +478,14 @@ TEST_F(DvItemTest, BadItemRecordsAreRefusedAndPutNothingOnTheLevel) {
     cut.strings.resize(1);
     cut.startLoad();
     cut.seekToBlock("Item");
-    EXPECT_THROW(DvItem::loadItem(cut, true), dv::DvSaveError) << "a record cut short";
+    EXPECT_THROW(DvItem::loadItem(cut, true), dv::DvSaveError) << "a record cut short in its texts";
+    MemorySaveIO cutInts;
+    ItemRecord().write(cutInts);
+    cutInts.ints.pop_back();
+    cutInts.startLoad();
+    cutInts.seekToBlock("Item");
+    EXPECT_THROW(DvItem::loadItem(cutInts, true), dv::DvSaveError) << "a record cut short in its numbers";
+    EXPECT_TRUE(level->loots.empty());
 }
 
 } // namespace

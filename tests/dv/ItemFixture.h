@@ -2,6 +2,7 @@
 
 #include "dv/CreatureFixture.h"
 #include "dv/DvBag.h"
+#include "dv/DvGame.h"
 #include "dv/DvItemHooks.h"
 #include "dv/DvItemRules.h"
 #include "dv/DvLootFactory.h"
@@ -38,20 +39,6 @@ protected:
         CreatureTest::TearDown();
     }
 
-    // The hero's slots in the inventory's order: 5 potion, 5 spell, the six
-    // clothing slots, 9 backpack.
-    static void addHeroSlots(dv::DvBag& bag) {
-        using S = dv::DvEquipSlot;
-        for (int i = 0; i < 5; ++i)
-            bag.addSlot(nullptr, &S::POTION);
-        for (int i = 0; i < 5; ++i)
-            bag.addSlot(nullptr, &S::SPELL);
-        for (const S* type : {&S::SHOES, &S::GLOVES, &S::ARMOR, &S::JEWELRY, &S::WEAPON, &S::HAT})
-            bag.addSlot(nullptr, type);
-        for (int i = 0; i < 9; ++i)
-            bag.addSlot(nullptr, nullptr);
-    }
-
     // The registered hero of a class on the tile, with the hero's slots and,
     // when asked, the class's starting kit.
     std::shared_ptr<dv::DvPlayer> makePlayer(const std::string& classId, int tx = 5, int ty = 5,
@@ -60,7 +47,7 @@ protected:
         player->setTilePos(tx, ty);
         data::Registery::player = player;
         screen->add(player);
-        addHeroSlots(*player->bag);
+        dv::DvGame::addHeroSlots(*player);
         if (kit)
             for (const std::string& id : dv::DvPlayer::startingKit(classId))
                 player->give(id);

@@ -60,6 +60,7 @@ public:
         const size_t end = next < blockInts.size() ? blockInts[next] : ints.size();
         return end > intAt ? static_cast<int>(end - intAt) : 0;
     }
+    bool readPastEnd() const override { return pastEnd; }
     bool hasSave() override { return !ints.empty() || !strings.empty() || !blockNames.empty(); }
     bool clearSave() override {
         *this = MemorySaveIO();
