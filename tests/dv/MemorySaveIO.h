@@ -54,7 +54,6 @@ public:
         pastEnd = true;
         return std::nullopt;
     }
-    bool readPastEnd() const override { return pastEnd; }
     int intsBeforeNextBlock() override {
         const size_t next = static_cast<size_t>(block + 1);
         const size_t end = next < blockInts.size() ? blockInts[next] : ints.size();
