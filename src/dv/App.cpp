@@ -21,11 +21,22 @@
 #include "assets/sheets/UiBeltVertical.h"
 #include "assets/sound/SoundCatalogue.h"
 #include "astar/AStar.h"
+#include "data/Configuration.h"
 #include "data/Resources.h"
 #include "data/Statics.h"
+#include "data/StatsFileEmbed.h"
+#include "dv/DvActorHooks.h"
+#include "dv/DvItem.h"
+#include "dv/DvItemHooks.h"
+#include "dv/DvItemRules.h"
 #include "dv/DvLevel.h"
+#include "dv/GameHooks.h"
 #include "dv/SpriteDecorations.h"
 #include "dv/SpriteTiles.h"
+#include "dv/states/GameState.h"
+#include "dv/states/HelpState.h"
+#include "dv/ui/DvTextScroller.h"
+#include "dv/ui/GameUI.h"
 #include "mirel/GraphicCache.h"
 #include "mirel/MrlBootScene.h"
 #include "mirel/MrlUtil.h"
@@ -55,13 +66,52 @@ App::App(platform::Host& host) : App(host, Options()) {}
 
 App::App(platform::Host& host, Options options) : mirel::MrlApp(host, setupOf(std::move(options))) {}
 
+namespace {
+
+// The engine's root with the game's focus hook: losing the focus stops the
+// play screen's hero from acting on input still held.
+class GameRoot : public mirel::MrlGame {
+public:
+    using MrlGame::MrlGame;
+
+protected:
+    bool stopPlayerActing(mirel::MrlState& current) override {
+        auto* play = dynamic_cast<GameState*>(&current);
+        if (!play) return false;
+        play->stopActing();
+        return true;
+    }
+};
+
+} // namespace
+
 mirel::MrlRootMaker App::rootWith(mirel::MrlStateClass firstScreen, std::string fontName) {
     if (fontName.empty()) fontName = FontDungeon::instance()->fontName();
-    return mirel::MrlApp::rootWith(std::move(firstScreen), std::move(fontName));
+    return [first = std::move(firstScreen), font = std::move(fontName)](platform::Host& host) {
+        platform::Stage& stage = host.stage();
+        return std::static_pointer_cast<mirel::MrlGame>(std::make_shared<GameRoot>(
+            stage.stageWidth(), stage.stageHeight(), first, 1, font, host.stagePtr()));
+    };
 }
 
 mirel::MrlRootMaker App::programRoot() {
-    return rootWith([] { return std::make_shared<mirel::MrlBootScene>(); });
+    mirel::MrlRootMaker root = rootWith([] { return std::make_shared<GameState>(); });
+    return [root](platform::Host& host) {
+        gameSetup(host);
+        return root(host);
+    };
+}
+
+void App::gameSetup(platform::Host& host) {
+    data::Configuration::app_width = host.stage().stageWidth();
+    data::Configuration::app_height = host.stage().stageHeight();
+    if (data::Resources::statsFiles.empty()) data::StatsFileEmbed::loadEmbeddedFiles();
+    data::Configuration::tileSize = 16;
+    data::Configuration::zoom = 2;
+    mirel::MrlState::musicOn = true;
+    mirel::MrlState::sfxOn = true;
+    DvItemRules::install();
+    GameState::installHooks();
 }
 
 // The tweening facility's defaults, the first step, are the engine's
@@ -104,6 +154,14 @@ void App::staticDefaults() {
 }
 
 void App::resetStatics() {
+    GameState::resetStatics();
+    HelpState::resetStatics();
+    GameUI::resetStatics();
+    DvTextScroller::resetStatics();
+    DvItem::resetStatics();
+    GameHooks::reset();
+    DvItemHooks::reset();
+    DvActorHooks::reset();
     SpriteTiles::resetStatics();
     // The floors' sheet fills the tile lists of Resources when it is made,
     // so it goes with them.

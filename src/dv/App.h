@@ -33,7 +33,13 @@ public:
     // The engine's root on this first screen, with the display font as the
     // default text font unless another is named.
     static mirel::MrlRootMaker rootWith(mirel::MrlStateClass firstScreen, std::string fontName = "");
+    // The program's root: until the title menu exists, the play screen
+    // with a new game, after the game's own set-up (gameSetup).
     static mirel::MrlRootMaker programRoot();
+    // What the application class does before the engine's root is made,
+    // until it is built: the stage size, the tables, tile size and zoom,
+    // the audio switches, and the game's calls between its parts.
+    static void gameSetup(platform::Host& host);
 
     // The static defaults the screens need, in their order. Runs once per
     // run, inside the constructor; public for the tests of its order.

@@ -120,6 +120,7 @@ void DvActor::runDodge(int direction) {
 void DvActor::moveToPixel(mirel::MrlState* screen, double px, double py) {
     (void)screen;
     isMoving = true;
+    moveGoal = mirel::MrlPoint(px, py);
     bobCounter = 0;
     std::weak_ptr<mirel::MrlObject> weak = weak_from_this();
     platform::TweenTarget target = weak.lock() ? platform::TweenTarget(weak.lock())
@@ -136,6 +137,14 @@ void DvActor::moveToPixel(mirel::MrlState* screen, double px, double py) {
 
 void DvActor::moveStop() {
     isMoving = false;
+}
+
+void DvActor::finishMove() {
+    if (!isMoving) return;
+    platform::Tweener::shared().stopTweensOf(static_cast<mirel::MrlObject*>(this));
+    x = moveGoal.x;
+    y = moveGoal.y;
+    moveStop();
 }
 
 void DvActor::faceStep(double stepX) {

@@ -60,6 +60,8 @@ public:
     double moveSpeed = 0.15;
     double visionRadius = 4.77;
     bool isMoving = false;
+    // Where the running step animation ends.
+    mirel::MrlPoint moveGoal;
     bool justAttacked = false;
     bool isGhost = false;
     bool isDodging = false;
@@ -103,6 +105,9 @@ public:
     void runDodge(int direction);
     void moveToPixel(mirel::MrlState* screen, double px, double py) override;
     void moveStop() override;
+    // Ends a running step animation as its completion would: on the goal
+    // pixel, no longer moving (before every tween stops).
+    void finishMove();
     bool actInDirection(mirel::MrlState* screen, const mirel::MrlPoint& direction) override;
     virtual bool canAttackOther(const DvActor& other) const;
     std::shared_ptr<Actor> getClosestEnemy(const mirel::MrlPoint* from, bool visibleOnly) override;

@@ -105,6 +105,16 @@ public:
     void doPickupEffect();
     void pickupTweenUpdate(const std::vector<double>& values);
     void pickupTweenOnComplete();
+    // Ends a running pick-up animation as its completion would: back in
+    // place and off the screen.
+    void finishPickup();
+    // Every running pick-up animation ended so (before every tween stops).
+    static void finishPickups();
+    // Back to the start-up values of the statics (test fixtures).
+    static void resetStatics() { _pickups.clear(); }
+    // Ends a use whose landing will never come (its projectile stopped):
+    // the item is ready again once charged.
+    void cancelUse();
 
     // The buff of a statistic, 0 when missing.
     int getBuff(const std::string& statistic) const;
@@ -146,6 +156,9 @@ private:
     // change of floor (its projectile stopped with every tween) is over.
     std::weak_ptr<Level> _activeOn;
     bool _activeOnLevel = false;
+    bool _pickingUp = false;
+    // The items whose pick-up animation runs.
+    static inline std::vector<std::weak_ptr<DvItem>> _pickups;
 };
 
 using DvItemPtr = std::shared_ptr<DvItem>;

@@ -255,6 +255,9 @@ void DvItem::doPickupEffect() {
     oldX = x;
     oldY = y;
     std::weak_ptr<DvItem> weak = self();
+    _pickingUp = true;
+    std::erase_if(_pickups, [](const std::weak_ptr<DvItem>& w) { return w.expired(); });
+    _pickups.push_back(weak);
     platform::Tweener::shared().tweenValues(
         weak, "pickup", 1, {x, y, 1}, {x, y - 48, 0},
         [weak](const std::vector<double>& values) {
@@ -273,9 +276,29 @@ void DvItem::pickupTweenUpdate(const std::vector<double>& values) {
 }
 
 void DvItem::pickupTweenOnComplete() {
+    _pickingUp = false;
     x = oldX;
     y = oldY;
     if (mirel::MrlState* screen = mirel::MrlGraphics::getState()) screen->remove(self());
+}
+
+void DvItem::finishPickup() {
+    if (!_pickingUp) return;
+    platform::Tweener::shared().stopValueTween(this, "pickup");
+    setAlpha(0);
+    pickupTweenOnComplete();
+}
+
+void DvItem::finishPickups() {
+    const auto running = std::move(_pickups);
+    _pickups.clear();
+    for (const auto& weak : running)
+        if (auto item = weak.lock()) item->finishPickup();
+}
+
+void DvItem::cancelUse() {
+    isActive = false;
+    _activeOnLevel = false;
 }
 
 } // namespace dv

@@ -32,6 +32,7 @@ void DvWorld::addOnNewLevel(std::function<void()> callback) {
 
 void DvWorld::goToLevel(int floorIndex, bool music, bool populate) {
     if (currentLevel) {
+        if (GameHooks::beforeFloorChange) GameHooks::beforeFloorChange();
         if (GameHooks::removePopups) GameHooks::removePopups(*currentLevel);
         if (mirel::MrlState* screen = mirel::MrlGraphics::getState()) screen->remove(currentLevel);
         currentLevel->destroy();
@@ -58,7 +59,11 @@ void DvWorld::goToNextLevel() {
     mirel::MrlState* screen = mirel::MrlGraphics::getState();
     if (screen) screen->add(level);
     level->updateFieldOfView(screen);
-    platform::Tweener::shared().delayedCall(0.2, [] { data::SaveSystem::save(); });
+    // Asked again when it is due: the hero may be dying by then, the
+    // ending begun or the save cleared.
+    platform::Tweener::shared().delayedCall(0.2, [] {
+        if (!GameHooks::mayAutosave || GameHooks::mayAutosave()) data::SaveSystem::save();
+    });
 }
 
 void DvWorld::destroy() {

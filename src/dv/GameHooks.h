@@ -34,6 +34,12 @@ public:
     // The play screen's boss ending, started when the last floor is cleared.
     static std::function<void()> startBossAnim;
 
+    // Runs before the floor in play is destroyed, which stops every tween:
+    // ends what would be cut half-way.
+    static std::function<void()> beforeFloorChange;
+    // Whether the save after the stairs may be written; empty: it may.
+    static std::function<bool()> mayAutosave;
+
     // Empties every hook (test fixtures).
     static void reset();
 };

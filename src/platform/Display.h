@@ -4,6 +4,8 @@
 #include "platform/Event.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -71,6 +73,14 @@ public:
     bool cursorVisible = true;
     // Set by the host from the window; true while fullscreen.
     bool fullScreen = false;
+    // What the program asks of the window: "normal" or
+    // "fullScreenInteractive" (the window host applies it after each
+    // frame), with the part of the stage to show in full screen.
+    std::string displayState = "normal";
+    std::optional<IntRect> fullScreenSourceRect;
+    // The runtime's default context menu switch; none where the runtime
+    // has no such menu (every host here).
+    std::optional<bool> showDefaultContextMenu;
 
     // Renders background and tree into the stage bitmap and returns it. The
     // background is left out when the tree's first picture covers it.

@@ -250,6 +250,14 @@ int SdlHost::run() {
         }
     };
 
+    // The whole stage is shown either way (letterboxed), so the source
+    // rectangle needs nothing of the window.
+    auto applyDisplayState = [&] {
+        const bool wanted = stage.displayState == "fullScreenInteractive";
+        if (wanted != stage.fullScreen)
+            SDL_SetWindowFullscreen(im.window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    };
+
     auto present = [&] {
         Bitmap& frame = stage.renderFrame();
         SDL_UpdateTexture(im.texture, nullptr, frame.data(), frame.stride());
@@ -290,6 +298,7 @@ int SdlHost::run() {
 
         stage.fullScreen = (SDL_GetWindowFlags(im.window) & SDL_WINDOW_FULLSCREEN) != 0;
         enterFrame();
+        applyDisplayState();
         applyCursor();
         present();
     }

@@ -19,7 +19,7 @@
 #include "data/Resources.h"
 #include "dv/SpriteDecorations.h"
 #include "dv/SpriteTiles.h"
-#include "mirel/MrlBootScene.h"
+#include "dv/states/GameState.h"
 #include "mirel/MrlGraphics.h"
 #include "platform/Host.h"
 
@@ -73,7 +73,7 @@ TEST(AppTest, TheStaticDefaultsAreInPlaceBeforeTheRootIsMade) {
     dv::App app(host, std::move(options));
     ASSERT_TRUE(checked);
     app.step();
-    EXPECT_TRUE(std::dynamic_pointer_cast<mirel::MrlBootScene>(app.root().state));
+    EXPECT_TRUE(std::dynamic_pointer_cast<dv::GameState>(app.root().state));
     EXPECT_EQ(mirel::MrlGraphics::_defaultFont, dv::FontDungeon::instance()->fontName());
 }
 

@@ -1,0 +1,399 @@
+#include "dv/states/GameState.h"
+
+#include "assets/sound/DoorOpen.h"
+#include "data/Configuration.h"
+#include "data/Registery.h"
+#include "dv/DvBag.h"
+#include "dv/DvChest.h"
+#include "dv/DvItem.h"
+#include "dv/DvItemSlot.h"
+#include "dv/DvLevel.h"
+#include "dv/DvPlayer.h"
+#include "dv/DvWorld.h"
+#include "dv/SpellIterator.h"
+#include "dv/ui/bag/DvInventoryProxy.h"
+#include "mirel/MrlGame.h"
+#include "mirel/MrlGraphics.h"
+#include "mirel/MrlKeyboard.h"
+#include "mirel/MrlMouse.h"
+#include "mirel/MrlText.h"
+#include "mirel/MrlUtil.h"
+#include "mirel/SoundEffectsManager.h"
+#include "platform/Key.h"
+
+#include <cmath>
+
+namespace dv {
+
+namespace {
+
+bool isOrthogonal(const mirel::MrlPoint& d) {
+    return (d.x == 0) != (d.y == 0);
+}
+
+} // namespace
+
+void GameState::update() {
+    DvState::update();
+    if (destroyed) return;
+    if (endingAnim) {
+        if (gameUI) gameUI->hidePopups();
+        if (auto cursor = getCursor()) cursor->visible = false;
+        doEndingAnimation();
+        return;
+    }
+    if (!started || initialized < 1) return;
+    // Cleared while the hero was dying: the ending starts once the hero is
+    // back on its feet.
+    if (endingPending) {
+        if (auto player = hero(); player && !player->isDying) {
+            endingPending = false;
+            startBossAnim();
+            return;
+        }
+    }
+    if (!_updatedAfterStart) {
+        _updatedAfterStart = true;
+        if (gameUI) gameUI->updateCharges();
+    }
+    const auto player = hero();
+    const auto floor = level();
+    if (!player || !floor) return;
+    if (now() - msMoveStamp > msHideDelay && gameUI) {
+        gameUI->hidePopups();
+        if (auto tooltip = player->getPopup()) tooltip->visible = true;
+    }
+    if (player->isDying) return;
+    checkInvKeys();
+    if (GameUI::isTargeting()) return;
+    if (isPlayerActing) {
+        const auto& keys = mirel::MrlGraphics::keys;
+        if (keys && (keys->pressed(platform::key::F1) || keys->pressed(platform::key::ESCAPE))) return;
+        if (!gameUI || !gameUI->hasCurrentPanel() || !gameUI->currentPanelBlocksInput()) act();
+    }
+}
+
+void GameState::onKeyDown(platform::Event& event) {
+    DvState::onKeyDown(event);
+    const auto floor = level();
+    if (!started || endingAnim || now() < resumeActingTime) {
+        if (floor && floor->getTargetAccordingToKeyPress()) isPlayerActing = true;
+        return;
+    }
+    if (floor && now() > resumeActingTime) isPlayerActing = true;
+}
+
+void GameState::onKeyUp(platform::Event& event) {
+    DvState::onKeyUp(event);
+    mobileMoveAllowed = true;
+    if (!started || endingAnim) return;
+    const auto& keys = mirel::MrlGraphics::keys;
+    const bool help = keys && keys->justReleased(platform::key::F1);
+    const bool escape = keys && keys->justReleased(platform::key::ESCAPE);
+    if (help || escape) {
+        if (GameUI::isTargeting()) {
+            GameUI::setTargeting(nullptr);
+        } else if (help) {
+            if (gameUI) {
+                gameUI->setActive(false);
+                gameUI->pressHelp();
+            }
+        } else if (gameUI && gameUI->hasCurrentPanel()) {
+            gameUI->hideCurrentPanel();
+        } else if (gameUI) {
+            gameUI->setActive(false);
+            gameUI->pressMenu();
+        }
+    }
+    if (auto floor = level(); !floor || !floor->getTargetAccordingToKeyPress()) isPlayerActing = false;
+}
+
+void GameState::onMouseDown(platform::Event& event) {
+    updateTouchLocation(event.stageX, event.stageY);
+    if (!started || endingAnim) return;
+    if (gameUI && gameUI->hasCurrentPanel() && gameUI->currentPanelBlocksInput()) return;
+    mirel::MrlGraphics::updateInput();
+    if (GameUI::isTargeting()) return;
+    isPlayerActing = true;
+    act();
+}
+
+void GameState::onMouseUp(platform::Event& event) {
+    updateTouchLocation(event.stageX, event.stageY);
+    mobileMoveAllowed = true;
+    if (!started || endingAnim) return;
+    isPlayerActing = false;
+}
+
+void GameState::onMouseMove(platform::Event& event) {
+    updateTouchLocation(event.stageX, event.stageY);
+    msMoveStamp = now();
+    lastMouse = true;
+}
+
+void GameState::act() {
+    if (GameUI::isTargeting() || !started || endingAnim) {
+        isPlayerActing = false;
+        return;
+    }
+    const auto player = hero();
+    const auto floor = level();
+    if (!player || !floor || mirel::MrlGame::noTurnTaking || player->isDying) return;
+    if ((player->isMoving || now() < resumeActingTime) && !mobileMoveAllowed) return;
+    mobileMoveAllowed = false;
+
+    if (gameUI && gameUI->hotkeys()) {
+        isPlayerActing = false;
+        return;
+    }
+
+    const auto& keys = mirel::MrlGraphics::keys;
+    const auto& mouse = mirel::MrlGraphics::mouse;
+    std::optional<mirel::MrlPoint> direction = floor->getTargetAccordingToKeyPress();
+    bool fromKeys = false;
+    if (direction) {
+        lastMouse = false;
+        fromKeys = true;
+    } else if (!mouse || !mouse->pressed()) {
+        isPlayerActing = false;
+        return;
+    } else {
+        direction = floor->getTargetAccordingToMousePosition();
+        if (!direction) {
+            isPlayerActing = false;
+            return;
+        }
+    }
+    const mirel::MrlPoint d = *direction;
+
+    if (d.x == 0 && d.y == 0) {
+        bool fresh = false;
+        if (fromKeys) {
+            for (const auto& wait : data::Configuration::bindings.waitkeys)
+                fresh = fresh || (keys && keys->justPressed(wait));
+        } else {
+            fresh = mouse && mouse->justPressed();
+        }
+        if (!fresh) return;
+        const Tile* tile = floor->getGameTile(player->getTilePos()->x, player->getTilePos()->y);
+        if (tile && !tile->loots.empty()) {
+            auto item = std::dynamic_pointer_cast<DvItem>(tile->loots.back());
+            if (item && !std::dynamic_pointer_cast<DvChest>(item)) player->pickup(this, item);
+        } else if (tile && tile->isStairs) {
+            takeStairs();
+        }
+        isPlayerActing = false;
+        passTurn();
+        return;
+    }
+
+    bool done = false;
+    if (isOrthogonal(d) && !fromKeys) {
+        done = tryToActInDirection(d);
+        if (!done && !floor->getTargetAccordingToMousePosition(true, true))
+            done = tryToActInDirection(pickBestSlide(d));
+        if (!done) {
+            const auto minor = floor->getTargetAccordingToMousePosition(true);
+            const auto pos = player->getTilePos();
+            if (minor &&
+                !(player->lastTile && pos &&
+                  player->lastTile->intEquals(mirel::MrlPoint(pos->x + minor->x, pos->y + minor->y))))
+                done = tryToActInDirection(minor);
+        }
+    } else if (isOrthogonal(d)) {
+        if (now() >= resumeSlidingTime) {
+            done = tryToActInDirection(d);
+            if (!done) done = tryToActInDirection(pickBestSlide(d));
+        } else {
+            done = tryToActInDirection(d);
+            if (!done) {
+                isPlayerActing = true;
+                return;
+            }
+        }
+    } else {
+        done = tryToActInDirection(mirel::MrlPoint(d.x, 0));
+        if (!done) done = tryToActInDirection(mirel::MrlPoint(0, d.y));
+    }
+    isPlayerActing = done || !fromKeys;
+    if (done) passTurn(justOpenedDoor);
+}
+
+void GameState::takeStairs() {
+    GameUI::clearEffectText();
+    auto world = std::dynamic_pointer_cast<DvWorld>(data::Registery::world);
+    if (!world) return;
+    world->goToNextLevel();
+    if (auto player = hero())
+        if (auto tooltip = std::dynamic_pointer_cast<mirel::MrlText>(player->getPopup()))
+            tooltip->setText("");
+}
+
+bool GameState::tryToActInDirection(const std::optional<mirel::MrlPoint>& direction) {
+    justOpenedDoor = false;
+    Tile* tile = getPlayerTile(direction);
+    if (!tile) return false;
+    const auto player = hero();
+    const auto floor = level();
+    const mirel::MrlPoint d = *direction;
+    if (!floor->isBlockingMovement(tile->mapX, tile->mapY, false)) {
+        player->actInDirection(this, d);
+        if (player->justAttacked) {
+            resumeActingTime = now() + player->moveSpeed;
+            isPlayerActing = true;
+        } else if (isBlockingMovement(d)) {
+            resumeSlidingTime = now() + 1.75 * player->moveSpeed;
+        }
+        return true;
+    }
+    if (tile->isDoor) {
+        openDoor(*tile);
+        justOpenedDoor = true;
+        resumeActingTime = now() + 1.5 * player->moveSpeed;
+        return true;
+    }
+    return false;
+}
+
+Tile* GameState::getPlayerTile(const std::optional<mirel::MrlPoint>& offset) const {
+    const auto player = hero();
+    const auto floor = level();
+    if (!offset || !player || !floor || !player->getTilePos()) return nullptr;
+    const auto pos = player->getTilePos();
+    const int tx = static_cast<int>(pos->x + offset->x), ty = static_cast<int>(pos->y + offset->y);
+    if (tx < 0 || ty < 0 || tx >= floor->widthInTiles || ty >= floor->heightInTiles) return nullptr;
+    return floor->getGameTile(tx, ty);
+}
+
+bool GameState::isBlockingMovement(const mirel::MrlPoint& offset) const {
+    const auto player = hero();
+    const auto floor = level();
+    if (!player || !floor || !player->getTilePos()) return true;
+    const auto pos = player->getTilePos();
+    return floor->isBlockingMovement(static_cast<int>(pos->x + offset.x), static_cast<int>(pos->y + offset.y),
+                                     false);
+}
+
+bool GameState::tileBlocksPlayer(const Tile* tile) const {
+    return !tile || (tile->blocksMovement && !tile->isDoor);
+}
+
+std::optional<mirel::MrlPoint> GameState::pickBestSlide(const mirel::MrlPoint& d) {
+    const auto player = hero();
+    if (!player || !player->getTilePos()) return std::nullopt;
+    const mirel::MrlPoint here = *player->getTilePos();
+    const mirel::MrlPoint A(-d.y, -d.x), B(d.y, d.x);
+    auto blocks = [&](const mirel::MrlPoint& offset) { return tileBlocksPlayer(getPlayerTile(offset)); };
+    auto plus = [](const mirel::MrlPoint& a, const mirel::MrlPoint& b) {
+        return mirel::MrlPoint(a.x + b.x, a.y + b.y);
+    };
+    const bool backA = player->lastTile && player->lastTile->intEquals(plus(here, A));
+    const bool backB = player->lastTile && player->lastTile->intEquals(plus(here, B));
+    mirel::MrlPoint LA(0, 0), LB(0, 0), FA(0, 0), FB(0, 0);
+    bool openA = true, openB = true, foundA = false, foundB = false;
+    // One tile further sideways; the side closes at a wall, and is found
+    // where the way forward from there is open.
+    auto look = [&](const mirel::MrlPoint& side, mirel::MrlPoint& lateral, mirel::MrlPoint& forward,
+                    bool& open, bool& found) {
+        if (!open) return;
+        lateral = plus(lateral, side);
+        if (blocks(lateral)) {
+            open = false;
+            return;
+        }
+        forward = plus(lateral, d);
+        if (!blocks(forward)) found = true;
+    };
+    while ((openA || openB) && !((foundA && !backA) || (foundB && !backB))) {
+        look(A, LA, FA, openA, foundA);
+        look(B, LB, FB, openB, foundB);
+    }
+    if (backA || backB) {
+        if (openA && backB) {
+            foundA = true;
+            openB = foundB = false;
+        }
+        if (openB && backA) {
+            foundB = true;
+            openA = foundA = false;
+        }
+    }
+    if (foundA && foundB) {
+        while (openA && openB) {
+            FA = plus(FA, d);
+            FB = plus(FB, d);
+            if (blocks(FA)) openA = false;
+            if (blocks(FB)) openB = false;
+        }
+        if (openA || openB) {
+            foundA = foundA && openA;
+            foundB = foundB && openB;
+        }
+    }
+    if (foundA) return A;
+    if (foundB) return B;
+    return std::nullopt;
+}
+
+void GameState::openDoor(Tile& tile) {
+    mirel::SoundEffectsManager::play(DoorOpen::soundClass());
+    const auto floor = level();
+    if (!floor) return;
+    floor->updateTileGraphic(tile.mapX, tile.mapY, DvLevel::paletteTile(floor->index, "door_open"));
+    floor->updateWalkable(tile.mapX, tile.mapY);
+}
+
+void GameState::passTurn(bool door) {
+    mirel::MrlGame::tookATurn = true;
+    const auto player = hero();
+    const auto floor = level();
+    if (!player || !floor) return;
+    floor->updateFieldOfView(this);
+    const int life = player->getBuff("life");
+    if (player->hp + life >= 0.5 * (player->maxHp + life))
+        player->minHp =
+            mirel::MrlUtil::randomIntInRange(1, static_cast<int>(std::floor(0.25 * (player->maxHp + life))));
+    else
+        player->minHp = 0;
+    player->actionPoints = door ? 30 : 0;
+    floor->ticks(this, player);
+    // The floor may have changed or the game ended during the ticks.
+    if (destroyed || !hero() || !player->bag) return;
+    for (const auto& slot : player->bag->slots) {
+        if (!slot->isPassive() || !slot->item) continue;
+        const auto& item = slot->item;
+        if (item->isSpell() && item->statPoints > 0) {
+            item->statPoints = 0;
+            if (item->inventoryProxy) item->inventoryProxy->updateCharge();
+        }
+    }
+    if (auto current = level()) current->tryToSpawnEncouragingMonster();
+    if (gameUI) {
+        gameUI->updateCharges();
+        if (gameUI->mapPanelCurrent()) gameUI->updateMapPanel();
+    }
+}
+
+void GameState::checkInvKeys() {
+    const auto& keys = mirel::MrlGraphics::keys;
+    if (!keys || !gameUI) return;
+    if (keys->justPressed(platform::key::M))
+        gameUI->showMapDlg();
+    else if (keys->justPressed(platform::key::I))
+        gameUI->showInvDlg();
+    else if (keys->justPressed(platform::key::C))
+        gameUI->showCharDlg();
+}
+
+bool GameState::justPressedTargetingKey() const {
+    const auto& keys = mirel::MrlGraphics::keys;
+    if (!keys) return false;
+    for (const auto& compass : data::Configuration::bindings.compasses)
+        for (const auto& key : compass)
+            if (keys->justPressed(key)) return true;
+    for (const auto& wait : data::Configuration::bindings.waitkeys)
+        if (keys->justPressed(wait)) return true;
+    return false;
+}
+
+} // namespace dv

@@ -1,0 +1,285 @@
+// How a running game ends, is left and resumed: the save after the stairs,
+// casts and animations cut by a floor change or the screen's end, screen
+// switches from callbacks, and the boss ending.
+#include "dv/GameDriver.h"
+#include "dv/MemorySaveIO.h"
+
+#include "data/SaveSystem.h"
+#include "dv/DvItemSlot.h"
+#include "dv/DvSpellFactory.h"
+#include "dv/states/HelpState.h"
+#include "mirel/MrlFade.h"
+
+#include <gtest/gtest.h>
+
+namespace k = platform::key;
+using gamedriver::FloorPlan;
+using gamedriver::GameDriver;
+using mirel::MrlPoint;
+
+namespace {
+
+// The start with the stairs two tiles east.
+const FloorPlan STAIRS{{
+    "#######",
+    "#.....#",
+    "#.@.>.#",
+    "#.....#",
+    "#######",
+}};
+
+bool hasSave() {
+    auto io = data::SaveSystem::getLoadIO();
+    return io && io->hasSave();
+}
+
+// A screen pushed over the play screen, as the in-game menu is.
+class CoveringScreen : public dv::DvState {};
+
+void toStairs(GameDriver& game) {
+    game.walk(k::D, 2);
+    ASSERT_TRUE(game.heroTile().intEquals(MrlPoint(4, 2)));
+}
+
+std::pair<std::vector<int32_t>, std::vector<std::string>> records(GameDriver& game) {
+    MemorySaveIO io;
+    io.startWrite();
+    game.level()->save(io);
+    game.hero()->save(io);
+    return {io.ints, io.strings};
+}
+
+} // namespace
+
+TEST(GameStateEndsTest, TheSaveAfterTheStairsIsSkippedWhenTheGameCannotBeResumed) {
+    const struct {
+        const char* when;
+        std::function<void(GameDriver&)> meanwhile;
+        bool saved;
+    } cases[] = {
+        {"nothing happens", [](GameDriver&) {}, true},
+        {"the hero is dying", [](GameDriver& g) { g.hero()->isDying = true; }, false},
+        {"the ending has begun", [](GameDriver& g) { g.play()->startBossAnim(); }, false},
+        {"the hero died for good",
+         [](GameDriver& g) {
+             g.hero()->lives = 0;
+             g.hero()->isGhost = false;
+             g.hero()->doDeathEffect(1);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        GameDriver game(&STAIRS);
+        game.newGame();
+        data::SaveSystem::getLoadIO()->clearSave();
+        toStairs(game);
+        game.tapKey(k::SPACE);
+        ASSERT_EQ(game.level()->index, 1) << c.when;
+        c.meanwhile(game);
+        game.stepSeconds(0.3);
+        EXPECT_EQ(hasSave(), c.saved) << c.when;
+    }
+}
+
+TEST(GameStateEndsTest, AResumedGameEqualsTheSavedOne) {
+    GameDriver game(nullptr, 77);
+    game.newGame("THIEF");
+    game.screenshot("new_game_generated_floor");
+    // A few turns on a generated floor, then the save.
+    for (const auto* key : {&k::PERIOD, &k::PERIOD, &k::PERIOD}) {
+        game.tapKey(*key);
+        game.settle();
+    }
+    ASSERT_TRUE(data::SaveSystem::save());
+    const auto saved = records(game);
+    const MrlPoint tile = game.heroTile();
+
+    game.resumeGame();
+    EXPECT_FALSE(dv::GameState::loadingGame);
+    EXPECT_EQ(game.hero()->playerClassID, "THIEF");
+    EXPECT_TRUE(game.heroTile().intEquals(tile));
+    EXPECT_FALSE(game.play()->scroller);
+    const auto loaded = records(game);
+    EXPECT_EQ(loaded.first, saved.first);
+    EXPECT_EQ(loaded.second, saved.second);
+}
+
+TEST(GameStateEndsTest, TheStairsSettleACastInFlight) {
+    GameDriver game(&STAIRS);
+    game.newGame("WIZARD");
+    game.walk(k::D, 1);
+    // A monster's lethal cast at the hero: the hero is a ghost until the
+    // projectile lands.
+    auto caster = game.addMonster(1, 1);
+    auto spell = dv::DvSpellFactory::newSpell(-1, -1, "FIREBALL");
+    game.hero()->hp = 1;
+    spell->activate(caster, game.hero(), std::nullopt);
+    ASSERT_TRUE(game.hero()->isGhost);
+    ASSERT_TRUE(spell->isActive);
+    ASSERT_EQ(dv::GameUI::getInstance()->projectilesInFlight(), 1u);
+
+    // Onto the stairs and down before it lands.
+    game.tapKey(k::D);
+    game.play()->mobileMoveAllowed = true;
+    game.tapKey(k::SPACE);
+    ASSERT_EQ(game.level()->index, 1);
+    EXPECT_FALSE(spell->isActive);
+    EXPECT_FALSE(game.hero()->isGhost);
+    game.stepSeconds(1);
+    EXPECT_EQ(game.hero()->hp, 1);
+    EXPECT_FALSE(game.hero()->isDying);
+}
+
+TEST(GameStateEndsTest, AStepOrPickUpCutByTheStairsEndsInItsFinalPlace) {
+    GameDriver game(&STAIRS);
+    game.newGame();
+    game.walk(k::D, 1);
+    auto potion = game.addItem(4, 2, "RED_POTION");
+    // The step onto the stairs, then at once a press on the hero's tile
+    // (picks up) and another (the stairs), all during the step's animation.
+    game.keyDown(k::D);
+    game.step();
+    game.keyUp(k::D);
+    ASSERT_TRUE(game.hero()->isMoving);
+    game.tapKey(k::SPACE);
+    ASSERT_TRUE(game.level()->getGameTile(4, 2)->loots.empty());
+    game.step();
+    ASSERT_TRUE(game.hero()->isMoving);
+    game.tapKey(k::SPACE);
+    ASSERT_EQ(game.level()->index, 1);
+
+    EXPECT_FALSE(game.hero()->isMoving);
+    const MrlPoint start = game.level()->getPixelPositionOfTile(2, 2);
+    EXPECT_EQ(game.hero()->x, start.x);
+    EXPECT_EQ(game.hero()->y, start.y);
+    EXPECT_FALSE(game.play()->defaultGroup->has(potion));
+    EXPECT_EQ(potion->x, potion->oldX);
+    EXPECT_EQ(potion->y, potion->oldY);
+    // Not stuck: a held key steps again.
+    game.walk(k::D, 1);
+    EXPECT_TRUE(game.heroTile().intEquals(MrlPoint(3, 2)));
+}
+
+TEST(GameStateEndsTest, TheStoryLetsGoOfItsStageListenersHoweverItEnds) {
+    auto stage = [] { return mirel::MrlGraphics::getStage(); };
+    const struct {
+        const char* how;
+        std::function<void(GameDriver&)> end;
+    } cases[] = {
+        {"completed", [](GameDriver& g) { g.newGame(); }},
+        {"the screen replaced before the story rose",
+         [](GameDriver& g) {
+             g.step(3);
+             mirel::MrlGraphics::setState(std::make_shared<CoveringScreen>());
+             g.step();
+         }},
+        {"a resumed game, never started",
+         [](GameDriver& g) {
+             g.newGame();
+             ASSERT_TRUE(data::SaveSystem::save());
+             g.resumeGame();
+         }},
+    };
+    for (const auto& c : cases) {
+        GameDriver game(&STAIRS);
+        const size_t ups = stage()->listenerCount(platform::events::MOUSE_UP);
+        const size_t keyUps = stage()->listenerCount(platform::events::KEY_UP);
+        c.end(game);
+        game.step();
+        // The current screen's own listeners are there once it has them.
+        const size_t own = game.top() && game.top()->initialized == 1 ? 1 : 0;
+        EXPECT_EQ(stage()->listenerCount(platform::events::MOUSE_UP), ups + own) << c.how;
+        EXPECT_EQ(stage()->listenerCount(platform::events::KEY_UP), keyUps + own) << c.how;
+    }
+}
+
+TEST(GameStateEndsTest, TheHelpOverlayNeverLeavesADestroyedScreenBehind) {
+    GameDriver game(&STAIRS);
+    game.newGame();
+    game.tapKey(k::F1);
+    game.step(2);
+    auto help = dv::HelpState::getInstance();
+    ASSERT_EQ(game.top(), help);
+    // A screen over the overlay: the overlay's close pops nothing else.
+    mirel::MrlGraphics::pushState(std::make_shared<CoveringScreen>());
+    help->nextScreen();
+    EXPECT_EQ(game.stack().size(), 3u);
+    mirel::MrlGraphics::popState();
+
+    // The whole stack replaced under the overlay: the instance is new.
+    mirel::MrlGraphics::setState(std::make_shared<dv::GameState>());
+    game.step();
+    auto again = dv::HelpState::getInstance();
+    EXPECT_NE(again, help);
+    EXPECT_FALSE(again->destroyed);
+    for (const auto& screen : game.stack())
+        EXPECT_FALSE(screen->destroyed);
+}
+
+TEST(GameStateEndsTest, TheFinalDeathSwitchesToTheNextScreen) {
+    GameDriver game(&STAIRS);
+    game.newGame();
+    const auto first = game.play();
+    auto killer = game.addMonster(3, 2);
+    game.hero()->lives = 0;
+    killer->killActor(first.get(), game.hero(), 100);
+    EXPECT_TRUE(game.hero()->isDying);
+    game.stepSeconds(3);
+    ASSERT_TRUE(game.play());
+    EXPECT_NE(game.play(), first);
+    EXPECT_TRUE(first->destroyed);
+    EXPECT_EQ(game.stack().size(), 1u);
+}
+
+TEST(GameStateEndsTest, AFinalDeathInTheTurnThatClearsTheLastFloorEndsTheGameWithoutTheEnding) {
+    const struct {
+        int lives;
+        bool ending;
+    } cases[] = {{0, false}, {1, true}};
+    for (const auto& c : cases) {
+        GameDriver game(&STAIRS);
+        game.newGame();
+        const auto first = game.play();
+        auto killer = game.addMonster(3, 2);
+        game.hero()->lives = c.lives;
+        killer->killActor(first.get(), game.hero(), 100);
+        // The floor's completion in the same turn.
+        dv::GameHooks::startBossAnim();
+        EXPECT_FALSE(first->endingAnim) << c.lives;
+        EXPECT_FALSE(first->canSave()) << c.lives;
+        game.stepSeconds(3);
+        if (c.ending) {
+            EXPECT_EQ(game.play(), first);
+            EXPECT_TRUE(first->endingAnim);
+            EXPECT_FALSE(game.hero()->isDying);
+        } else {
+            EXPECT_NE(game.play(), first);
+            EXPECT_FALSE(game.play()->endingAnim);
+        }
+    }
+}
+
+TEST(GameStateEndsTest, TheEndingReachesThePlayScreenUnderACoveringScreenAndLeadsToTheNext) {
+    const struct {
+        const char* when;
+        bool coverFirst;
+    } cases[] = {{"covered before the floor is cleared", true},
+                 {"covered in the ending's first frames", false}};
+    for (const auto& c : cases) {
+        GameDriver game(&STAIRS);
+        game.newGame();
+        const auto first = game.play();
+        if (c.coverFirst) mirel::MrlGraphics::pushState(std::make_shared<CoveringScreen>());
+        dv::GameHooks::startBossAnim();
+        if (!c.coverFirst) mirel::MrlGraphics::pushState(std::make_shared<CoveringScreen>());
+        EXPECT_TRUE(first->endingAnim) << c.when;
+        EXPECT_TRUE(first->bossgroup && first->defaultGroup->has(first->bossgroup)) << c.when;
+        EXPECT_FALSE(first->canSave()) << c.when;
+        game.stepSeconds(0.3);
+        EXPECT_FALSE(first->gameUI) << c.when;
+        game.stepSeconds(6.5);
+        EXPECT_TRUE(first->destroyed) << c.when;
+        EXPECT_NE(game.play(), first) << c.when;
+        EXPECT_EQ(game.stack().size(), 1u) << c.when;
+    }
+}
