@@ -119,10 +119,6 @@ bool Session::loadFromStore(std::string& refusal) {
 }
 
 void Session::endGame() {
-    // The game's own teardown only takes the floor off the screen and lets
-    // the world drop it; destroyed first, its monsters and loot leave the
-    // screen too instead of piling up there game after game.
-    if (const auto floor = level()) floor->destroy();
     dv::DvGame::endGame();
     platform::Tweener::shared().reset(m_now);
 }
