@@ -7,6 +7,7 @@
 #include "dv/DvMob.h"
 #include "dv/DvPlayer.h"
 #include "dv/states/GameState.h"
+#include "dv/ui/GameUI.h"
 #include "mirel/MrlGame.h"
 #include "platform/Host.h"
 #include "platform/Key.h"
@@ -65,15 +66,25 @@ void gatherMonsters() {
         if (auto creature = std::dynamic_pointer_cast<dv::DvMob>(mob)) creature->setVisible(true);
 }
 
+// The program on a fresh store and seed, its game started, every monster
+// gathered round the hero, a second played.
+struct StartedGame {
+    platform::HeadlessHost host{480, 320};
+    std::unique_ptr<dv::App> app;
+    StartedGame() {
+        platform::LocalStore::install(std::make_shared<platform::LocalStoreMemory>());
+        platform::Random::seed(4321);
+        app = std::make_unique<dv::App>(host);
+        app->step();
+        startGame(*app);
+        gatherMonsters();
+        app->step(30);
+    }
+};
+
 void BM_PlayFrame(benchmark::State& state) {
-    platform::LocalStore::install(std::make_shared<platform::LocalStoreMemory>());
-    platform::Random::seed(4321);
-    platform::HeadlessHost host(480, 320);
-    dv::App app(host);
-    app.step();
-    startGame(app);
-    gatherMonsters();
-    app.step(30);
+    StartedGame game;
+    dv::App& app = *game.app;
     for (auto _ : state)
         app.step();
     state.counters["monsters"] = static_cast<double>(data::Registery::getLevel()->mobs.size());
@@ -85,5 +96,29 @@ void BM_PlayFrame(benchmark::State& state) {
     state.counters["on_screen"] = shown;
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// The same frame with the display's feedback running all the time: three
+// floating texts over creatures and an injury burst, renewed each second
+// (a text lives 1.1 s, a burst 1 s).
+void BM_PlayFrameFeedback(benchmark::State& state) {
+    StartedGame game;
+    dv::App& app = *game.app;
+    auto hero = data::Registery::getPlayer();
+    std::vector<std::shared_ptr<dv::DvActor>> shown;
+    for (const auto& mob : data::Registery::getLevel()->mobs)
+        if (auto creature = std::dynamic_pointer_cast<dv::DvActor>(mob); creature && shown.size() < 2)
+            shown.push_back(creature);
+    int frame = 0;
+    for (auto _ : state) {
+        if (frame++ % 30 == 0) {
+            dv::GameUI::showDamageText(*hero, 12);
+            for (const auto& creature : shown)
+                dv::GameUI::showDamageText(*creature, 7);
+            dv::GameUI::doInjureEffect(shown.empty() ? static_cast<dv::DvActor&>(*hero) : *shown.front());
+        }
+        app.step();
+    }
+}
+BENCHMARK(BM_PlayFrameFeedback)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -135,16 +135,14 @@ TEST(GameStateEndsTest, AStepOrPickUpCutByTheStairsEndsInItsFinalPlace) {
     game.newGame();
     game.walk(k::D, 1);
     auto potion = game.addItem(4, 2, "RED_POTION");
-    // The step onto the stairs, then at once a press on the hero's tile
-    // (picks up) and another (the stairs), all during the step's animation.
+    // The step onto the stairs picks the potion up as it starts; then at
+    // once a press on the hero's tile takes the stairs, all during the
+    // step's animation.
     game.keyDown(k::D);
     game.step();
     game.keyUp(k::D);
     ASSERT_TRUE(game.hero()->isMoving);
-    game.tapKey(k::SPACE);
     ASSERT_TRUE(game.level()->getGameTile(4, 2)->loots.empty());
-    game.step();
-    ASSERT_TRUE(game.hero()->isMoving);
     game.tapKey(k::SPACE);
     ASSERT_EQ(game.level()->index, 1);
 
@@ -186,9 +184,14 @@ TEST(GameStateEndsTest, TheStoryLetsGoOfItsStageListenersHoweverItEnds) {
         const size_t keyUps = stage()->listenerCount(platform::events::KEY_UP);
         c.end(game);
         game.step();
-        // The current screen's own listeners are there once it has them.
+        // The current screen's own listeners are there once it has them, and
+        // each button of the display's belt has its own.
         const size_t own = game.top() && game.top()->initialized == 1 ? 1 : 0;
-        EXPECT_EQ(stage()->listenerCount(platform::events::MOUSE_UP), ups + own) << c.how;
+        size_t buttons = 0;
+        if (auto display = dv::GameUI::getInstance())
+            for (const auto& button : display->leftButtons->buttons)
+                buttons += button->_initialized ? 1 : 0;
+        EXPECT_EQ(stage()->listenerCount(platform::events::MOUSE_UP), ups + own + buttons) << c.how;
         EXPECT_EQ(stage()->listenerCount(platform::events::KEY_UP), keyUps + own) << c.how;
     }
 }

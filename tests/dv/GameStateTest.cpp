@@ -214,8 +214,9 @@ TEST(GameStateTest, APressOnTheHerosTilePicksUpTheTopItemThenTakesTheStairs) {
     }
     ASSERT_TRUE(at(game, 7, 4));
     // The turn that ended on the stairs says so (the phone's wording).
-    ASSERT_FALSE(dv::GameUI::notifications.empty());
-    EXPECT_EQ(dv::GameUI::notifications.back(), "Tap to go downstairs");
+    const auto stack = dv::GameUI::notifications.lock();
+    ASSERT_TRUE(stack && !stack->notifications.empty());
+    EXPECT_EQ(stack->notifications.front()->getText(), "Tap to go downstairs");
     auto ring = game.addItem(7, 4, "SHORT_SWORD");
     const int before = game.turns();
     game.tapKey(k::SPACE);

@@ -87,16 +87,7 @@ void GameState::installHooks() {
     DvItemHooks::passTurn = [] {
         if (auto play = current()) play->passTurn();
     };
-    DvItemHooks::shootXBall = [](const std::shared_ptr<DvActor>& user, const std::shared_ptr<DvActor>& target,
-                                 const platform::BitmapPtr& picture, const std::shared_ptr<DvItem>& item) {
-        if (auto display = GameUI::getInstance())
-            display->shootXBall(user, target, picture, item);
-        else
-            item->completeUseOn(user, target);
-    };
-    DvItemHooks::showTextNotification = [](const std::string& text, uint32_t colour) {
-        GameUI::showTextNotification(text, colour);
-    };
+    GameUI::installHooks();
     DvItemHooks::gameOver = [] {
         mirel::MrlStateClass next = gameOverScreen ? gameOverScreen : newGameScreen;
         if (auto overScreen = next()) mirel::MrlGraphics::setState(overScreen);

@@ -65,7 +65,10 @@ void GameState::update() {
     }
     if (player->isDying) return;
     checkInvKeys();
-    if (GameUI::isTargeting()) return;
+    if (GameUI::isTargeting()) {
+        if (gameUI) gameUI->targetingFrame(lastMouse, keyPressCounter);
+        return;
+    }
     if (isPlayerActing) {
         const auto& keys = mirel::MrlGraphics::keys;
         if (keys && (keys->pressed(platform::key::F1) || keys->pressed(platform::key::ESCAPE))) return;
@@ -96,13 +99,13 @@ void GameState::onKeyUp(platform::Event& event) {
         } else if (help) {
             if (gameUI) {
                 gameUI->setActive(false);
-                gameUI->pressHelp();
+                gameUI->pressHelp(false);
             }
         } else if (gameUI && gameUI->hasCurrentPanel()) {
             gameUI->hideCurrentPanel();
         } else if (gameUI) {
             gameUI->setActive(false);
-            gameUI->pressMenu();
+            gameUI->pressMenu(false);
         }
     }
     if (auto floor = level(); !floor || !floor->getTargetAccordingToKeyPress()) isPlayerActing = false;
@@ -113,7 +116,10 @@ void GameState::onMouseDown(platform::Event& event) {
     if (!started || endingAnim) return;
     if (gameUI && gameUI->hasCurrentPanel() && gameUI->currentPanelBlocksInput()) return;
     mirel::MrlGraphics::updateInput();
-    if (GameUI::isTargeting()) return;
+    if (GameUI::isTargeting()) {
+        if (gameUI) gameUI->targetingExecute(true);
+        return;
+    }
     isPlayerActing = true;
     act();
 }
