@@ -177,8 +177,10 @@ void DvInventoryProxy::updatePopupText() {
     if (!held || !namePopup) return;
     std::string text = held->computeFullName();
     auto slot = held->itemSlot.lock();
-    if (slot && slot->cell && slot->cell->popupHint != -1)
-        text += "\n" + data::Resources::getString("POPUP_" + std::to_string(slot->cell->popupHint));
+    if (slot && slot->cell && slot->cell->popupHint != -1) {
+        text += '\n';
+        text += data::Resources::getString("POPUP_" + std::to_string(slot->cell->popupHint));
+    }
     namePopup->setText(text);
 }
 

@@ -1,4 +1,5 @@
 #include "dv/ui/panels/DvItemInfoDialog.h"
+#include "dv/DvSignedNumber.h"
 
 #include "data/Resources.h"
 #include "dv/DvItem.h"
@@ -61,8 +62,10 @@ std::string DvItemInfoDialog::statsText(const DvItem& item) {
         auto found = item.buffs.find(statistic);
         if (found == item.buffs.end()) continue;
         const int value = found->second;
-        out += (value > 0 ? "+" : "") + std::to_string(value) + " " +
-               data::Resources::getString("STAT_" + upper(statistic)) + "\n";
+        out += signedNumber(value);
+        out += ' ';
+        out += data::Resources::getString("STAT_" + upper(statistic));
+        out += '\n';
     }
     return out;
 }
