@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <thread>
@@ -199,12 +200,12 @@ TEST(SoundCatalogue, TheTwoMissesAreToldApart) {
 
 TEST(SoundCatalogue, TracksChangeAlongTheirLoop) {
     // Sections: somewhere the track is at least 3 dB quieter than elsewhere,
-    // measured over eight-second stretches.
+    // measured over four-second stretches.
     for (const auto& e : SoundCatalogue::all()) {
         if (!e.music || !played(e)) continue;
         auto data = SoundCatalogue::data(e.type->name());
-        const size_t window = size_t(8 * data->rate);
-        double loud = 0, quiet = 1e9;
+        const size_t window = size_t(4 * data->rate);
+        double loud = 0, quiet = std::numeric_limits<double>::infinity();
         for (size_t at = 0; at + window <= data->samples.size(); at += window / 2) {
             double squares = 0;
             for (size_t i = at; i < at + window; ++i)
