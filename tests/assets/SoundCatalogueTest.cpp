@@ -245,7 +245,7 @@ TEST(SoundCatalogue, HoldsOnlyTheTracksThatPlayOrComeNext) {
     EXPECT_TRUE(waitHeld("dv.BossTheme"));
 
     // A new game renders the first floor's track again, the same as before,
-    // and lets the last floor's go. Effects and the unplayed track stay
+    // and lets the floor after next go. Effects and the unplayed track stay
     // apart from the choice.
     std::vector<std::thread> players;
     std::vector<std::shared_ptr<const platform::AudioData>> got(4);
@@ -258,6 +258,10 @@ TEST(SoundCatalogue, HoldsOnlyTheTracksThatPlayOrComeNext) {
     EXPECT_EQ(got[0]->samples, firstRender);
     EXPECT_FALSE(SoundCatalogue::held("dv.BossTheme"));
     EXPECT_TRUE(SoundCatalogue::held("dv.MenuTheme"));
+    // The last floor: a new game's first track comes next.
+    auto boss = SoundCatalogue::data("dv.BossTheme");
+    EXPECT_FALSE(SoundCatalogue::held("dv.MainThemeTwo"));
+    EXPECT_TRUE(SoundCatalogue::held("dv.MainThemeOne"));
     SoundCatalogue::data("dv.Footstep2");
     EXPECT_TRUE(SoundCatalogue::held("dv.Footstep2"));
     auto win = SoundCatalogue::data("dv.WinTheme");

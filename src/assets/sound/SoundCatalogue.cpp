@@ -151,10 +151,13 @@ size_t indexOf(std::string_view qualifiedName) {
     return entries.size();
 }
 
-// The track `index` starts: the catalogue now holds the menu's track, the
-// floors' track last started and the one after it, lets go of every other
-// track (which stays only while something plays it) and returns the held
-// tracks that still want a render.
+// The track `index` starts: the catalogue now holds the tracks that play or
+// may come next: the menu's track (any menu brings it), the floors' track
+// last started and the one after it (the last floor's is followed by a new
+// game's first), and while the menu's track plays the first floor's too (a
+// new game may start from the menu). It lets go of every other track, which
+// stays only while something plays it, and returns the held tracks that
+// still want a render.
 std::vector<Job> chooseTracks(size_t index) {
     const auto& entries = SoundCatalogue::all();
     Store& st = store();
@@ -162,9 +165,9 @@ std::vector<Job> chooseTracks(size_t index) {
     constexpr int floorCount = int(std::size(floorTracks));
     for (int k = 0; k < floorCount; ++k)
         if (entries[index].type->name() == floorTracks[k]) st.floorTrack = k;
-    std::vector<size_t> wanted = {indexOf(menuTrack)};
-    for (int k = std::max(st.floorTrack, 0); k <= st.floorTrack + 1 && k < floorCount; ++k)
-        wanted.push_back(indexOf(floorTracks[k]));
+    std::vector<size_t> wanted = {indexOf(menuTrack), indexOf(floorTracks[(st.floorTrack + 1) % floorCount])};
+    if (st.floorTrack >= 0) wanted.push_back(indexOf(floorTracks[st.floorTrack]));
+    if (entries[index].type->name() == menuTrack) wanted.push_back(indexOf(floorTracks[0]));
     std::vector<Job> jobs;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i].music) continue;

@@ -25,12 +25,13 @@ public:
     // The class's samples, rendered on first use; safe from any thread.
     // Throws std::runtime_error for an unknown name. The catalogue holds
     // every effect for the run. Of the tracks it holds only those that play
-    // or may come next: the menu's track, the floors' track last asked for
-    // and the one after it in a game (MainThemeOne, MainThemeTwo,
-    // BossTheme). Asking for a track lets go of the others, whose samples
-    // then live only as long as something still plays them, and renders the
-    // newly held ones on a background thread; a later call renders a
-    // released track again.
+    // or may come next in a game: the menu's track, the floors' track last
+    // asked for and the one after it (MainThemeOne, MainThemeTwo, BossTheme,
+    // then a new game's MainThemeOne), and MainThemeOne while the menu's
+    // track was the last asked for. Asking for a track lets go of the
+    // others, whose samples then live only as long as something still plays
+    // them, and renders the newly held ones on a background thread; a later
+    // call renders a released track again.
     static std::shared_ptr<const platform::AudioData> data(std::string_view qualifiedName);
     // Starts rendering the tracks held before any has played (the menu's
     // and the first floor's) one after another on a background thread of
