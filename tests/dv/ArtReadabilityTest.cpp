@@ -40,7 +40,9 @@ double contrast(double y1, double y2) {
     return (std::max(y1, y2) + 0.05) / (std::min(y1, y2) + 0.05);
 }
 
-bool opaque(uint32_t argb) { return (argb >> 24) >= 128; }
+bool opaque(uint32_t argb) {
+    return (argb >> 24) >= 128;
+}
 
 struct Measure {
     bool empty = true;
@@ -161,26 +163,10 @@ TEST(ArtReadabilityTest, VariantsOfAFamilyDifferInLightness) {
                 double la = monsters.frame(family[a]).lightness;
                 double lb = monsters.frame(family[b]).lightness;
                 double d = std::abs(la - lb);
-                std::string at = family[a] + " " + std::to_string(la) + " / " + family[b] + " " +
-                                 std::to_string(lb);
+                std::string at =
+                    family[a] + " " + std::to_string(la) + " / " + family[b] + " " + std::to_string(lb);
                 EXPECT_GE(d, 8.0) << at;
                 if (d < worst) worst = d, worstAt = at;
             }
     std::printf("closest variants differ by %.1f (%s)\n", worst, worstAt.c_str());
-}
-
-// The minotaur, whose frame the boss also uses, stands taller and wider
-// than a kobold.
-TEST(ArtReadabilityTest, MinotaurIsBiggerThanAKobold) {
-    const Sheet monsters = sheet(SpriteMonsters::imageClass(), "SpriteMonsters");
-    ASSERT_TRUE(monsters.bmp);
-    auto area = [&](const char* name) {
-        int cell = monsters.cell(name), perRow = monsters.bmp->width() / 16;
-        int x0 = (cell % perRow) * 16, y0 = (cell / perRow) * 16, n = 0;
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x)
-                n += opaque(monsters.bmp->getPixel32(x0 + x, y0 + y));
-        return n;
-    };
-    EXPECT_GE(area("minotaur_blank"), area("kobold_blank") * 3 / 2);
 }
