@@ -170,3 +170,19 @@ TEST(ArtReadabilityTest, VariantsOfAFamilyDifferInLightness) {
             }
     std::printf("closest variants differ by %.1f (%s)\n", worst, worstAt.c_str());
 }
+
+// The minotaur, whose frame the boss also uses, covers clearly more of its
+// cell than a kobold.
+TEST(ArtReadabilityTest, MinotaurIsBiggerThanAKobold) {
+    const Sheet monsters = sheet(SpriteMonsters::imageClass(), "SpriteMonsters");
+    ASSERT_TRUE(monsters.bmp);
+    auto area = [&](const char* name) {
+        int cell = monsters.cell(name), perRow = monsters.bmp->width() / 16;
+        int x0 = (cell % perRow) * 16, y0 = (cell / perRow) * 16, n = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                n += opaque(monsters.bmp->getPixel32(x0 + x, y0 + y));
+        return n;
+    };
+    EXPECT_GE(area("minotaur_blank"), area("kobold_blank") * 13 / 10);
+}
