@@ -1,4 +1,5 @@
 #include "dv/DvActor.h"
+#include "dv/DvSignedNumber.h"
 
 #include "assets/sound/ChestBusted.h"
 #include "assets/sound/SoundCatalogue.h"
@@ -273,8 +274,7 @@ void DvActor::showBuff(DvActor& creature, int value, const std::string& statName
         else
             colour = 0xFFFFFF;
     }
-    const std::string text =
-        (value > 0 ? "+" : "") + std::to_string(value) + " " + data::Resources::getString(statName);
+    const std::string text = signedNumber(value) + " " + data::Resources::getString(statName);
     creature.showText(text, colour);
 }
 

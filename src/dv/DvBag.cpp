@@ -64,7 +64,7 @@ void DvBag::onEquipmentChanged() {
 }
 
 DvItemSlotPtr DvBag::addSlot(const std::shared_ptr<DvInventoryCell>& cell, const DvEquipSlot* type) {
-    if (cell && cell->isTrashCell()) return nullptr;
+    if (cell && cell->isTrashCell) return nullptr;
     if (cell && cell->slot.lock())
         throw std::runtime_error("This cell has been associated with a slot already.");
     auto slot = std::make_shared<DvItemSlot>(this, cell, type);

@@ -127,7 +127,12 @@ bool DvGame::load(mirel::MrlState* screen, std::string* refusal) {
 void DvGame::endGame() {
     mirel::MrlState* screen = mirel::MrlGraphics::getState();
     if (const auto running = world()) {
-        if (const auto level = running->getLevel(); level && screen) screen->remove(level);
+        if (const auto level = running->getLevel()) {
+            if (screen) screen->remove(level);
+            // Destroyed, not only dropped: its monsters and loot leave the
+            // screen with it instead of piling up there game after game.
+            level->destroy();
+        }
         running->destroy();
     }
     if (const auto player = hero()) {

@@ -12,6 +12,7 @@
 #include "dv/DvItemSlot.h"
 #include "dv/DvLevel.h"
 #include "dv/DvPlayer.h"
+#include "dv/DvSignedNumber.h"
 #include "dv/DvSpellFactory.h"
 #include "dv/DvTimer.h"
 #include "dv/ui/bag/DvInventoryProxy.h"
@@ -187,8 +188,7 @@ void DvItem::completeUseOn(const std::shared_ptr<DvActor>& user, const std::shar
     // replaced by a polymorph) is not hit again.
     const bool targetGone = target && (target->isGone() || !target->isOnLevel());
     for (const auto& [statistic, value] : buffs) {
-        const std::string text =
-            (value > 0 ? "+" : "") + std::to_string(value) + " " + data::Resources::getString(statistic);
+        const std::string text = signedNumber(value) + " " + data::Resources::getString(statistic);
         if (!target) {
             floatText(*user, text, colourOfStat(statistic));
             burstAtCentre(*user, picture);

@@ -1,4 +1,5 @@
 #include "dv/DvPlayer.h"
+#include "dv/DvSignedNumber.h"
 
 #include "assets/sheets/SpritePlayer.h"
 #include "assets/sound/Death.h"
@@ -209,7 +210,7 @@ int DvPlayer::gold() const {
 
 void DvPlayer::giveMoney(int amount) {
     if (amount <= 0) return;
-    showText("+" + std::to_string(amount) + " " +
+    showText(signedNumber(amount) + " " +
                  data::Resources::getString(amount > 1 ? "POPUP_COINS" : "POPUP_COIN"),
              0xC2881D);
     const int total = gold() + amount;

@@ -118,8 +118,6 @@ void DvPlayer::load(data::io::SaveGameIO& io) {
             throw DvSaveError("The saved hero buffs \"" + statistic + "\" twice.");
         readBuffs[statistic] = R::readInt(io, "hero buff value", -MAX_BUFF, MAX_BUFF);
     }
-    const int lifeBuff = readBuffs.count("life") ? readBuffs["life"] : 0;
-    if (readHp + lifeBuff <= 0) throw DvSaveError("The saved hero is not alive.");
 
     // The effects and timers are taken by loadEffects only when sound; they
     // go back if the bag's part then fails.
@@ -129,6 +127,13 @@ void DvPlayer::load(data::io::SaveGameIO& io) {
     try {
         loadEffects(io);
         loaded = bag->readSlots(io);
+        // Alive as melee counts it: health plus the "life" buff, the worn
+        // items' included.
+        int life = readBuffs.count("life") ? readBuffs["life"] : 0;
+        for (size_t i = 0; i < loaded.size() && i < bag->slots.size(); ++i)
+            if (loaded[i] && bag->slots[i]->equipmentType && loaded[i]->isEquipment())
+                life += loaded[i]->getBuff("life");
+        if (readHp + life <= 0) throw DvSaveError("The saved hero is not alive.");
     } catch (...) {
         specialEffects = keptEffects;
         timers = keptTimers;

@@ -8,10 +8,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 using dv::SoundCatalogue;
+
+namespace {
+
+// What nothing in the game plays is held to no figure but being clean.
+bool played(const SoundCatalogue::Entry& e) {
+    static const std::set<std::string> unplayed = {"dv.WinTheme", "dv.ItemEquipped", "dv.PotionQuaffed"};
+    return !unplayed.count(e.type->name());
+}
+
+double decibels(double rms) {
+    return 20 * std::log10(rms);
+}
+
+} // namespace
 
 TEST(SoundCatalogue, HoldsEveryTrackAndEffectByQualifiedName) {
     const std::set<std::string> tracks = {"dv.MenuTheme", "dv.MainThemeOne", "dv.MainThemeTwo",
@@ -103,8 +123,9 @@ TEST(SoundCatalogue, EverySoundIsCleanAndOfAFittingLength) {
         EXPECT_GT(s.rms, 0.02);
         EXPECT_LT(std::abs(s.dc), 0.002);
         if (e.music) {
-            EXPECT_GE(s.lengthMs, 15000);
-            EXPECT_LE(s.lengthMs, 40000);
+            // Long enough not to tire in play; the victory theme is never played.
+            EXPECT_GE(s.lengthMs, played(e) ? 60000 : 15000);
+            EXPECT_LE(s.lengthMs, 120000);
             auto score = dv::Score::parse(e.score);
             EXPECT_EQ(data->samples.size(),
                       size_t(score.loopSteps) * dv::Synth::stepSamples(score, data->rate));
@@ -121,9 +142,129 @@ TEST(SoundCatalogue, EverySoundIsCleanAndOfAFittingLength) {
 TEST(SoundCatalogue, EffectsThatShareAMomentSoundDifferent) {
     // Same length and same samples would make two classes one sound.
     const auto& all = SoundCatalogue::all();
+    std::vector<std::shared_ptr<const platform::AudioData>> data;
+    for (const auto& e : all)
+        data.push_back(SoundCatalogue::data(e.type->name()));
     for (size_t i = 0; i < all.size(); ++i)
         for (size_t j = i + 1; j < all.size(); ++j)
-            EXPECT_NE(SoundCatalogue::data(all[i].type->name())->samples,
-                      SoundCatalogue::data(all[j].type->name())->samples)
+            EXPECT_NE(data[i]->samples, data[j]->samples)
                 << all[i].type->name() << " and " << all[j].type->name();
+}
+
+// A phone speaker plays little below 300 Hz or above 8 kHz, and an effect is
+// heard over the music only when it is no quieter than the music.
+TEST(SoundCatalogue, PlayedEffectsCarryOnASmallSpeakerAtOneLevelAboveTheMusic) {
+    std::vector<std::pair<std::string, double>> effects;
+    double loudestTrack = -1e9;
+    for (const auto& e : SoundCatalogue::all()) {
+        if (!played(e)) continue;
+        auto s = dv::SoundStats::of(*SoundCatalogue::data(e.type->name()));
+        if (e.music) {
+            loudestTrack = std::max(loudestTrack, decibels(s.rms));
+            continue;
+        }
+        EXPECT_GE(s.speakerShare, 0.5) << e.type->name();
+        effects.push_back({e.type->name(), decibels(s.rms)});
+    }
+    std::vector<double> levels;
+    for (const auto& [name, db] : effects)
+        levels.push_back(db);
+    std::sort(levels.begin(), levels.end());
+    const size_t n = levels.size();
+    const double median = n % 2 ? levels[n / 2] : (levels[n / 2 - 1] + levels[n / 2]) / 2;
+    for (const auto& [name, db] : effects) {
+        EXPECT_NEAR(db, median, 6) << name;
+        EXPECT_GE(db, loudestTrack) << name << " is quieter than the music";
+    }
+}
+
+TEST(SoundCatalogue, TheTwoMissesAreToldApart) {
+    // The hero's swing is a quick bright whoosh, a monster's a slower, duller
+    // double sweep: their spectra's centres and their lengths differ.
+    auto centre = [](const char* name) {
+        auto data = SoundCatalogue::data(name);
+        std::vector<float> x(data->samples.begin(), data->samples.end());
+        auto power = dv::SoundStats::powerSpectrum(x);
+        double sum = 0, weighted = 0;
+        for (size_t k = 1; k < power.size(); ++k) {
+            sum += power[k];
+            weighted += power[k] * double(k);
+        }
+        return weighted / sum * SoundCatalogue::RATE / 2 / double(power.size() - 1);
+    };
+    const double hero = centre("dv.EnemyMiss"), monster = centre("dv.PlayerMiss");
+    EXPECT_GT(hero, 1.5 * monster) << hero << " Hz against " << monster << " Hz";
+    EXPECT_GT(SoundCatalogue::data("dv.PlayerMiss")->lengthMs(),
+              1.5 * SoundCatalogue::data("dv.EnemyMiss")->lengthMs());
+}
+
+TEST(SoundCatalogue, TracksChangeAlongTheirLoop) {
+    // Sections: somewhere the track is at least 3 dB quieter than elsewhere,
+    // measured over four-second stretches.
+    for (const auto& e : SoundCatalogue::all()) {
+        if (!e.music || !played(e)) continue;
+        auto data = SoundCatalogue::data(e.type->name());
+        const size_t window = size_t(4 * data->rate);
+        double loud = 0, quiet = std::numeric_limits<double>::infinity();
+        for (size_t at = 0; at + window <= data->samples.size(); at += window / 2) {
+            double squares = 0;
+            for (size_t i = at; i < at + window; ++i)
+                squares += double(data->samples[i]) * data->samples[i];
+            loud = std::max(loud, squares);
+            quiet = std::min(quiet, squares);
+        }
+        EXPECT_GE(10 * std::log10(loud / quiet), 3) << e.type->name();
+    }
+}
+
+TEST(SoundCatalogue, HoldsOnlyTheTracksThatPlayOrComeNext) {
+    auto waitHeld = [](const char* name) {
+        for (int i = 0; i < 2000 && !SoundCatalogue::held(name); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return SoundCatalogue::held(name);
+    };
+    // The first floor: its track, the menu's and the next floor's are held.
+    auto one = SoundCatalogue::data("dv.MainThemeOne");
+    const auto firstRender = one->samples;
+    EXPECT_TRUE(SoundCatalogue::held("dv.MainThemeOne"));
+    EXPECT_TRUE(waitHeld("dv.MenuTheme"));
+    EXPECT_TRUE(waitHeld("dv.MainThemeTwo")) << "the next floor's track renders ahead";
+    EXPECT_FALSE(SoundCatalogue::held("dv.BossTheme"));
+    // The menu comes and goes without moving the floors on.
+    EXPECT_TRUE(SoundCatalogue::data("dv.MenuTheme"));
+    EXPECT_TRUE(SoundCatalogue::held("dv.MainThemeOne"));
+
+    // The next floor's track starts: the first floor's lives on only while
+    // it still plays.
+    std::weak_ptr<const platform::AudioData> oneLeft = one;
+    auto two = SoundCatalogue::data("dv.MainThemeTwo");
+    EXPECT_FALSE(SoundCatalogue::held("dv.MainThemeOne"));
+    EXPECT_FALSE(oneLeft.expired());
+    one.reset();
+    EXPECT_TRUE(oneLeft.expired());
+    EXPECT_TRUE(waitHeld("dv.BossTheme"));
+
+    // A new game renders the first floor's track again, the same as before,
+    // and lets the floor after next go. Effects and the unplayed track stay
+    // apart from the choice.
+    std::vector<std::thread> players;
+    std::vector<std::shared_ptr<const platform::AudioData>> got(4);
+    for (auto& g : got)
+        players.emplace_back([&g] { g = SoundCatalogue::data("dv.MainThemeOne"); });
+    for (auto& p : players)
+        p.join();
+    for (const auto& g : got)
+        EXPECT_EQ(g, got[0]) << "one render, shared by every caller";
+    EXPECT_EQ(got[0]->samples, firstRender);
+    EXPECT_FALSE(SoundCatalogue::held("dv.BossTheme"));
+    EXPECT_TRUE(SoundCatalogue::held("dv.MenuTheme"));
+    // The last floor: a new game's first track comes next.
+    auto boss = SoundCatalogue::data("dv.BossTheme");
+    EXPECT_FALSE(SoundCatalogue::held("dv.MainThemeTwo"));
+    EXPECT_TRUE(SoundCatalogue::held("dv.MainThemeOne"));
+    SoundCatalogue::data("dv.Footstep2");
+    EXPECT_TRUE(SoundCatalogue::held("dv.Footstep2"));
+    auto win = SoundCatalogue::data("dv.WinTheme");
+    EXPECT_FALSE(SoundCatalogue::held("dv.WinTheme"));
+    EXPECT_TRUE(SoundCatalogue::held("dv.MainThemeOne"));
 }

@@ -1,8 +1,10 @@
 #include "assets/sound/Synth.h"
+#include "assets/sound/SoundStats.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 using dv::Score;
@@ -95,4 +97,35 @@ TEST(Synth, RendersTheSameEveryTime) {
     const char* text =
         "tempo 300\nvoice n noise vol 0.4 d 0.2 s 0\nvoice m metal vol 0.2 d 0.1 s 0\nn: C6:4\nm: C5:2\n";
     EXPECT_EQ(render(text), render(text));
+}
+
+TEST(Synth, HighNotesDoNotFoldBackBelowTheNyquistLimit) {
+    // Every partial of a periodic wave lies on a multiple of its pitch; what
+    // lies between them is aliasing. Held notes, Hann-windowed.
+    struct Case {
+        const char* voice;
+        const char* note;
+        double hz;
+    };
+    const Case cases[] = {{"square", "E6", 1318.51},
+                          {"square duty 0.125", "A6", 1760},
+                          {"saw", "E6", 1318.51},
+                          {"triangle", "E7", 2637.02},
+                          {"square duty 0.25", "B5", 987.77}};
+    for (const auto& c : cases) {
+        std::string text =
+            std::string("tempo 60\nvoice v ") + c.voice + " vol 0.5 a 0 r 0\nv: " + c.note + ":8\n";
+        auto s = render(text.c_str());
+        for (size_t i = 0; i < s.size(); ++i)
+            s[i] *= float(0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / double(s.size() - 1)));
+        auto power = dv::SoundStats::powerSpectrum(s);
+        const double binHz = RATE / 2.0 / double(power.size() - 1);
+        double total = 0, between = 0;
+        for (size_t k = 1; k < power.size(); ++k) {
+            double hz = double(k) * binHz, harmonic = std::round(hz / c.hz) * c.hz;
+            total += power[k];
+            if (std::abs(hz - harmonic) > 20) between += power[k];
+        }
+        EXPECT_LT(between / total, 1e-4) << c.voice << " " << c.note;
+    }
 }

@@ -195,7 +195,8 @@ TEST_F(DvBagTest, SlotsTakeOnlyTheirTypeAndTheBackpackTakesAny) {
     EXPECT_FALSE(slots[PACK0]->item);
     EXPECT_EQ(dagger->itemSlot.lock(), slots[WEAPON]);
 
-    auto trash = std::make_shared<dv::DvInventoryCell>(true);
+    auto trash = std::make_shared<dv::DvInventoryCell>();
+    trash->isTrashCell = true;
     EXPECT_FALSE(player->bag->addSlot(trash, nullptr));
     auto cell = std::make_shared<dv::DvInventoryCell>();
     auto bound = player->bag->addSlot(cell, nullptr);
@@ -205,9 +206,9 @@ TEST_F(DvBagTest, SlotsTakeOnlyTheirTypeAndTheBackpackTakesAny) {
     // A slot with a cell gives its item an icon shown in the cell.
     bound->swapItem(potion);
     ASSERT_TRUE(potion->inventoryProxy);
-    EXPECT_EQ(cell->proxy, potion->inventoryProxy);
+    EXPECT_EQ(cell->getProxy(), potion->inventoryProxy);
     bound->swapItem(nullptr);
-    EXPECT_FALSE(cell->proxy);
+    EXPECT_FALSE(cell->getProxy());
 }
 
 TEST_F(DvBagTest, EquippedItemsCountForTheOwnerOnly) {

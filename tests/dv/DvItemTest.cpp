@@ -124,10 +124,10 @@ TEST_F(DvItemTest, TheLastPotionOfAStackInACellLosesItsIcon) {
     auto icon = potion->inventoryProxy;
     ASSERT_TRUE(icon);
     EXPECT_TRUE(icon->visible);
-    EXPECT_EQ(cell->proxy, icon);
+    EXPECT_EQ(cell->getProxy(), icon);
     potion->activate(player, nullptr, std::nullopt);
     EXPECT_TRUE(icon->dead);
-    EXPECT_FALSE(cell->proxy);
+    EXPECT_FALSE(cell->getProxy());
     EXPECT_FALSE(slot->item);
 }
 

@@ -344,4 +344,22 @@ TEST_F(DvPlayerTest, BadHeroRecordsAreRefusedAndChangeNothing) {
     EXPECT_EQ(player->buffs["life"], 2);
 }
 
+// Melee counts a worn item's "life" into what keeps the hero alive, so a hero
+// left at health 0 by a blow stands and plays on, and its save must load.
+TEST_F(DvPlayerTest, AHeroKeptAliveByWornLifeSavesAndLoads) {
+    makePlayer("FIGHTER", 4, 6, true);
+    player->give("HELM");
+    ASSERT_EQ(player->getBuff("life"), 2);
+    player->hp = 0;
+    MemorySaveIO io;
+    player->save(io);
+    player->destroy();
+
+    makePlayer("FIGHTER", 8, 8, true);
+    io.startLoad();
+    EXPECT_NO_THROW(player->load(io));
+    EXPECT_EQ(player->hp, 0);
+    EXPECT_EQ(player->getBuff("life"), 2);
+}
+
 } // namespace

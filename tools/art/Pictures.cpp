@@ -566,8 +566,8 @@ Image helpOverlay(const Fonts& f) {
     c.text("Tap or press a key to close", 78, hintY, 322, style(f.text, 11, 0xFFA0A0A0, Align::CENTER));
     // Marks on the HUD: the portrait, the map and inventory buttons, the belts.
     auto mark = [&](double x, double y, double w, const std::string& s) {
-        TextStyle ms = style(f.text, 10, 0xFFFFF08C, Align::CENTER);
-        ms.bold = true;
+        // The regular face: at this size the bold one's r closes up into an x.
+        TextStyle ms = style(f.text, 11, 0xFFFFF08C, Align::CENTER);
         c.roundRect(x - w / 2, y - 7, w, 14, 3);
         c.setColor(0xD0120E16);
         cairo_fill(cr);

@@ -2,12 +2,14 @@
 // figures:
 //   synth --wav DIR [CLASS...]    (DIR is made if it is missing)
 //   synth --stats [CLASS...]
+// (band: the share of the energy between 300 Hz and 8 kHz; bass: below 250 Hz)
 // CLASS is a class name without its package ("MenuTheme"); none means all.
 #include "assets/sound/SoundCatalogue.h"
 #include "assets/sound/SoundStats.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -71,8 +73,8 @@ int main(int argc, char** argv) {
         }
     }
     std::vector<std::string> wanted(argv + first, argv + argc);
-    std::printf("%-18s %5s %8s %6s %6s %8s %8s %8s %7s\n", "class", "kind", "ms", "peak", "rms", "dc", "seam",
-                "local", "render");
+    std::printf("%-18s %5s %8s %6s %6s %6s %8s %8s %8s %6s %6s %7s\n", "class", "kind", "ms", "peak", "rms",
+                "dB", "dc", "seam", "local", "band", "bass", "render");
     double totalMs = 0;
     int failures = 0;
     for (const auto& e : dv::SoundCatalogue::all()) {
@@ -90,9 +92,10 @@ int main(int argc, char** argv) {
         double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         totalMs += ms;
         auto s = dv::SoundStats::of(*data);
-        std::printf("%-18s %5s %8.1f %6.3f %6.3f %8.5f %8.5f %8.5f %6.1fms\n", shortName.c_str(),
-                    e.music ? "loop" : "once", s.lengthMs, s.peak, s.rms, s.dc, s.seamJump, s.seamLocalStep,
-                    ms);
+        std::printf("%-18s %5s %8.1f %6.3f %6.3f %6.1f %8.5f %8.5f %8.5f %5.0f%% %5.0f%% %6.1fms\n",
+                    shortName.c_str(), e.music ? "loop" : "once", s.lengthMs, s.peak, s.rms,
+                    20 * std::log10(std::max(s.rms, 1e-9)), s.dc, s.seamJump, s.seamLocalStep,
+                    100 * s.speakerShare, 100 * s.bassShare, ms);
         if (!dir.empty() && !writeWav(dir + "/" + shortName + ".wav", *data)) {
             std::fprintf(stderr, "cannot write %s/%s.wav\n", dir.c_str(), shortName.c_str());
             ++failures;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <iterator>
 #include <mutex>
 #include <span>
 #include <stdexcept>
@@ -51,60 +53,171 @@ std::shared_ptr<platform::AudioData> SoundCatalogue::render(std::string_view nam
 
 namespace {
 
+// The tracks in the order a game reaches them: the menu's track comes back at
+// every menu, the floors' tracks follow one another.
+constexpr std::string_view menuTrack = "dv.MenuTheme";
+constexpr std::string_view floorTracks[] = {"dv.MainThemeOne", "dv.MainThemeTwo", "dv.BossTheme"};
+
 struct Slot {
-    std::once_flag once;
-    std::shared_ptr<const platform::AudioData> data;
+    // A render of this slot is under way.
+    bool rendering = false;
+    // Whatever plays the sound keeps its samples alive; the catalogue holds
+    // them too while `wanted`: every effect, and the tracks that play or
+    // come next.
+    std::weak_ptr<const platform::AudioData> live;
+    std::shared_ptr<const platform::AudioData> held;
+    bool wanted = false;
 };
 
-// The rendered samples, one slot per entry. Never destroyed: a background
-// render may still run while the program exits, and nothing waits for it.
-std::vector<Slot>& slots() {
-    static auto* s = new std::vector<Slot>(SoundCatalogue::all().size());
+// The rendered samples and the choice of the tracks held. Never destroyed: a
+// background render may still run while the program exits, and nothing waits
+// for it.
+struct Store {
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::vector<Slot> slots;
+    // The index of the floors' track last started, or -1 before the first.
+    int floorTrack = -1;
+};
+
+Store& store() {
+    static Store* s = [] {
+        auto* made = new Store;
+        made->slots.resize(SoundCatalogue::all().size());
+        for (size_t i = 0; i < made->slots.size(); ++i)
+            made->slots[i].wanted = !SoundCatalogue::all()[i].music;
+        return made;
+    }();
     return *s;
 }
 
-// Reads nothing but its arguments and the slot, so that it may run on
-// during exit, after the catalogue's own tables are gone.
-std::shared_ptr<const platform::AudioData> fill(Slot& slot, const std::string& name, std::string_view score) {
-    std::call_once(slot.once, [&] { slot.data = SoundCatalogue::render(name, score); });
-    return slot.data;
+struct Job {
+    size_t slot;
+    std::string name;
+    std::string_view score;
+};
+
+// Reads nothing but its arguments and the store, so that it may run on
+// during exit, after the catalogue's own tables are gone. The render runs
+// unlocked; a second caller for the same slot waits for it.
+std::shared_ptr<const platform::AudioData> fill(const Job& job) {
+    Store& st = store();
+    Slot& slot = st.slots[job.slot];
+    std::unique_lock lock(st.mutex);
+    for (;;) {
+        if (auto data = slot.live.lock()) return data;
+        if (!slot.rendering) break;
+        st.ready.wait(lock);
+    }
+    slot.rendering = true;
+    lock.unlock();
+    std::shared_ptr<const platform::AudioData> data;
+    try {
+        data = SoundCatalogue::render(job.name, job.score);
+    } catch (...) {
+        lock.lock();
+        slot.rendering = false;
+        st.ready.notify_all();
+        throw;
+    }
+    lock.lock();
+    slot.rendering = false;
+    slot.live = data;
+    if (slot.wanted) slot.held = data;
+    st.ready.notify_all();
+    return data;
+}
+
+// Renders the jobs one after another on a thread of its own that nothing
+// waits for.
+void renderInBackground(std::vector<Job> jobs) {
+    if (jobs.empty()) return;
+    std::thread([jobs = std::move(jobs)] {
+        for (const Job& job : jobs) {
+            // A score that fails to render fails again, with its message,
+            // where it is played.
+            try {
+                fill(job);
+            } catch (const std::exception&) {
+            }
+        }
+    }).detach();
+}
+
+size_t indexOf(std::string_view qualifiedName) {
+    const auto& entries = SoundCatalogue::all();
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].type->name() == qualifiedName) return i;
+    return entries.size();
+}
+
+// The track `index` starts: the catalogue now holds the tracks that play or
+// may come next: the menu's track (any menu brings it), the floors' track
+// last started and the one after it (the last floor's is followed by a new
+// game's first), and while the menu's track plays the first floor's too (a
+// new game may start from the menu). It lets go of every other track, which
+// stays only while something plays it, and returns the held tracks that
+// still want a render.
+std::vector<Job> chooseTracks(size_t index) {
+    const auto& entries = SoundCatalogue::all();
+    Store& st = store();
+    std::lock_guard lock(st.mutex);
+    constexpr int floorCount = int(std::size(floorTracks));
+    for (int k = 0; k < floorCount; ++k)
+        if (entries[index].type->name() == floorTracks[k]) st.floorTrack = k;
+    std::vector<size_t> wanted = {indexOf(menuTrack), indexOf(floorTracks[(st.floorTrack + 1) % floorCount])};
+    if (st.floorTrack >= 0) wanted.push_back(indexOf(floorTracks[st.floorTrack]));
+    if (entries[index].type->name() == menuTrack) wanted.push_back(indexOf(floorTracks[0]));
+    std::vector<Job> jobs;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].music) continue;
+        Slot& slot = st.slots[i];
+        slot.wanted = std::find(wanted.begin(), wanted.end(), i) != wanted.end();
+        if (!slot.wanted) {
+            slot.held.reset();
+        } else if (auto data = slot.live.lock()) {
+            slot.held = data;
+        } else if (!slot.rendering && i != index) {
+            jobs.push_back({i, std::string(entries[i].type->name()), entries[i].score});
+        }
+    }
+    return jobs;
 }
 
 } // namespace
 
 std::shared_ptr<const platform::AudioData> SoundCatalogue::data(std::string_view qualifiedName) {
     const auto& entries = all();
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].type->name() == qualifiedName)
-            return fill(slots()[i], std::string(entries[i].type->name()), entries[i].score);
-    throw std::runtime_error("no sound class " + std::string(qualifiedName));
+    const size_t i = indexOf(qualifiedName);
+    if (i == entries.size()) throw std::runtime_error("no sound class " + std::string(qualifiedName));
+    if (entries[i].music) renderInBackground(chooseTracks(i));
+    return fill({i, std::string(entries[i].type->name()), entries[i].score});
 }
 
 void SoundCatalogue::prepare() {
     static std::once_flag once;
     std::call_once(once, [] {
-        struct Job {
-            Slot* slot;
-            std::string name;
-            std::string_view score;
-        };
+        // Before any track has played: the menu's and the first floor's.
         std::vector<Job> jobs;
         const auto& entries = all();
-        for (size_t i = 0; i < entries.size(); ++i)
-            // Nothing plays the victory theme.
-            if (entries[i].music && entries[i].type != &WinTheme::soundClass())
-                jobs.push_back({&slots()[i], std::string(entries[i].type->name()), entries[i].score});
-        std::thread([jobs = std::move(jobs)] {
-            for (const Job& job : jobs) {
-                // A score that fails to render fails again, with its
-                // message, where it is played.
-                try {
-                    fill(*job.slot, job.name, job.score);
-                } catch (const std::exception&) {
-                }
-            }
-        }).detach();
+        Store& st = store();
+        std::lock_guard lock(st.mutex);
+        for (std::string_view name : {menuTrack, floorTracks[0]}) {
+            const size_t i = indexOf(name);
+            if (st.floorTrack < 0) st.slots[i].wanted = true;
+            if (st.slots[i].wanted && !st.slots[i].rendering && st.slots[i].live.expired())
+                jobs.push_back({i, std::string(entries[i].type->name()), entries[i].score});
+        }
+        renderInBackground(std::move(jobs));
     });
+}
+
+bool SoundCatalogue::held(std::string_view qualifiedName) {
+    Store& st = store();
+    const size_t i = indexOf(qualifiedName);
+    if (i == all().size()) return false;
+    std::lock_guard lock(st.mutex);
+    return st.slots[i].held != nullptr;
 }
 
 } // namespace dv

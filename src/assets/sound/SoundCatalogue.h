@@ -22,16 +22,26 @@ public:
     static const std::vector<Entry>& all();
     // The class of that qualified name ("dv.Footstep3"), or null.
     static const platform::AudioClass* find(std::string_view qualifiedName);
-    // The class's samples, rendered on first use and kept for the run; safe
-    // from any thread. Throws std::runtime_error for an unknown name.
+    // The class's samples, rendered on first use; safe from any thread.
+    // Throws std::runtime_error for an unknown name. The catalogue holds
+    // every effect for the run. Of the tracks it holds only those that play
+    // or may come next in a game: the menu's track, the floors' track last
+    // asked for and the one after it (MainThemeOne, MainThemeTwo, BossTheme,
+    // then a new game's MainThemeOne), and MainThemeOne while the menu's
+    // track was the last asked for. Asking for a track lets go of the
+    // others, whose samples then live only as long as something still plays
+    // them, and renders the newly held ones on a background thread; a later
+    // call renders a released track again.
     static std::shared_ptr<const platform::AudioData> data(std::string_view qualifiedName);
-    // Starts rendering the tracks that are played (every one but the
-    // victory theme) one after another on a background thread of its own,
-    // so that the first play of a track need not wait; a play before its
+    // Starts rendering the tracks held before any has played (the menu's
+    // and the first floor's) one after another on a background thread of
+    // its own, so that their first play need not wait; a play before its
     // track is ready renders it or waits for the render under way. Nothing
     // waits for the thread, exit included. Meant for once the first frame
     // is up; later calls do nothing.
     static void prepare();
+    // Whether the catalogue itself holds the class's samples now.
+    static bool held(std::string_view qualifiedName);
     // Renders a score as the catalogue does (tools and tests use it).
     static std::shared_ptr<platform::AudioData> render(std::string_view name, std::string_view score);
 };

@@ -2,8 +2,64 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <numbers>
 
 namespace dv {
+
+namespace {
+
+// In-place radix-2 transform; the size is a power of two.
+void fft(std::vector<std::complex<double>>& a) {
+    const size_t n = a.size();
+    for (size_t i = 1, j = 0; i < n; ++i) {
+        size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(a[i], a[j]);
+    }
+    for (size_t len = 2; len <= n; len <<= 1) {
+        const double angle = -2 * std::numbers::pi / double(len);
+        const std::complex<double> w(std::cos(angle), std::sin(angle));
+        for (size_t i = 0; i < n; i += len) {
+            std::complex<double> wk(1);
+            for (size_t k = 0; k < len / 2; ++k) {
+                auto u = a[i + k], v = a[i + k + len / 2] * wk;
+                a[i + k] = u + v;
+                a[i + k + len / 2] = u - v;
+                wk *= w;
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::vector<double> SoundStats::powerSpectrum(const std::vector<float>& samples) {
+    size_t n = 1;
+    while (n < samples.size())
+        n <<= 1;
+    std::vector<std::complex<double>> a(n);
+    std::copy(samples.begin(), samples.end(), a.begin());
+    fft(a);
+    std::vector<double> power(n / 2 + 1);
+    for (size_t k = 0; k < power.size(); ++k)
+        power[k] = std::norm(a[k]);
+    return power;
+}
+
+double SoundStats::bandShare(const std::vector<double>& power, int rate, double lowHz, double highHz) {
+    if (power.size() < 2) return 0;
+    const double binHz = rate / 2.0 / double(power.size() - 1);
+    double total = 0, band = 0;
+    for (size_t k = 1; k < power.size(); ++k) {
+        total += power[k];
+        double hz = double(k) * binHz;
+        if (hz >= lowHz && hz <= highHz) band += power[k];
+    }
+    return total > 0 ? band / total : 0;
+}
 
 SoundStats SoundStats::of(const platform::AudioData& data) {
     SoundStats s;
@@ -28,6 +84,11 @@ SoundStats SoundStats::of(const platform::AudioData& data) {
         size_t j = x.size() - i;
         s.seamLocalStep = std::max(s.seamLocalStep, std::abs(x[j] - x[j - 1]) / full);
     }
+    std::vector<float> f(x.size());
+    std::transform(x.begin(), x.end(), f.begin(), [&](int16_t v) { return float(v / full); });
+    const auto power = powerSpectrum(f);
+    s.speakerShare = bandShare(power, data.rate, 300, 8000);
+    s.bassShare = bandShare(power, data.rate, 0, 250);
     return s;
 }
 

@@ -14,18 +14,69 @@ constexpr double twoPi = 2 * std::numbers::pi;
 // The pitch is recomputed every this many samples.
 constexpr int controlSamples = 16;
 
-// Smooths the step of a hard-edged wave passing `t` (phase 0..1) at phase
-// increment dt, so edges do not alias into hiss.
-double polyBlep(double t, double dt) {
-    if (t < dt) {
-        t /= dt;
-        return t + t - t * t - 1;
+// Band-limited single cycles of a saw and a triangle, at a ladder of
+// harmonic counts half an octave apart. A note reads the richest table whose
+// top harmonic still lies below the Nyquist limit, so high notes do not fold
+// back into inharmonic tones; a pulse is the difference of two saws.
+constexpr int tableBits = 12, tableSize = 1 << tableBits, tableLevels = 19;
+constexpr int fractionBits = 32 - tableBits;
+// The highest harmonic a table may hold, as a fraction of the sample rate.
+constexpr double harmonicLimit = 0.47;
+
+struct Tables {
+    int harmonics[tableLevels];
+    // One guard sample past the cycle, for the interpolation.
+    float saw[tableLevels][tableSize + 1];
+    float triangle[tableLevels][tableSize + 1];
+};
+
+const Tables& makeTables() {
+    auto* t = new Tables;
+    std::vector<double> sine(tableSize), saw(tableSize, 0.0), tri(tableSize, 0.0);
+    for (int n = 0; n < tableSize; ++n)
+        sine[size_t(n)] = std::sin(twoPi * n / tableSize);
+    int done = 0;
+    for (int level = 0; level < tableLevels; ++level) {
+        const int top = int(std::lround(std::exp2(level / 2.0)));
+        t->harmonics[level] = top;
+        for (int k = done + 1; k <= top; ++k) {
+            // 2q - 1 and a triangle peaking at a quarter cycle, as series.
+            const double sawK = -2 / (std::numbers::pi * k);
+            const double triK =
+                k % 2 ? (k % 4 == 1 ? 1 : -1) * 8 / (std::numbers::pi * std::numbers::pi * k * k) : 0;
+            for (int n = 0; n < tableSize; ++n) {
+                const double v = sine[size_t((k * n) & (tableSize - 1))];
+                saw[size_t(n)] += sawK * v;
+                tri[size_t(n)] += triK * v;
+            }
+        }
+        done = std::max(done, top);
+        for (int n = 0; n <= tableSize; ++n) {
+            t->saw[level][n] = float(saw[size_t(n & (tableSize - 1))]);
+            t->triangle[level][n] = float(tri[size_t(n & (tableSize - 1))]);
+        }
     }
-    if (t > 1 - dt) {
-        t = (t - 1) / dt;
-        return t * t + t + t + 1;
-    }
-    return 0;
+    return *t;
+}
+
+// Made once and never destroyed: background renders may run during exit.
+const Tables& tables() {
+    static const Tables& t = makeTables();
+    return t;
+}
+
+// The richest table level for a phase increment of dt cycles per sample.
+int tableLevel(const Tables& t, double dt) {
+    int level = 0;
+    while (level + 1 < tableLevels && t.harmonics[level + 1] * dt < harmonicLimit)
+        ++level;
+    return level;
+}
+
+inline double lookup(const float* table, uint32_t phase) {
+    const uint32_t i = phase >> fractionBits;
+    const double f = (phase & ((1u << fractionBits) - 1)) * (1.0 / (1u << fractionBits));
+    return table[i] + f * (table[i + 1] - table[i]);
 }
 
 double envelopeAt(const Score::Instrument& in, double t) {
@@ -60,12 +111,12 @@ double frequency(double midi) {
 // Phases are 32-bit fractions of a cycle, so they wrap by themselves.
 constexpr double phaseUnit = 4294967296.0;
 
-// Adds n samples of wave(phase 0..1) at a level moving linearly from env by
+// Adds n samples of wave(phase) at a level moving linearly from env by
 // envStep per sample.
 template <class Fn>
 inline void run(float* o, int n, uint32_t& phase, uint32_t increment, double env, double envStep, Fn wave) {
     for (int i = 0; i < n; ++i) {
-        o[i] += float(wave(phase * (1 / phaseUnit)) * (env + i * envStep));
+        o[i] += float(wave(phase) * (env + i * envStep));
         phase += increment;
     }
 }
@@ -121,8 +172,10 @@ void renderNote(const Score::Instrument& in, const Score::Note& note, int gate, 
     const double gateSeconds = double(gate) / rate;
     const double offLevel = envelopeAt(in, gateSeconds);
     const double duty = in.duty;
+    // The difference of two saws a duty apart swings by 2.
     const double pulseScale = 1 / (2 * std::max(duty, 1 - duty));
-    const double pulseDc = 2 * duty - 1;
+    const auto dutyPhase = uint32_t(duty * phaseUnit);
+    const Tables& table = tables();
     const double gain = in.vol * note.level;
     const bool shortNoise = in.wave == Wave::METAL;
 
@@ -156,31 +209,32 @@ void renderNote(const Score::Instrument& in, const Score::Note& note, int gate, 
             const double dt = dts[k];
             const auto increment = uint32_t(dt * phaseUnit);
             uint32_t& p = phases[k];
+            const int level = tableLevel(table, dt);
             switch (in.wave) {
-            case Wave::SQUARE:
-                run(o, n, p, increment, env, envStep, [&](double q) {
-                    double v = q < duty ? 1.0 : -1.0;
-                    v += polyBlep(q, dt);
-                    double r = q - duty;
-                    v -= polyBlep(r < 0 ? r + 1 : r, dt);
-                    return (v - pulseDc) * pulseScale;
-                });
+            case Wave::SQUARE: {
+                const float* saw = table.saw[level];
+                run(o, n, p, increment, env, envStep,
+                    [&](uint32_t q) { return (lookup(saw, q - dutyPhase) - lookup(saw, q)) * pulseScale; });
                 break;
-            case Wave::SAW:
-                run(o, n, p, increment, env, envStep, [&](double q) { return 2 * q - 1 - polyBlep(q, dt); });
+            }
+            case Wave::SAW: {
+                const float* saw = table.saw[level];
+                run(o, n, p, increment, env, envStep, [&](uint32_t q) { return lookup(saw, q); });
                 break;
-            case Wave::TRIANGLE:
-                run(o, n, p, increment, env, envStep, [](double q) {
-                    q += 0.25;
-                    return 1 - 4 * std::abs((q >= 1 ? q - 1 : q) - 0.5);
-                });
+            }
+            case Wave::TRIANGLE: {
+                const float* tri = table.triangle[level];
+                run(o, n, p, increment, env, envStep, [&](uint32_t q) { return lookup(tri, q); });
                 break;
+            }
             case Wave::SINE:
-                run(o, n, p, increment, env, envStep, [](double q) { return std::sin(twoPi * q); });
+                run(o, n, p, increment, env, envStep,
+                    [](uint32_t q) { return std::sin(twoPi * (q * (1 / phaseUnit))); });
                 break;
             default: {
                 const double clock = std::min(1.0, 8 * dt);
-                run(o, n, p, increment, env, envStep, [&](double) { return noise.next(clock, shortNoise); });
+                run(o, n, p, increment, env, envStep,
+                    [&](uint32_t) { return noise.next(clock, shortNoise); });
                 break;
             }
             }

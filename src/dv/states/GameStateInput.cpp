@@ -99,13 +99,13 @@ void GameState::onKeyUp(platform::Event& event) {
         } else if (help) {
             if (gameUI) {
                 gameUI->setActive(false);
-                gameUI->pressHelp();
+                gameUI->pressHelp(false);
             }
         } else if (gameUI && gameUI->hasCurrentPanel()) {
             gameUI->hideCurrentPanel();
         } else if (gameUI) {
             gameUI->setActive(false);
-            gameUI->pressMenu();
+            gameUI->pressMenu(false);
         }
     }
     if (auto floor = level(); !floor || !floor->getTargetAccordingToKeyPress()) isPlayerActing = false;

@@ -25,13 +25,18 @@
 #include "dv/SpellIterator.h"
 #include "dv/states/GameState.h"
 #include "dv/states/HelpState.h"
+#include "dv/ui/bag/BagDialog.h"
 #include "dv/ui/bag/DvInventoryCell.h"
 #include "dv/ui/bag/DvInventoryProxy.h"
+#include "dv/ui/panels/DvCharacterDialog.h"
+#include "dv/ui/panels/DvMapDialog.h"
+#include "dv/ui/panels/DvPanelContainer.h"
 #include "mirel/DvGraphicKey.h"
 #include "mirel/GraphicCache.h"
 #include "mirel/MrlGradient.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlKeyboard.h"
+#include "mirel/MrlMouse.h"
 #include "mirel/MrlUtil.h"
 #include "mirel/SoundEffectsManager.h"
 
@@ -184,8 +189,12 @@ std::shared_ptr<GameUI> GameUI::create() {
         if (auto display = weak.lock()) display->pressMenu(true);
     });
 
-    // 11. The belts and panels come with the inventory; the stand-in cells
-    // are bound when the game starts (addSlotsToBag).
+    // 11. The belts and the inventory panel, then the panels.
+    me.bagDialog = std::make_shared<BagDialog>(
+        ui, 5, 5, 9, std::vector<std::string>{"shoes", "gloves", "armor", "jewelry", "weapon", "hat"});
+    me.panels = DvPanelContainer::create(me.bagDialog->slidingPart);
+    me.panels->zIndex = 2;
+    me.add(me.panels);
 
     // 12. First placement.
     me.updateAll();
@@ -327,35 +336,70 @@ void GameUI::addCentralBars(DvPlayer* hero) {
 
 // --- panels and buttons ---
 
+namespace {
+bool playScreenOnTop() {
+    return GameState::current() && GameState::current() == GameState::currentScreen();
+}
+} // namespace
+
 void GameUI::showMapDlg() {
-    if (!GameState::current() || GameState::current() != GameState::currentScreen()) return;
+    if (!playScreenOnTop() || !panels) return;
     mirel::SoundEffectsManager::play(MenuItemClick::soundClass());
-    setTargeting(nullptr);
+    panels->showPanel(panels->panelMap, btnMapView);
 }
 
 void GameUI::showInvDlg() {
-    if (!GameState::current() || GameState::current() != GameState::currentScreen()) return;
+    if (!playScreenOnTop() || !panels) return;
     if (auto hero = data::Registery::getPlayer(); hero && hero->bag)
         hero->bag->setInventoryChargeArcsVisible(true);
     mirel::SoundEffectsManager::play(MenuItemClick::soundClass());
-    setTargeting(nullptr);
+    panels->showPanel(panels->panelInventory, btnInventoryView);
 }
 
 void GameUI::showCharDlg() {
-    if (!GameState::current() || GameState::current() != GameState::currentScreen()) return;
+    if (!playScreenOnTop() || !panels) return;
     mirel::SoundEffectsManager::play(MenuItemClick::soundClass());
-    setTargeting(nullptr);
+    panels->showPanel(panels->panelCharacter, btnCharacterView);
 }
 
-void GameUI::pressHelp(bool) {
-    if (HelpState::onStack()) return;
-    showInvHelp = false;
-    mirel::MrlGraphics::pushState(HelpState::getInstance());
+void GameUI::pressHelp(bool sound) {
+    BagDialog::pressHelp(sound);
 }
 
-void GameUI::pressMenu(bool) {
-    if (menuScreen)
-        if (auto menu = menuScreen()) mirel::MrlGraphics::pushState(menu);
+void GameUI::pressMenu(bool sound) {
+    BagDialog::pressMenu(sound);
+}
+
+bool GameUI::hasCurrentPanel() const {
+    return panels && panels->currentPanel;
+}
+
+bool GameUI::currentPanelBlocksInput() const {
+    return hasCurrentPanel() && panels->currentPanel->isBlockingInput;
+}
+
+bool GameUI::currentPanelDropping() const {
+    return hasCurrentPanel() && panels->currentPanel->isDropping;
+}
+
+bool GameUI::mapPanelCurrent() const {
+    return panels && panels->mapIsCurrent();
+}
+
+void GameUI::hideCurrentPanel() {
+    if (panels) panels->hideCurrentPanel();
+}
+
+void GameUI::updateMapPanel() {
+    if (panels && panels->panelMap) panels->panelMap->updateDialog();
+}
+
+std::optional<mirel::MrlPoint> GameUI::mapPointerOffset() const {
+    const auto& mouse = mirel::MrlGraphics::mouse;
+    if (!mapPanelCurrent() || !mouse) return std::nullopt;
+    const DvMapDialog& map = *panels->panelMap;
+    return mirel::MrlPoint((mouse->screenX - map.getPlayerX() - panels->x) / map.cellSize.x,
+                           (mouse->screenY - map.getPlayerY() - panels->y) / map.cellSize.y);
 }
 
 void GameUI::setActive(bool flag) {
@@ -382,6 +426,7 @@ void GameUI::updatePlayerClass() {
         SpritePortrait::instance ? SpritePortrait::instance->getSpriteIndex(hero->playerClassSprite) : 0;
     btnMainView->loadGraphic(SpritePortrait::getSprite(SpritePortrait::imageClass(), frame, BUTTON, 1));
     mirel::MrlGraphics::rebakeAll = true;
+    if (panels && panels->panelCharacter) panels->panelCharacter->onLoad();
 }
 
 void GameUI::updateCharges() {
@@ -404,8 +449,13 @@ void GameUI::updateCentralBarsPosition() {
 }
 
 bool GameUI::overlapsPoint(double px, double py, bool) {
-    if (!leftButtons) return false;
-    return leftButtons->overlapsPoint(px, py, true);
+    if (leftButtons && leftButtons->overlapsPoint(px, py, true)) return true;
+    if (bagDialog && bagDialog->overlapsPoint(px, py)) return true;
+    if (!panels) return false;
+    for (const mirel::MrlSlidingDialogPtr& panel :
+         {panels->panelInventory, std::static_pointer_cast<mirel::MrlSlidingDialog>(panels->panelCharacter)})
+        if (panel && panel->visible && panel->overlapsPoint(px, py)) return true;
+    return false;
 }
 
 void GameUI::rebakeOnLookChange() {
@@ -419,48 +469,19 @@ void GameUI::rebakeOnLookChange() {
 void GameUI::update() {
     if (_destroyed) return;
     if (popups) popups->update();
+    if (bagDialog && bagDialog->equippedSpells) bagDialog->equippedSpells->update();
     mirel::MrlDialog::update();
     rebakeOnLookChange();
 }
 
-// --- the stand-in inventory ---
+// --- the inventory ---
 
 void GameUI::addSlotsToBag(DvBag& bag) {
-    using S = DvEquipSlot;
-    std::vector<const S*> types;
-    for (int i = 0; i < 5; ++i)
-        types.push_back(&S::POTION);
-    for (int i = 0; i < 5; ++i)
-        types.push_back(&S::SPELL);
-    for (const S* type : {&S::SHOES, &S::GLOVES, &S::ARMOR, &S::JEWELRY, &S::WEAPON, &S::HAT})
-        types.push_back(type);
-    for (int i = 0; i < 9; ++i)
-        types.push_back(nullptr);
-    for (const S* type : types) {
-        auto cell = std::make_shared<DvInventoryCell>();
-        bag.addSlot(cell, type);
-        cells.push_back(cell);
-    }
-    cells.push_back(std::make_shared<DvInventoryCell>(true));
+    if (bagDialog) bagDialog->addSlotsToBag(bag);
 }
 
 bool GameUI::hotkeys() {
-    const auto& keys = mirel::MrlGraphics::keys;
-    if (!keys || cells.size() < 10) return false;
-    const auto& bindings = data::Configuration::bindings;
-    auto use = [&](const std::string& key, size_t cell) {
-        if (cell >= cells.size() || !keys->justPressed(key)) return false;
-        auto slot = cells[cell]->slot.lock();
-        if (!slot || !slot->item) return false;
-        // Held: the use may empty the slot.
-        const std::shared_ptr<DvItem> item = slot->item;
-        return item->tryToActivate(true);
-    };
-    for (size_t i = 0; i < bindings.spells.size() && i < 5; ++i)
-        if (use(bindings.spells[i], 5 + i)) return true;
-    for (size_t i = 0; i < bindings.potions.size() && i < 5; ++i)
-        if (use(bindings.potions[i], i)) return true;
-    return false;
+    return bagDialog && bagDialog->hotkeys();
 }
 
 // --- teardown ---
@@ -490,6 +511,10 @@ void GameUI::kill() {
              btnMainView, doodads, notificationStack, popups, btnCharacterView, btnInfoView, btnInventoryView,
              btnMapView, btnMenu, centralHealthBar, centralXpBar})
         killAndDrop(object);
+    if (panels) {
+        panels->kill();
+        remove(panels);
+    }
     const auto queued = std::move(effectQueue);
     effectQueue.clear();
     for (const auto& text : queued)
@@ -535,7 +560,10 @@ void GameUI::destroy() {
     centralXpBar.reset();
     notificationStack.reset();
     targetText.reset();
-    cells.clear();
+    if (panels) panels->destroy();
+    if (bagDialog && bagDialog->slidingPart) bagDialog->slidingPart->destroy();
+    panels.reset();
+    bagDialog.reset();
     notifications.reset();
     if (instance.lock().get() == this || instance.expired()) instance.reset();
     mirel::MrlDialog::destroy();

@@ -17,13 +17,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace dv {
 
+class BagDialog;
 class DvActor;
 class DvBag;
+class DvPanelContainer;
 class DvChest;
 class DvInventoryCell;
 class DvItem;
@@ -40,10 +43,8 @@ using GameUIBMPData = platform::Bitmap;
 // the model reaches the screen: floating texts, notifications, health bars,
 // bursts, name popups, targeting and the spell projectile.
 //
-// Until the inventory panel, the belts and the panel container exist, the
-// display binds the bag's slots to plain cells, uses the belt items by
-// their hotkeys, and has no panel: the panel buttons only click and end
-// targeting.
+// It owns the belts and the inventory panel (bagDialog) and the sliding
+// panels (panels): map, inventory, character sheet and message log.
 class GameUI : public mirel::MrlDialog {
 public:
     // --- statics ---
@@ -93,9 +94,8 @@ public:
     DvTextNotificationPtr notificationStack;
     mirel::MrlTextPtr targetText;
     mirel::MrlPoint targetLastPos;
-    // Stand-in for the inventory: its cells in binding order, the trash
-    // cell last.
-    std::vector<std::shared_ptr<DvInventoryCell>> cells;
+    std::shared_ptr<BagDialog> bagDialog;
+    std::shared_ptr<DvPanelContainer> panels;
 
     GameUI();
     ~GameUI() override;
@@ -176,13 +176,17 @@ public:
     void updateCharges();
     void updateCentralBarsPosition();
     bool overlapsPoint(double x, double y, bool plain = false) override;
-    // Stand-ins until the panel container exists: no panel is ever current.
-    bool hasCurrentPanel() const { return false; }
-    bool currentPanelBlocksInput() const { return false; }
-    bool currentPanelDropping() const { return false; }
-    bool mapPanelCurrent() const { return false; }
-    void hideCurrentPanel() {}
-    void updateMapPanel() {}
+    // The panel that is shown or sliding, and what the play screen asks of it.
+    bool hasCurrentPanel() const;
+    bool currentPanelBlocksInput() const;
+    bool currentPanelDropping() const;
+    bool mapPanelCurrent() const;
+    void hideCurrentPanel();
+    // Redraws the map panel.
+    void updateMapPanel();
+    // While the map panel is current: the pointer's offset in cells from the
+    // centre of the hero's cell on it.
+    std::optional<mirel::MrlPoint> mapPointerOffset() const;
     // The 5 potion-belt, 5 spell-belt, 6 clothing and 9 backpack cells bound
     // to new slots of the bag, then the trash cell.
     void addSlotsToBag(DvBag& bag);

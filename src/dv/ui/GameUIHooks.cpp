@@ -252,6 +252,10 @@ void GameUI::doAttackMiss(DvActor& attacker, DvActor& defender) {
 // --- the model's calls ---
 
 void GameUI::installHooks() {
+    GameHooks::mapPanelPointerOffset = []() -> std::optional<mirel::MrlPoint> {
+        auto display = getInstance();
+        return display ? display->mapPointerOffset() : std::nullopt;
+    };
     DvActorHooks::showEffectText = [](DvActor& creature, const std::string& text, uint32_t colour) {
         showEffectText(creature, text, colour);
     };

@@ -7,6 +7,9 @@
 #include "dv/states/GameState.h"
 #include "dv/ui/DvEffects.h"
 #include "dv/ui/GameUI.h"
+
+#include "dv/ui/panels/DvMapDialog.h"
+#include "dv/ui/panels/DvPanelContainer.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlMouse.h"
 #include "mirel/MrlUtil.h"
@@ -66,11 +69,21 @@ void GameUI::setTargetingPos(const mirel::MrlPoint& tile) {
 
 double GameUI::getMouseTileX() {
     const auto& mouse = mirel::MrlGraphics::mouse;
+    auto display = getInstance();
+    if (mouse && display && display->mapPanelCurrent()) {
+        const DvMapDialog& map = *display->panels->panelMap;
+        return (mouse->screenX - map.getOriginX() - display->panels->x) / map.cellSize.x;
+    }
     return mouse ? mouse->x / DRAWN_TILE : 0;
 }
 
 double GameUI::getMouseTileY() {
     const auto& mouse = mirel::MrlGraphics::mouse;
+    auto display = getInstance();
+    if (mouse && display && display->mapPanelCurrent()) {
+        const DvMapDialog& map = *display->panels->panelMap;
+        return (mouse->screenY - map.getOriginY() - display->panels->y) / map.cellSize.y;
+    }
     return mouse ? mouse->y / DRAWN_TILE : 0;
 }
 

@@ -10,6 +10,7 @@
 #include "dv/GameDriver.h"
 #include "dv/states/GameState.h"
 #include "dv/ui/GameUI.h"
+#include "dv/ui/bag/BagDialog.h"
 #include "dv/ui/bag/DvInventoryCell.h"
 #include "mirel/MrlGraphics.h"
 #include "platform/Key.h"
@@ -80,7 +81,8 @@ protected:
         static const platform::Key keys[] = {platform::key::ONE, platform::key::TWO, platform::key::THREE,
                                              platform::key::FOUR, platform::key::FIVE};
         for (size_t i = 0; i < 5; ++i)
-            if (auto slot = ui->cells[5 + i]->slot.lock(); slot && slot->item == item) return keys[i];
+            if (auto slot = ui->bagDialog->equippedSpells->cells[i]->slot.lock(); slot && slot->item == item)
+                return keys[i];
         ADD_FAILURE() << "not on the spell belt";
         return keys[0];
     }
