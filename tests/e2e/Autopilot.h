@@ -3,8 +3,8 @@
 #include "dv/FrontDriver.h"
 
 #include "data/Configuration.h"
+#include "dv/DvBag.h"
 #include "dv/ui/GameUI.h"
-#include "dv/ui/bag/DvInventoryCell.h"
 
 #include <cstdlib>
 #include <deque>
@@ -114,12 +114,13 @@ private:
     // the spell belt); false, with no press, when the belt is empty or the
     // item would not act (a spell still charging, a full-health potion).
     bool useBelt(bool spells) {
-        auto ui = _game.play()->gameUI;
-        if (!ui || ui->cells.size() < 10) return false;
+        // The bag's slots in cell order: 5 potion-belt, then 5 spell-belt.
+        auto bag = _game.hero()->bag;
+        if (!bag || bag->slots.size() < 10) return false;
         const auto& keys =
             spells ? data::Configuration::bindings.spells : data::Configuration::bindings.potions;
         for (size_t i = 0; i < keys.size() && i < 5; ++i) {
-            auto slot = ui->cells[(spells ? 5 : 0) + i]->slot.lock();
+            auto slot = bag->slots[(spells ? 5 : 0) + i];
             if (!slot || !slot->item) continue;
             const platform::Key* key = nullptr;
             for (const platform::Key& k : platform::key::ALL)
