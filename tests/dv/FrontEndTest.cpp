@@ -25,6 +25,7 @@
 namespace k = platform::key;
 using gamedriver::FloorPlan;
 using gamedriver::FrontDriver;
+using gamedriver::records;
 
 namespace {
 
@@ -68,15 +69,6 @@ std::vector<std::string> items(const std::vector<const char*>& keys) {
     for (const char* key : keys)
         texts.push_back(data::Resources::getString(key));
     return texts;
-}
-
-// The floor's and the hero's records as a save would hold them.
-std::pair<std::vector<int32_t>, std::vector<std::string>> records(FrontDriver& game) {
-    MemorySaveIO io;
-    io.startWrite();
-    game.level()->save(io);
-    game.hero()->save(io);
-    return {io.ints, io.strings};
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "dv/DvPlayer.h"
 #include "dv/DvWorld.h"
 #include "dv/GameHooks.h"
+#include "dv/MemorySaveIO.h"
 #include "dv/SpriteTiles.h"
 #include "dv/states/GameState.h"
 #include "mirel/MrlGame.h"
@@ -210,5 +211,14 @@ public:
         return path;
     }
 };
+
+// The floor's and the hero's records as a save would hold them.
+inline std::pair<std::vector<int32_t>, std::vector<std::string>> records(GameDriver& game) {
+    MemorySaveIO io;
+    io.startWrite();
+    game.level()->save(io);
+    game.hero()->save(io);
+    return {io.ints, io.strings};
+}
 
 } // namespace gamedriver

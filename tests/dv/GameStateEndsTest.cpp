@@ -15,6 +15,7 @@
 namespace k = platform::key;
 using gamedriver::FloorPlan;
 using gamedriver::GameDriver;
+using gamedriver::records;
 using mirel::MrlPoint;
 
 namespace {
@@ -39,14 +40,6 @@ class CoveringScreen : public dv::DvState {};
 void toStairs(GameDriver& game) {
     game.walk(k::D, 2);
     ASSERT_TRUE(game.heroTile().intEquals(MrlPoint(4, 2)));
-}
-
-std::pair<std::vector<int32_t>, std::vector<std::string>> records(GameDriver& game) {
-    MemorySaveIO io;
-    io.startWrite();
-    game.level()->save(io);
-    game.hero()->save(io);
-    return {io.ints, io.strings};
 }
 
 } // namespace

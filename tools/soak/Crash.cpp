@@ -56,6 +56,10 @@ struct Message {
         if (n > 0) {
             pilot.turn();
             session.advance(0.2);
+            // The game never saves a dying hero: wait for the respawn, as it does.
+            for (int t = 0; t < 100 && session.hero()->isDying; ++t)
+                session.advance(0.2);
+            if (session.hero()->isDying) _exit(5);
         }
         const Message writing{Message::Writing, n, session.snapshot().digest(), since()};
         if (write(out, &writing, sizeof writing) != sizeof writing) _exit(3);
