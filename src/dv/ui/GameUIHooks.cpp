@@ -270,9 +270,9 @@ void GameUI::installHooks() {
     DvActorHooks::updateMapPanel = [] {
         if (auto display = getInstance()) display->updateMapPanel();
     };
+    // A mirror copy shatters in the colours of the sheet it was drawn from.
     DvActorHooks::spellBurst = [](DvActor& creature) {
-        spellBurst(creature.x + creature.width / 2, creature.y + creature.height / 2,
-                   creature.getFramePixels());
+        spellBurst(creature.x + creature.width / 2, creature.y + creature.height / 2, creature.getPixels());
     };
     DvItemHooks::spellBurst = &GameUI::spellBurst;
     DvItemHooks::updatePlayerHealthBars = [](DvActor& creature) {
