@@ -3,6 +3,7 @@
 // backgrounds share the look of play; paper, metal, light and text are drawn
 // at full resolution over them.
 #include "Baked.h"
+#include "Interface.h"
 
 #include <cmath>
 #include <functional>
@@ -134,97 +135,6 @@ void paper(Canvas& c, double x, double y, double w, double h, uint32_t seed) {
     cairo_new_path(cr);
 }
 
-// A riveted metal frame around a recessed dark inside.
-void metalFrame(Canvas& c, double x, double y, double w, double h, double border, double r,
-                uint32_t inner = 0xFF1E1B24) {
-    cairo_t* cr = c.cr();
-    c.roundRect(x, y, w, h, r);
-    cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x, y + h);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.75, 0.73, 0.78);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, 0.45, 0.43, 0.50);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.25, 0.23, 0.29);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    c.roundRect(x + 0.5, y + 0.5, w - 1, h - 1, r);
-    c.setColor(0xFF120E16);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    c.roundRect(x + border, y + border, w - 2 * border, h - 2 * border, std::max(1.0, r - border));
-    c.setColor(inner);
-    cairo_fill_preserve(cr);
-    c.setColor(0xFF0A080E);
-    cairo_stroke(cr);
-    for (double rx : {x + border / 2, x + w - border / 2})
-        for (double ry : {y + border / 2, y + h - border / 2}) {
-            c.setColor(0xFF2A2632);
-            cairo_arc(cr, rx, ry, 1.6, 0, 2 * M_PI);
-            cairo_fill(cr);
-            c.setColor(0xFFE8E4EE);
-            cairo_rectangle(cr, rx - 1, ry - 1, 1, 1);
-            cairo_fill(cr);
-        }
-}
-
-// A strip of leather with stitching along both long edges.
-void leather(Canvas& c, double x, double y, double w, double h, bool vertical) {
-    cairo_t* cr = c.cr();
-    cairo_pattern_t* p =
-        vertical ? cairo_pattern_create_linear(x, y, x + w, y) : cairo_pattern_create_linear(x, y, x, y + h);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.27, 0.16, 0.09);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, 0.47, 0.29, 0.16);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.24, 0.14, 0.08);
-    cairo_set_source(cr, p);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    cairo_set_source_rgba(cr, 0.85, 0.70, 0.45, 0.7);
-    cairo_set_line_width(cr, 1);
-    double dash[] = {3, 3};
-    cairo_set_dash(cr, dash, 2, 0);
-    if (vertical) {
-        cairo_move_to(cr, x + 3.5, y);
-        cairo_line_to(cr, x + 3.5, y + h);
-        cairo_move_to(cr, x + w - 3.5, y);
-        cairo_line_to(cr, x + w - 3.5, y + h);
-    } else {
-        cairo_move_to(cr, x, y + 3.5);
-        cairo_line_to(cr, x + w, y + 3.5);
-        cairo_move_to(cr, x, y + h - 3.5);
-        cairo_line_to(cr, x + w, y + h - 3.5);
-    }
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-}
-
-// A metal rail: a bar with a bevel and rivets every `step` pixels.
-void rail(Canvas& c, double x, double y, double w, double h, bool vertical, double step) {
-    cairo_t* cr = c.cr();
-    cairo_pattern_t* p =
-        vertical ? cairo_pattern_create_linear(x, y, x + w, y) : cairo_pattern_create_linear(x, y, x, y + h);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.30, 0.29, 0.35);
-    cairo_pattern_add_color_stop_rgb(p, 0.35, 0.72, 0.70, 0.76);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.22, 0.21, 0.26);
-    cairo_set_source(cr, p);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    c.setColor(0xFF120E16);
-    cairo_set_line_width(cr, 1);
-    cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
-    cairo_stroke(cr);
-    double len = vertical ? h : w;
-    for (double t = step / 2; t < len; t += step) {
-        double rx = vertical ? x + w / 2 : x + t, ry = vertical ? y + t : y + h / 2;
-        c.setColor(0xFF2A2632);
-        cairo_arc(cr, rx, ry, 2, 0, 2 * M_PI);
-        cairo_fill(cr);
-        c.setColor(0xFFBCB6C6);
-        cairo_rectangle(cr, rx - 1, ry - 1, 1, 1);
-        cairo_fill(cr);
-    }
-}
-
 TextStyle style(const std::string& family, double px, uint32_t color, Align align = Align::LEFT,
                 uint32_t shadow = 0xFF010101) {
     TextStyle s;
@@ -234,56 +144,6 @@ TextStyle style(const std::string& family, double px, uint32_t color, Align alig
     s.align = align;
     s.shadow = shadow;
     return s;
-}
-
-// ---------------------------------------------------------------- logo
-
-Image logo(const Fonts& f) {
-    Canvas c(345, 110);
-    cairo_t* cr = c.cr();
-    TextStyle st = style(f.display, 96, 0xFFFFFFFF, Align::CENTER, 0);
-    double tw = c.textWidth("Duvessa", st);
-    if (tw > 325) st.px *= 325 / tw;
-    double th = c.textHeight("Duvessa", 345, st);
-    double ty = (110 - th) / 2 - 4;
-    // Dark rim, then a gold fill lit from above, then a thin light edge.
-    c.textPath("Duvessa", 0, ty + 3, 345, st);
-    cairo_set_source_rgba(cr, 0, 0, 0, 0.6);
-    cairo_fill(cr);
-    c.textPath("Duvessa", 0, ty, 345, st);
-    c.setColor(0xFF1A0A0C);
-    cairo_set_line_width(cr, 6);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-    c.setColor(0xFF761A1E);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke_preserve(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, ty + th * 0.2, 0, ty + th * 0.9);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.96, 0.62);
-    cairo_pattern_add_color_stop_rgb(p, 0.45, 0.86, 0.68, 0.16);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.50, 0.30, 0.06);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    // Ornament: a thin rule with a diamond, under the word.
-    double ry = ty + th * 0.92;
-    c.setColor(0xFFDCAE2A);
-    cairo_set_line_width(cr, 1.5);
-    cairo_move_to(cr, 60, ry);
-    cairo_line_to(cr, 150, ry);
-    cairo_move_to(cr, 195, ry);
-    cairo_line_to(cr, 285, ry);
-    cairo_stroke(cr);
-    cairo_move_to(cr, 172.5, ry - 6);
-    cairo_line_to(cr, 180, ry);
-    cairo_line_to(cr, 172.5, ry + 6);
-    cairo_line_to(cr, 165, ry);
-    cairo_close_path(cr);
-    c.setColor(0xFFC8302A);
-    cairo_fill_preserve(cr);
-    c.setColor(0xFFDCAE2A);
-    cairo_stroke(cr);
-    return c.image();
 }
 
 // ---------------------------------------------------------------- screens
@@ -397,42 +257,6 @@ Image deathScreen(const ArtSource& src) {
     return c.image();
 }
 
-// ---------------------------------------------------------------- vortex
-
-constexpr int VORTEX_W = 380, VORTEX_H = 220;
-
-Image vortex() {
-    // A disc of spiral arms, fully inside the inscribed circle so the picture
-    // can turn about its centre without showing its corners; drawn at half
-    // size and doubled like the scenes.
-    Canvas c(VORTEX_W / 2, VORTEX_H / 2);
-    cairo_t* cr = c.cr();
-    double cx = VORTEX_W / 4.0, cy = VORTEX_H / 4.0, R = VORTEX_H / 4.0 - 1;
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, R);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.02, 0.01, 0.04, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.35, 0.18, 0.07, 0.32, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.8, 0.10, 0.04, 0.20, 0.9);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.05, 0.02, 0.10, 0);
-    cairo_set_source(cr, p);
-    cairo_arc(cr, cx, cy, R, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    const uint32_t arm[] = {0xFF7C42BA, 0xFFCA92F2, 0xFF3CBAA8, 0xFFC8302A};
-    for (int a = 0; a < 4; ++a)
-        for (double t = 0.05; t < 1; t += 0.004) {
-            double ang = a * M_PI / 2 + t * 3.2 * M_PI;
-            double r = t * R * 0.95;
-            double x = cx + std::cos(ang) * r, y = cy + std::sin(ang) * r;
-            double size = 0.5 + t * 2.5;
-            c.setColor((arm[a] & 0x00FFFFFF) | (uint32_t((1 - t) * 180 + 40) << 24));
-            cairo_arc(cr, x, y, size, 0, 2 * M_PI);
-            cairo_fill(cr);
-        }
-    glow(c, cx, cy, 20, 0xFFF08C, 0.7);
-    glow(c, cx, cy, 7, 0xFFFFFF, 0.9);
-    return c.image().scaled(2);
-}
-
 Image vortexLights() {
     Canvas c(W, H);
     Noise n(77);
@@ -498,36 +322,33 @@ Image credits(const ArtSource& src, const Fonts& f, const Image& logoImg) {
     return c.image();
 }
 
-// A labelled call-out: a dark box with the text, and a line to the point.
+// A box in the interface's pixel art, on whole art pixels of two screen
+// pixels: a rim one art pixel wide with stepped corners round the fill.
+void pixelBox(Canvas& c, double x, double y, double w, double h, uint32_t fill, uint32_t rim) {
+    const int ax = int(std::floor(x / 2)), ay = int(std::floor(y / 2));
+    const int aw = int(std::ceil(w / 2)), ah = int(std::ceil(h / 2));
+    for (int j = 0; j < ah; ++j)
+        for (int i = 0; i < aw; ++i) {
+            const int edge = std::min(j, ah - 1 - j), side = std::min(i, aw - 1 - i);
+            if ((edge == 0 && side < 2) || (side == 0 && edge < 2)) continue;
+            const bool onRim = edge == 0 || side == 0 || (edge == 1 && side == 1);
+            c.fillRect(2 * (ax + i), 2 * (ay + j), 2, 2, onRim ? rim : fill);
+        }
+}
+
+// A labelled call-out: a dark box with a heading and the text.
 struct Callout {
     Canvas& c;
     const Fonts& f;
-    double box(double x, double y, double w, const std::string& title, const std::string& body,
-               double px = -1, double py = -1) {
-        TextStyle ts = style(f.display, 19, 0xFFFFCD55, Align::LEFT, 0xFF2E170F);
+    double box(double x, double y, double w, const std::string& title, const std::string& body) {
+        // The blackletter heading large enough that its strokes stay open.
+        TextStyle ts = style(f.display, 24, 0xFFFFCD55, Align::LEFT, 0xFF2E170F);
         TextStyle bs = style(f.text, 11, 0xFFE8E4EE);
-        double h = c.textHeight(title, w - 10, ts) + c.textHeight(body, w - 10, bs) + 6;
-        cairo_t* cr = c.cr();
-        if (px >= 0) {
-            double ax = px < x ? x : px > x + w ? x + w : px;
-            double ay = py < y ? y : py > y + h ? y + h : py;
-            c.setColor(0xFFDCAE2A);
-            cairo_set_line_width(cr, 1.5);
-            cairo_move_to(cr, ax, ay);
-            cairo_line_to(cr, px, py);
-            cairo_stroke(cr);
-            cairo_arc(cr, px, py, 3, 0, 2 * M_PI);
-            cairo_fill(cr);
-        }
-        c.roundRect(x, y, w, h, 4);
-        c.setColor(0xE0120E16);
-        cairo_fill_preserve(cr);
-        c.setColor(0xFF946414);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-        double ty = y + 2;
-        ty += c.text(title, x + 5, ty, w - 10, ts) - 1;
-        c.text(body, x + 5, ty, w - 10, bs);
+        const double titleH = c.textHeight(title, w - 12, ts) - 6;
+        const double h = 2 * std::ceil((titleH + c.textHeight(body, w - 12, bs) + 8) / 2);
+        pixelBox(c, x, y, w, h, 0xE0120E16, 0xFF946414);
+        c.text(title, x + 6, y + 1, w - 12, ts);
+        c.text(body, x + 6, y + 2 + titleH, w - 12, bs);
         return h;
     }
 };
@@ -545,10 +366,10 @@ Image helpOverlay(const Fonts& f) {
     Callout co{c, f};
     c.text("Help", 80, 0, W - 160, style(f.display, 34, 0xFFFFCD55, Align::CENTER, 0xFF2E170F));
     // Two columns of boxes, each stacked under the one above it.
-    const double colX[] = {78, 242}, colW = 158;
-    double colY[] = {42, 42};
+    const double colX[] = {76, 240}, colW = 160;
+    double colY[] = {40, 40};
     auto add = [&](int col, const std::string& title, const std::string& body) {
-        colY[col] += co.box(colX[col], colY[col], colW, title, body) + 6;
+        colY[col] += co.box(colX[col], colY[col], colW, title, body) + 4;
     };
     add(0, "Move and attack",
         "W A S D, H J K L or the arrows (two keys: a diagonal), or tap beside the hero. Walk into a monster "
@@ -563,14 +384,12 @@ Image helpOverlay(const Fonts& f) {
         "1-5 cast, 6 7 8 9 0 drink, or tap the belts. Aim with the keys or a tap, "
         "Tab or + for the next enemy; Space or a tap casts, Esc cancels.");
     double hintY = std::max(colY[0], colY[1]);
-    c.text("Tap or press a key to close", 78, hintY, 322, style(f.text, 11, 0xFFA0A0A0, Align::CENTER));
+    c.text("Tap or press a key to close", 76, hintY, 324, style(f.text, 11, 0xFFA0A0A0, Align::CENTER));
     // Marks on the HUD: the portrait, the map and inventory buttons, the belts.
     auto mark = [&](double x, double y, double w, const std::string& s) {
         // The regular face: at this size the bold one's r closes up into an x.
         TextStyle ms = style(f.text, 11, 0xFFFFF08C, Align::CENTER);
-        c.roundRect(x - w / 2, y - 7, w, 14, 3);
-        c.setColor(0xD0120E16);
-        cairo_fill(cr);
+        pixelBox(c, x - w / 2, y - 7, w, 14, 0xD0120E16, 0xD0120E16);
         c.text(s, x - w / 2, y - 6.5, w, ms);
     };
     mark(36, 16, 60, "Character");
@@ -606,174 +425,40 @@ Image invHelpOverlay(const Fonts& f) {
     return c.image();
 }
 
-// ---------------------------------------------------------------- plates and belts
-
-// A 64 x 64 plate: a metal frame inset by `inset`, and inside it a vertical
-// gradient from `top` to `bottom` (RGB fractions).
-Image framedPlate(double inset, double corner, uint32_t inner, const double (&top)[3],
-                  const double (&bottom)[3]) {
-    Canvas c(64, 64);
-    metalFrame(c, inset, inset, 64 - 2 * inset, 64 - 2 * inset, 4, corner, inner);
-    cairo_t* cr = c.cr();
-    double fill = inset + 4;
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, fill, 0, 64 - fill);
-    cairo_pattern_add_color_stop_rgb(p, 0, top[0], top[1], top[2]);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom[0], bottom[1], bottom[2]);
-    cairo_set_source(cr, p);
-    c.roundRect(fill, fill, 64 - 2 * fill, 64 - 2 * fill, 3);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    return c.image();
-}
-
-Image infoPlate() {
-    return framedPlate(0, 6, 0xFF2A1A14, {0.22, 0.14, 0.10}, {0.10, 0.06, 0.05});
-}
-
-Image buttonFace() {
-    return framedPlate(1, 7, 0xFF1E1B24, {0.20, 0.19, 0.25}, {0.09, 0.08, 0.11});
-}
-
-Image startButton() {
-    Canvas c(90, 26);
-    cairo_t* cr = c.cr();
-    c.roundRect(0.5, 0.5, 89, 25, 5);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 26);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.86, 0.30, 0.22);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, 0.62, 0.12, 0.12);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.36, 0.06, 0.08);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    c.setColor(0xFFDCAE2A);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    c.roundRect(3, 3, 84, 8, 3);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
-    cairo_fill(cr);
-    return c.image();
-}
-
-Image buttonBg() {
-    Canvas c(90, 26);
-    c.roundRect(0.5, 0.5, 89, 25, 5);
-    c.setColor(0xFF120E16);
-    cairo_fill_preserve(c.cr());
-    c.setColor(0xFF946414);
-    cairo_set_line_width(c.cr(), 1);
-    cairo_stroke(c.cr());
-    return c.image();
-}
-
-Image paperPicture(int w, int h, uint32_t seed) {
-    Canvas c(w, h);
-    paper(c, 0, 0, w, h, seed);
-    return c.image();
-}
-
-Image inventoryBox() {
-    Canvas c(155, 202);
-    cairo_t* cr = c.cr();
-    c.roundRect(0.5, 0.5, 154, 201, 6);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 202);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.30, 0.19, 0.11);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.17, 0.10, 0.06);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    c.setColor(0xFF120E16);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    cairo_set_source_rgba(cr, 0.85, 0.70, 0.45, 0.6);
-    double dash[] = {3, 3};
-    cairo_set_dash(cr, dash, 2, 0);
-    c.roundRect(4.5, 4.5, 146, 193, 4);
-    cairo_stroke(cr);
-    return c.image();
-}
-
-Image beltHorizontal() {
-    Canvas c(340, 37);
-    rail(c, 0, 0, 340, 9, false, 22);
-    leather(c, 0, 9, 340, 28, false);
-    return c.image();
-}
-
-Image beltVertical(bool withLeather) {
-    Canvas c(71, 320);
-    if (withLeather)
-        leather(c, 8, 0, 55, 320, true);
-    else {
-        cairo_pattern_t* p = cairo_pattern_create_linear(8, 0, 63, 0);
-        cairo_pattern_add_color_stop_rgb(p, 0, 0.14, 0.13, 0.17);
-        cairo_pattern_add_color_stop_rgb(p, 0.5, 0.24, 0.22, 0.28);
-        cairo_pattern_add_color_stop_rgb(p, 1, 0.12, 0.11, 0.15);
-        cairo_set_source(c.cr(), p);
-        cairo_rectangle(c.cr(), 8, 0, 55, 320);
-        cairo_fill(c.cr());
-        cairo_pattern_destroy(p);
-    }
-    rail(c, 0, 0, 9, 320, true, 24);
-    rail(c, 62, 0, 9, 320, true, 24);
-    return c.image();
-}
-
 } // namespace
 
 void addCodeFrames(ArtSource& src) {
-    // Portraits: the hero figure, doubled on the HUD plate and on paper.
+    // Portraits: the hero figure on the HUD plate and on paper.
     for (const char* cls : {"thief", "fighter", "wizard"}) {
         Image fig = src.render(cls);
-        {
-            Canvas c(64, 64);
-            metalFrame(c, 0, 0, 64, 64, 3, 6, 0xFF1A2236);
-            cairo_pattern_t* p = cairo_pattern_create_radial(32, 26, 4, 32, 32, 34);
-            cairo_pattern_add_color_stop_rgb(p, 0, 0.30, 0.34, 0.48);
-            cairo_pattern_add_color_stop_rgb(p, 1, 0.08, 0.09, 0.14);
-            cairo_set_source(c.cr(), p);
-            c.roundRect(3, 3, 58, 58, 4);
-            cairo_fill(c.cr());
-            cairo_pattern_destroy(p);
-            cairo_save(c.cr());
-            c.roundRect(3, 3, 58, 58, 4);
-            cairo_clip(c.cr());
-            c.blit(fig.crop(2, 0, 12, 14), 8, 6, 4);
-            cairo_restore(c.cr());
-            src.addImage(std::string("portrait_") + cls, c.image());
-        }
-        {
-            Canvas c(100, 100);
-            paper(c, 0, 0, 100, 100, 3);
-            glow(c, 50, 52, 44, 0x8C5A2E, 0.35);
-            c.blit(fig, 2, 2, 6);
-            src.addImage(std::string("paper_portrait_") + cls, c.image());
-        }
+        src.addImage(std::string("portrait_") + cls, portraitPlate(src, fig));
+        src.addImage(std::string("paper_portrait_") + cls, portraitPaper(src, fig));
     }
-    src.addImage("belt_metal", beltVertical(false));
-    src.addImage("belt_metal_leather", beltVertical(true));
+    src.addImage("belt_metal", beltVertical(src, false));
+    src.addImage("belt_metal_leather", beltVertical(src, true));
 }
 
 std::vector<Baked> makePictures(const ArtSource& src, const Fonts& f) {
     std::vector<Baked> out;
-    Image logoImg = logo(f);
+    Image logoImg = logoPicture(src, f);
     out.push_back(picture("SpriteLogo", logoImg));
     out.push_back(picture("SpriteMainmenuBg", mainMenuBg(src)));
-    out.push_back(picture("SpriteHeart", src.render("heart")));
-    out.push_back(picture("SpriteCoin", src.render("coin")));
-    out.push_back(picture("SpriteInfo", infoPlate()));
-    out.push_back(picture("SpriteItemSlot3", buttonFace()));
-    out.push_back(picture("SpriteStartButton", startButton()));
-    out.push_back(picture("SpriteButtonBg", buttonBg()));
-    out.push_back(picture("SpriteCharPaper", paperPicture(470, 180, 7)));
-    out.push_back(picture("MobileUiBeltHorizontal", beltHorizontal()));
-    out.push_back(picture("MobileUiInventoryBox", inventoryBox()));
-    out.push_back(picture("MobileSpriteMapPaper", paperPicture(340, 296, 9)));
+    out.push_back(picture("SpriteHeart", doubled(src.render("heart"), 18, 18)));
+    out.push_back(picture("SpriteCoin", doubled(src.render("coin"), 18, 18)));
+    out.push_back(picture("SpriteInfo", infoPlate(src)));
+    out.push_back(picture("SpriteItemSlot3", buttonFace(src)));
+    out.push_back(picture("SpriteStartButton", startButton(src)));
+    out.push_back(picture("SpriteButtonBg", buttonBg(src)));
+    out.push_back(picture("SpriteCharPaper", paperPicture(src, 470, 180, 7)));
+    out.push_back(picture("MobileUiBeltHorizontal", beltHorizontal(src)));
+    out.push_back(picture("MobileUiInventoryBox", inventoryBox(src)));
+    out.push_back(picture("MobileSpriteMapPaper", paperPicture(src, 340, 296, 9)));
     out.push_back(picture("IntroScreen", introScreen(src)));
     out.push_back(picture("SpriteKnightEntry", knightEntry(src)));
     out.push_back(picture("SpriteWizardEntry", wizardEntry(src)));
     out.push_back(picture("SpriteThiefEntry", thiefEntry(src)));
     out.push_back(picture("DeathScreen", deathScreen(src)));
-    out.push_back(picture("VortexScreen", vortex()));
+    out.push_back(picture("VortexScreen", vortexSpiral(src)));
     out.push_back(picture("VortexLightsScreen", vortexLights()));
     out.push_back(picture("VortexFigure", vortexFigure(src)));
     out.push_back(picture("SpriteCredits", credits(src, f, logoImg)));

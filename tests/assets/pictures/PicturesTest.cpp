@@ -4,12 +4,26 @@
 #include "assets/pictures/EmbeddedPicture.h"
 #include "assets/pictures/HeartSprite.h"
 #include "assets/pictures/LogoSprite.h"
+#include "assets/pictures/MobileSpriteMapPaper.h"
+#include "assets/pictures/MobileUiBeltHorizontal.h"
+#include "assets/pictures/MobileUiInventoryBox.h"
+#include "assets/pictures/SpriteButtonBg.h"
+#include "assets/pictures/SpriteCharPaper.h"
+#include "assets/pictures/SpriteCoin.h"
+#include "assets/pictures/SpriteHeart.h"
 #include "assets/pictures/SpriteHelpOverlay.h"
+#include "assets/pictures/SpriteInfo.h"
 #include "assets/pictures/SpriteInvHelpOverlay.h"
+#include "assets/pictures/SpriteItemSlot3.h"
+#include "assets/pictures/SpriteLogo.h"
+#include "assets/pictures/SpriteStartButton.h"
 #include "assets/pictures/StartButtonSprite.h"
 #include "assets/pictures/VortexFigure.h"
 #include "assets/pictures/VortexLightsScreen.h"
 #include "assets/pictures/VortexScreen.h"
+#include "assets/sheets/MobileUiBeltVertical.h"
+#include "assets/sheets/SpritePortrait.h"
+#include "assets/sheets/SpritePortraitPaper.h"
 
 #include "assets/pictures/PictureCheck.h"
 
@@ -55,6 +69,46 @@ TEST(PicturesTest, TurningPicturesStayInsideTheirCircle) {
     platform::BitmapPtr lights = VortexLightsScreen::imageClass().make();
     ASSERT_TRUE(lights);
     EXPECT_EQ(lights->width(), 480);
+}
+
+// The interface pictures and the vortex are pixel art at one scale: an art
+// pixel is two screen pixels square, so every pixel repeats the one at the
+// top left of its aligned 2 x 2 block (a picture of an odd size keeps its
+// last row or column as half an art pixel). Sheets hold it frame by frame.
+TEST(PicturesTest, InterfacePicturesKeepOnePixelScale) {
+    struct Case {
+        const mirel::MrlImageClass& ic;
+        int frameW = 0, frameH = 0; // 0: the whole picture
+    };
+    const Case cases[] = {{SpriteLogo::imageClass()},
+                          {SpriteHeart::imageClass()},
+                          {SpriteCoin::imageClass()},
+                          {SpriteInfo::imageClass()},
+                          {SpriteItemSlot3::imageClass()},
+                          {SpriteStartButton::imageClass()},
+                          {SpriteButtonBg::imageClass()},
+                          {SpriteCharPaper::imageClass()},
+                          {MobileUiBeltHorizontal::imageClass()},
+                          {MobileUiInventoryBox::imageClass()},
+                          {MobileSpriteMapPaper::imageClass()},
+                          {VortexScreen::imageClass()},
+                          {MobileUiBeltVertical::imageClass(), 71, 320},
+                          {SpritePortrait::imageClass(), 64, 64},
+                          {SpritePortraitPaper::imageClass(), 100, 100}};
+    for (const Case& c : cases) {
+        platform::BitmapPtr bmp = c.ic.make();
+        ASSERT_TRUE(bmp) << c.ic.name;
+        const int fw = c.frameW ? c.frameW : bmp->width(), fh = c.frameH ? c.frameH : bmp->height();
+        int off = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < bmp->height(); ++y)
+            for (int x = 0; x < bmp->width(); ++x) {
+                const int x0 = x / fw * fw, y0 = y / fh * fh;
+                if (bmp->getPixel32(x, y) == bmp->getPixel32(x0 + ((x - x0) & ~1), y0 + ((y - y0) & ~1)))
+                    continue;
+                if (off++ == 0) firstX = x, firstY = y;
+            }
+        EXPECT_EQ(off, 0) << c.ic.name << ": first at " << firstX << ", " << firstY;
+    }
 }
 
 // The help overlays cover the play screen but let it show through.
