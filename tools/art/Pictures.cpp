@@ -1,7 +1,7 @@
 // The pictures made by code. Scenes are built at half resolution from the
 // same tiles and figures as the map and doubled without smoothing, so the
-// backgrounds share the look of play; paper, metal, light and text are drawn
-// at full resolution over them.
+// backgrounds share the look of play; light and text are drawn at full
+// resolution over them. The interface pieces are in Interface.cpp.
 #include "Baked.h"
 #include "Interface.h"
 
