@@ -19,6 +19,7 @@
 #include "mirel/MrlText.h"
 #include "mirel/MrlUtil.h"
 #include "mirel/SoundEffectsManager.h"
+#include "mirel/Visibility.h"
 #include "platform/Key.h"
 
 #include <cmath>
@@ -62,6 +63,17 @@ void GameState::update() {
     if (now() - msMoveStamp > msHideDelay && gameUI) {
         gameUI->hidePopups();
         if (auto tooltip = player->getPopup()) tooltip->visible = true;
+        // While aiming, the name of the creature under the cursor, when seen.
+        if (GameUI::isTargeting()) {
+            const mirel::MrlPoint& at = gameUI->getTargetingPos();
+            const Tile* tile =
+                at.x >= 0 && at.y >= 0 && at.x < floor->widthInTiles && at.y < floor->heightInTiles
+                    ? floor->getGameTile(at.x, at.y)
+                    : nullptr;
+            if (tile && tile->visibility == mirel::Visibility::IN_SIGHT && !tile->actors.empty())
+                if (auto object = std::dynamic_pointer_cast<mirel::MrlObject>(tile->actors.front()))
+                    if (auto tooltip = object->getPopup()) tooltip->visible = true;
+        }
     }
     if (player->isDying) return;
     checkInvKeys();

@@ -120,6 +120,9 @@ TEST_F(PanelsTest, ScreenshotsOfEachPanelWithAFullBag) {
     shot("panels_belts");
     openInventory();
     app->step(2);
+    // The hint, 24 pixels under the top of the box, from the first opening on.
+    const auto& box = *ui->bagDialog->slidingPart->itemInfoDialog;
+    EXPECT_EQ(box._itemDesc->y - box.y, 24);
     shot("panels_inventory");
     // Looking at a weapon: two taps on it.
     tapCell(cell(WEAPON));
@@ -194,6 +197,7 @@ TEST_F(PanelsTest, TapsSelectMoveAndExchangeWhereBothSlotsCanTakeTheOtherItem) {
     openInventory();
     EXPECT_FALSE(box.item());
     EXPECT_EQ(box._itemDesc->getColor(), dv::DvItemInfoDialog::HINT_COLOUR);
+    EXPECT_EQ(box._itemDesc->y - box.y, 24);
     EXPECT_FALSE(box._itemName->visible);
 }
 

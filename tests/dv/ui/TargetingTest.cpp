@@ -3,6 +3,7 @@
 #include "dv/DvSpecialEffectValue.h"
 #include "mirel/MrlKeyboard.h"
 #include "mirel/MrlMouse.h"
+#include "mirel/Visibility.h"
 
 namespace {
 
@@ -197,6 +198,35 @@ TEST_F(HudTest, AFarTargetIsReachedInHalfASecond) {
     EXPECT_EQ(ui->projectilesInFlight(), 1u);
     app->stepSeconds(0.1);
     EXPECT_EQ(ui->projectilesInFlight(), 0u);
+}
+
+TEST_F(HudTest, AStillPointerShowsTheHerosNameAndWhileAimingTheNameOfTheCreatureAimedAt) {
+    auto mob = monsterAt(2, 0);
+    ui->initPopups();
+    ASSERT_TRUE(mob->getPopup() && hero->getPopup());
+    // The pointer rests on the monster: the aim follows it there.
+    pointAtTile(2, 0);
+    app->step(1);
+    app->tapKey(beltKey(spell("FIREBALL")));
+    app->step(1);
+    ASSERT_TRUE(GameUI::isTargeting());
+    ASSERT_TRUE(ui->getTargetingPos().intEquals(*mob->getTilePos()));
+    app->stepSeconds(2.5);
+    EXPECT_FALSE(hero->getPopup()->visible);
+    EXPECT_FALSE(mob->getPopup()->visible);
+    app->stepSeconds(1);
+    EXPECT_TRUE(hero->getPopup()->visible);
+    EXPECT_TRUE(mob->getPopup()->visible);
+    // Out of sight, the creature's name stays hidden.
+    level->getGameTile(mob->getTilePos()->x, mob->getTilePos()->y)->visibility = mirel::Visibility::SEEN;
+    app->step(1);
+    EXPECT_FALSE(mob->getPopup()->visible);
+    // Not aiming: only the hero's.
+    level->getGameTile(mob->getTilePos()->x, mob->getTilePos()->y)->visibility = mirel::Visibility::IN_SIGHT;
+    GameUI::setTargeting(nullptr);
+    app->step(1);
+    EXPECT_TRUE(hero->getPopup()->visible);
+    EXPECT_FALSE(mob->getPopup()->visible);
 }
 
 TEST_F(HudTest, ScreensOfAFightOfTargetingAndOfANotification) {
