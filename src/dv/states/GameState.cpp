@@ -263,6 +263,9 @@ void GameState::finalInit() {
     if (loadingGame) report = std::move(floor->analyticsLevel);
     add(floor);
     if (!loadingGame) floor->updateFieldOfView(this);
+    // The hero stands on the floor now: its small bars go under it in the
+    // update below, not in the top corner for the first frame.
+    if (gameUI) gameUI->updateCentralBarsPosition();
     started = true;
     _updatedAfterStart = false;
     update();
@@ -319,6 +322,7 @@ void GameState::load() {
     mirel::MrlGraphics::follow(player, 0);
     mirel::MrlGraphics::doFollow();
     mirel::MrlGraphics::follow(player, 15);
+    if (gameUI) gameUI->updateCentralBarsPosition();
 }
 
 void GameState::onNewLevelCallBack() {

@@ -75,6 +75,21 @@ TEST_F(HudTest, TheLayoutOnTheSmallScreen) {
     EXPECT_EQ(ui->infoViewLevel->getText(), "Level 1");
 }
 
+TEST_F(HudTest, TheHerosSmallBarsStandUnderTheHeroFromTheFirstFrame) {
+    // The frame drawn right after the start, then one once the camera has
+    // caught up with a step; the bars follow a frame late, so the hero's bob
+    // may stand between them.
+    for (int pass = 0; pass < 2; ++pass) {
+        const mirel::MrlPoint at = hero->getScreenXY();
+        EXPECT_EQ(ui->centralHealthBar->x, at.x + 2) << pass;
+        EXPECT_NEAR(ui->centralHealthBar->y, at.y + 32 + 2, 4) << pass;
+        EXPECT_EQ(ui->centralXpBar->x, at.x + 2) << pass;
+        EXPECT_EQ(ui->centralXpBar->y, ui->centralHealthBar->y + 4) << pass;
+        driver->walk(platform::key::RIGHT, 1);
+        app->stepSeconds(1);
+    }
+}
+
 TEST_F(HudTest, ATapOnABeltButtonNeverReachesThePlayScreen) {
     const auto start = *hero->getTilePos();
     // The information box sits left of the hero; a press that got through
