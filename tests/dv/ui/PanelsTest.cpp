@@ -374,6 +374,8 @@ TEST_F(PanelsTest, TheMenuButtonClosesAPanelFirstAndHelpOverTheInventoryShowsIts
     EXPECT_TRUE(dv::HelpState::onStack());
     EXPECT_TRUE(dv::GameUI::showInvHelp);
     EXPECT_TRUE(isCurrent(panels->panelInventory));
+    app->step(2);
+    shot("panels_inventory_help");
 }
 
 TEST_F(PanelsTest, OpeningAPanelEndsTheTargeting) {
