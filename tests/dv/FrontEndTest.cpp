@@ -150,6 +150,10 @@ TEST(FrontEndTest, TheMusicAndSoundSwitchesTurnOffAndOnByTheirToggles) {
     auto title = game.menuReady();
     game.step();
     ASSERT_TRUE(mirel::MrlState::musicOn && mirel::MrlState::sfxOn);
+    // Top right, the sound toggle directly below the music toggle.
+    EXPECT_EQ(title->btnToggleMusic->x, 480 - 150);
+    EXPECT_EQ(title->btnToggleMusic->y, 0);
+    EXPECT_EQ(title->btnToggleSFX->y, title->btnToggleMusic->y + title->btnToggleMusic->height);
     const double music = title->btnToggleMusic->y + 10, sound = title->btnToggleSFX->y + 12;
     const double x = 480 - 75;
     game.app->click(x, music);

@@ -232,7 +232,7 @@ void MainMenuState::showAdditionalButtons() {
     finishedAddingGuiElements = false;
     tglMusicIcon = toggle(0, 20, "MENU_MUSIC", &MainMenuState::toggleMusic, btnToggleMusic);
     setMusic(musicOn);
-    tglSFXIcon = toggle(24, 24, "MENU_SOUND", &MainMenuState::toggleSFX, btnToggleSFX);
+    tglSFXIcon = toggle(20, 24, "MENU_SOUND", &MainMenuState::toggleSFX, btnToggleSFX);
     setSFX(sfxOn);
     const int W = mirel::MrlGraphics::width, H = mirel::MrlGraphics::height;
     versionText = fixedToScreen(std::make_shared<mirel::MrlText>(
