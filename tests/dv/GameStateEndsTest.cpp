@@ -279,3 +279,62 @@ TEST(GameStateEndsTest, TheEndingReachesThePlayScreenUnderACoveringScreenAndLead
         EXPECT_EQ(game.stack().size(), 1u) << c.when;
     }
 }
+
+TEST(GameStateEndsTest, TheBossComesFarFromTheHeroBesideItsPortalAndWalksTheWayThatIsOpen) {
+    // The hero's room in the top corner; far away, cells each walled in, or
+    // one open hall.
+    auto plan = [](bool walledIn) {
+        FloorPlan floor;
+        for (int r = 0; r < 32; ++r) {
+            std::string row(32, '#');
+            for (int c = 0; c < 32; ++c) {
+                if (r >= 1 && r <= 3 && c >= 1 && c <= 5) row[c] = '.';
+                const bool far = r >= 21 && r <= 29 && c >= 21 && c <= 29;
+                if (far && (!walledIn || (r % 2 == 1 && c % 2 == 1))) row[c] = '.';
+            }
+            if (r == 2) row[2] = '@';
+            floor.rows.push_back(row);
+        }
+        return floor;
+    };
+    for (const bool walledIn : {true, false}) {
+        const FloorPlan floor = plan(walledIn);
+        GameDriver game(&floor);
+        game.newGame();
+        const auto play = game.play();
+        dv::GameHooks::startBossAnim();
+        ASSERT_TRUE(play->boss && play->portalSprite) << walledIn;
+        const MrlPoint corner(play->bossgroup->x, play->bossgroup->y);
+        const MrlPoint tile(corner.x / 32, corner.y / 32);
+        EXPECT_GE(tile.x, 21) << walledIn;
+        EXPECT_GE(tile.y, 21) << walledIn;
+        // Up when it is open, else down (the top row of the hall); none when walled in.
+        const MrlPoint way = walledIn ? MrlPoint(0, 0) : tile.y > 21 ? MrlPoint(0, -1) : MrlPoint(0, 1);
+        EXPECT_TRUE(play->BossTargetDir.intEquals(way)) << walledIn;
+        // The group places its members at its first update.
+        game.step();
+        EXPECT_DOUBLE_EQ(play->boss->x, corner.x) << walledIn;
+        EXPECT_DOUBLE_EQ(play->boss->y, corner.y) << walledIn;
+        // The portal as drawn (scaled about its centre): its corner two source
+        // tiles along the way, then half a source tile up and left.
+        const auto& portal = *play->portalSprite;
+        const double left = portal.x + portal.origin.x * (1 - portal.scale.x);
+        const double top = portal.y + portal.origin.y * (1 - portal.scale.y);
+        EXPECT_DOUBLE_EQ(left - play->boss->x, 32 * way.x - 8) << walledIn;
+        EXPECT_DOUBLE_EQ(top - play->boss->y, 32 * way.y - 8) << walledIn;
+        game.stepSeconds(3.4);
+        EXPECT_DOUBLE_EQ(play->boss->x, corner.x) << walledIn;
+        EXPECT_DOUBLE_EQ(play->boss->y, corner.y) << walledIn;
+        // From 3.5 s on, 0.4 pixels a frame along the way.
+        game.stepSeconds(1);
+        const double along = (play->boss->x - corner.x) * way.x + (play->boss->y - corner.y) * way.y;
+        if (walledIn) {
+            EXPECT_DOUBLE_EQ(play->boss->x, corner.x);
+            EXPECT_DOUBLE_EQ(play->boss->y, corner.y);
+        } else {
+            EXPECT_NEAR(along, 0.4 * 30, 0.4 * 3);
+            EXPECT_DOUBLE_EQ(play->boss->x, corner.x);
+        }
+        game.screenshot(walledIn ? "ending_walled_in" : "ending_walking");
+    }
+}

@@ -18,8 +18,6 @@
 
 namespace dv {
 
-namespace {} // namespace
-
 void GameState::startBossAnim() {
     if (endingAnim || destroyed) return;
     const auto player = hero();
@@ -67,8 +65,13 @@ void GameState::startBossAnim() {
     portalSprite = std::make_shared<mirel::MrlSprite>(0, 0);
     portalSprite->loadGraphic(VortexScreen::imageClass());
     portalSprite->scale = mirel::MrlPoint(0.1, 0.1);
-    portalSprite->x = 2 * tile * BossTargetDir.x - tile / 2.0;
-    portalSprite->y = 2 * tile * BossTargetDir.y - tile / 2.0;
+    // The picture is scaled about its centre: the place is that of the
+    // scaled picture's corner, so the portal stands beside the boss whatever
+    // the picture's full size.
+    const mirel::MrlPoint shrink(portalSprite->origin.x * (1 - portalSprite->scale.x),
+                                 portalSprite->origin.y * (1 - portalSprite->scale.y));
+    portalSprite->x = 2 * tile * BossTargetDir.x - tile / 2.0 - shrink.x;
+    portalSprite->y = 2 * tile * BossTargetDir.y - tile / 2.0 - shrink.y;
     if (boss) portalSprite->scrollFactor = boss->scrollFactor;
     bossgroup->add(portalSprite);
 
