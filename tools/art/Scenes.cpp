@@ -428,6 +428,67 @@ Image render(const ArtSource& src, const std::string& frame, int factor, bool fl
     return flip ? f.flippedX() : f;
 }
 
+// A sword standing point down in the floor at (x, y), drawn upright.
+void plantedSword(Scene& s, int x, int y) {
+    static const char* rows[] = {
+        "...kkk...", "..kyYyk..", "..kuyuk..", "...knk...", "...kok...", "...knk...", "...kok...",
+        ".kkkkkkk.", "kyYyyyyuk", ".kkuuukk.", "...k7k...", "..k676k..", "..k676k..", "..k676k..",
+        "..k576k..", "..k576k..", "..k576k..", "..k575k..", "..k575k..", "..k575k..", "..k565k..",
+        "..k565k..", "..k464k..", "..k454k..", "..k454k..",
+    };
+    const int n = int(sizeof rows / sizeof *rows);
+    auto col = [](char c) -> uint32_t {
+        switch (c) {
+        case 'k':
+            return opaque(0x2a2232);
+        case 'y':
+            return opaque(0xdcae2a);
+        case 'Y':
+            return opaque(0xfff08c);
+        case 'u':
+            return opaque(0x946414);
+        case 'n':
+            return opaque(0x5e3b22);
+        case 'o':
+            return opaque(0x8c5a2e);
+        case '4':
+            return opaque(0x6e6878);
+        case '5':
+            return opaque(0x948c9e);
+        case '6':
+            return opaque(0xbcb6c6);
+        case '7':
+            return opaque(0xe8e4ee);
+        default:
+            return 0;
+        }
+    };
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < 9; ++c)
+            if (uint32_t v = col(rows[r][c])) s.albedo.set(x - 4 + c, y - n + r, v);
+    // Where the blade enters, cracked stone.
+    for (int dx : {-4, -3, 3, 4, -2, 2})
+        s.albedo.set(x + dx, y + (std::abs(dx) > 2 ? 0 : 1), opaque(0x120a0c));
+}
+
+// A spark with a dithered halo, on a picture at half size.
+void spark(Image& low, int x, int y, int size, uint32_t rgb) {
+    const double r = 1.5 + size * 1.2;
+    for (int yy = int(y - r); yy <= int(y + r); ++yy)
+        for (int xx = int(x - r); xx <= int(x + r); ++xx) {
+            double d = std::hypot(xx - x, yy - y) / r;
+            if (d < 1 && (1 - d) * 0.7 > dither(xx, yy)) low.set(xx, yy, (0x60u << 24) | rgb);
+        }
+    low.set(x, y, opaque(0xFFFFFF));
+    for (int k = 1; k <= size; ++k) {
+        uint32_t c = opaque(k == size ? shade(rgb, 0.8) : rgb);
+        low.set(x - k, y, c);
+        low.set(x + k, y, c);
+        low.set(x, y - k, c);
+        low.set(x, y + k, c);
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- screens
@@ -553,49 +614,6 @@ Image thiefEntry(const ArtSource& src) {
     return finish(s);
 }
 
-// A sword standing point down in the floor at (x, y), drawn upright.
-void plantedSword(Scene& s, int x, int y) {
-    static const char* rows[] = {
-        "...kkk...", "..kyYyk..", "..kuyuk..", "...knk...", "...kok...", "...knk...", "...kok...",
-        ".kkkkkkk.", "kyYyyyyuk", ".kkuuukk.", "...k7k...", "..k676k..", "..k676k..", "..k676k..",
-        "..k576k..", "..k576k..", "..k576k..", "..k575k..", "..k575k..", "..k575k..", "..k565k..",
-        "..k565k..", "..k464k..", "..k454k..", "..k454k..",
-    };
-    const int n = int(sizeof rows / sizeof *rows);
-    auto col = [](char c) -> uint32_t {
-        switch (c) {
-        case 'k':
-            return opaque(0x2a2232);
-        case 'y':
-            return opaque(0xdcae2a);
-        case 'Y':
-            return opaque(0xfff08c);
-        case 'u':
-            return opaque(0x946414);
-        case 'n':
-            return opaque(0x5e3b22);
-        case 'o':
-            return opaque(0x8c5a2e);
-        case '4':
-            return opaque(0x6e6878);
-        case '5':
-            return opaque(0x948c9e);
-        case '6':
-            return opaque(0xbcb6c6);
-        case '7':
-            return opaque(0xe8e4ee);
-        default:
-            return 0;
-        }
-    };
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < 9; ++c)
-            if (uint32_t v = col(rows[r][c])) s.albedo.set(x - 4 + c, y - n + r, v);
-    // Where the blade enters, cracked stone.
-    for (int dx : {-4, -3, 3, 4, -2, 2})
-        s.albedo.set(x + dx, y + (std::abs(dx) > 2 ? 0 : 1), opaque(0x120a0c));
-}
-
 // Game over: through a grate in the vault's ceiling a pale shaft falls on
 // the fallen hero's sword, planted by the bones and the dropped helm; the
 // red torches gutter far off.
@@ -633,31 +651,37 @@ Image deathScreen(const ArtSource& src) {
 // ---------------------------------------------------------------- vortex
 
 Image vortexLights() {
-    Canvas c(W, H);
+    // Sparks along three arms, at half size and doubled like the scenes.
+    Image low(LW, LH);
     Noise n(77);
-    double cx = W / 2.0, cy = H / 2.0;
+    const double cx = LW / 2.0, cy = LH / 2.0;
     for (int i = 0; i < 220; ++i) {
         double t = n.unit();
         double arm = n.range(0, 2) * 2 * M_PI / 3;
         double ang = arm + t * 2.6 * M_PI + (n.unit() - 0.5) * 0.5;
-        double r = 30 + t * 230;
+        double r = 15 + t * 115;
         double x = cx + std::cos(ang) * r, y = cy + std::sin(ang) * r * 0.9;
         uint32_t col = n.range(0, 2) == 0 ? 0xFFF08C : n.range(0, 1) ? 0xCA92F2 : 0x82BAF8;
-        double size = 1 + n.unit() * 2.5;
-        glow(c, x, y, size * 4, col, 0.5);
-        c.setColor(0xFF000000 | col);
-        cairo_rectangle(c.cr(), std::floor(x), std::floor(y), std::ceil(size), std::ceil(size));
-        cairo_fill(c.cr());
+        spark(low, int(x), int(y), n.range(0, 2), col);
     }
-    return c.image();
+    return low.scaled(2);
 }
 
 Image vortexFigure(const ArtSource& src) {
-    // The defeated boss, turned and shrunk into the vortex by the screen.
-    Canvas c(310, 240);
-    glow(c, 155, 120, 90, 0xC8302A, 0.45);
-    c.blit(src.render("minotaur_axe"), 155 - 64, 120 - 64, 8);
-    return c.image();
+    // The defeated boss, turned and shrunk into the vortex by the screen:
+    // enlarged by pixel-art scaling in a dithered red glow, at half size.
+    Image low(155, 120);
+    const double cx = 77.5, cy = 60;
+    for (int y = 0; y < low.h; ++y)
+        for (int x = 0; x < low.w; ++x) {
+            double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / 46;
+            if (d >= 1) continue;
+            double f = (1 - d) * (1 - d);
+            if (f * 1.6 > dither(x, y))
+                low.set(x, y, f > 0.45 ? 0x90E05038 : f > 0.2 ? 0x70C8302A : 0x50761A1E);
+        }
+    low.over(enlarge(src.render("minotaur_axe"), 4), int(cx) - 32, int(cy) - 32);
+    return low.scaled(2);
 }
 
 Image credits(const ArtSource& src, const Fonts& f, const Image& logoImg) {
