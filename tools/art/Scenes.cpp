@@ -552,6 +552,7 @@ Image knightEntry(const ArtSource& src) {
 Image wizardEntry(const ArtSource& src) {
     Scene s;
     s.ambientRgb = 0x7060B0;
+    s.ambient = 0.2;
     room(s, src, "green", 122, 41);
     archway(s, src, "green", 158, 34, 32, 121, 7);
     stairsDown(s, src, "green", 158, 32, 122, 9);
@@ -568,6 +569,7 @@ Image wizardEntry(const ArtSource& src) {
     flame(s, 82, 112, 4, 6, 3);
     s.lights.push_back({82, 108, 60, 0x82BAF8, 0.9, 0.5});
     torch(s, 20, 50, 17);
+    torch(s, LW - 14, 50, 18);
     return finish(s);
 }
 
@@ -619,7 +621,7 @@ Image thiefEntry(const ArtSource& src) {
 // red torches gutter far off.
 Image deathScreen(const ArtSource& src) {
     Scene s;
-    s.ambient = 0.14;
+    s.ambient = 0.2;
     s.ambientRgb = 0x8070A0;
     room(s, src, "red", 92, 61);
     const int cx = LW / 2;
@@ -644,7 +646,7 @@ Image deathScreen(const ArtSource& src) {
     torch(s, 58, 44, 23);
     torch(s, LW - 59, 44, 24);
     for (Light& l : s.lights)
-        if (l.radius == 85) l.power = 0.8, l.radius = 56;
+        if (l.radius == 85) l.power = 1.0, l.radius = 60;
     return finish(s);
 }
 
