@@ -428,8 +428,9 @@ Image render(const ArtSource& src, const std::string& frame, int factor, bool fl
     return flip ? f.flippedX() : f;
 }
 
-// A sword standing point down in the floor at (x, y), drawn upright.
-void plantedSword(Scene& s, int x, int y) {
+// A sword standing point down in the floor at (x, y), drawn upright in
+// the main palette.
+void plantedSword(Scene& s, const ArtSource& src, int x, int y) {
     static const char* rows[] = {
         "...kkk...", "..kyYyk..", "..kuyuk..", "...knk...", "...kok...", "...knk...", "...kok...",
         ".kkkkkkk.", "kyYyyyyuk", ".kkuuukk.", "...k7k...", "..k676k..", "..k676k..", "..k676k..",
@@ -437,35 +438,9 @@ void plantedSword(Scene& s, int x, int y) {
         "..k565k..", "..k464k..", "..k454k..", "..k454k..",
     };
     const int n = int(sizeof rows / sizeof *rows);
-    auto col = [](char c) -> uint32_t {
-        switch (c) {
-        case 'k':
-            return opaque(0x2a2232);
-        case 'y':
-            return opaque(0xdcae2a);
-        case 'Y':
-            return opaque(0xfff08c);
-        case 'u':
-            return opaque(0x946414);
-        case 'n':
-            return opaque(0x5e3b22);
-        case 'o':
-            return opaque(0x8c5a2e);
-        case '4':
-            return opaque(0x6e6878);
-        case '5':
-            return opaque(0x948c9e);
-        case '6':
-            return opaque(0xbcb6c6);
-        case '7':
-            return opaque(0xe8e4ee);
-        default:
-            return 0;
-        }
-    };
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < 9; ++c)
-            if (uint32_t v = col(rows[r][c])) s.albedo.set(x - 4 + c, y - n + r, v);
+            if (rows[r][c] != '.') s.albedo.set(x - 4 + c, y - n + r, src.color("main", rows[r][c]));
     // Where the blade enters, cracked stone.
     for (int dx : {-4, -3, 3, 4, -2, 2})
         s.albedo.set(x + dx, y + (std::abs(dx) > 2 ? 0 : 1), opaque(0x120a0c));
@@ -640,7 +615,7 @@ Image deathScreen(const ArtSource& src) {
     figure(s, render(src, "floor_blood2", 2), cx - 34, 86, cx, 50);
     figure(s, render(src, "floor_skeleton", 3), cx - 2, 74, cx, 50);
     figure(s, render(src, "helm", 2), cx - 30, 80, cx, 50);
-    plantedSword(s, cx - 4, 92);
+    plantedSword(s, src, cx - 4, 92);
     figure(s, render(src, "wall_skeleton", 2), 18, 34, 50, 40);
     figure(s, render(src, "wall_skeleton", 2, true), LW - 50, 34, LW - 50, 40);
     torch(s, 58, 44, 23);
