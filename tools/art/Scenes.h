@@ -8,11 +8,7 @@
 
 namespace art {
 
-// Painting helpers of Pictures.cpp that the scenes share.
-void glow(Canvas& c, double x, double y, double r, uint32_t rgb, double alpha);
-// Paper: a warm sheet with darker fibres, a scorched ragged rim and soft
-// corners.
-void paper(Canvas& c, double x, double y, double w, double h, uint32_t seed);
+// A text style of Pictures.cpp, shared with the credits.
 TextStyle style(const std::string& family, double px, uint32_t color, Align align = Align::LEFT,
                 uint32_t shadow = 0xFF010101);
 

@@ -1,8 +1,10 @@
 #include "assets/pictures/ButtonSprite.h"
 #include "assets/pictures/CoinSprite.h"
 #include "assets/pictures/CursorSprite.h"
+#include "assets/pictures/DeathScreen.h"
 #include "assets/pictures/EmbeddedPicture.h"
 #include "assets/pictures/HeartSprite.h"
+#include "assets/pictures/IntroScreen.h"
 #include "assets/pictures/LogoSprite.h"
 #include "assets/pictures/MobileSpriteMapPaper.h"
 #include "assets/pictures/MobileUiBeltHorizontal.h"
@@ -15,8 +17,12 @@
 #include "assets/pictures/SpriteInfo.h"
 #include "assets/pictures/SpriteInvHelpOverlay.h"
 #include "assets/pictures/SpriteItemSlot3.h"
+#include "assets/pictures/SpriteKnightEntry.h"
 #include "assets/pictures/SpriteLogo.h"
+#include "assets/pictures/SpriteMainmenuBg.h"
 #include "assets/pictures/SpriteStartButton.h"
+#include "assets/pictures/SpriteThiefEntry.h"
+#include "assets/pictures/SpriteWizardEntry.h"
 #include "assets/pictures/StartButtonSprite.h"
 #include "assets/pictures/VortexFigure.h"
 #include "assets/pictures/VortexLightsScreen.h"
@@ -71,7 +77,7 @@ TEST(PicturesTest, TurningPicturesStayInsideTheirCircle) {
     EXPECT_EQ(lights->width(), 480);
 }
 
-// The interface pictures and the vortex are pixel art at one scale: an art
+// The interface pictures, the scenes and the vortex are pixel art at one scale: an art
 // pixel is two screen pixels square, so every pixel repeats the one at the
 // top left of its aligned 2 x 2 block (a picture of an odd size keeps its
 // last row or column as half an art pixel). Sheets hold it frame by frame.
@@ -92,6 +98,14 @@ TEST(PicturesTest, InterfacePicturesKeepOnePixelScale) {
                           {MobileUiInventoryBox::imageClass()},
                           {MobileSpriteMapPaper::imageClass()},
                           {VortexScreen::imageClass()},
+                          {VortexLightsScreen::imageClass()},
+                          {VortexFigure::imageClass()},
+                          {SpriteMainmenuBg::imageClass()},
+                          {IntroScreen::imageClass()},
+                          {SpriteKnightEntry::imageClass()},
+                          {SpriteWizardEntry::imageClass()},
+                          {SpriteThiefEntry::imageClass()},
+                          {DeathScreen::imageClass()},
                           {MobileUiBeltVertical::imageClass(), 71, 320},
                           {SpritePortrait::imageClass(), 64, 64},
                           {SpritePortraitPaper::imageClass(), 100, 100}};
