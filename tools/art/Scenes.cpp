@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -216,7 +217,7 @@ void floorShadow(Scene& s, double cx, double cy, double rx, double ry, double de
 
 // A figure on the scene's surfaces: the side toward the light a step
 // brighter with a rim of light along its edge, the far side darker.
-void figure(Scene& s, const Image& fig, int x, int y, double lightX, double lightY, double rim = 0.45) {
+void figure(Scene& s, const Image& fig, int x, int y, double lightX, double lightY, double rim = 0.3) {
     double cx = x + fig.w / 2.0, cy = y + fig.h / 2.0;
     double lx = lightX - cx, ly = lightY - cy, ll = std::hypot(lx, ly);
     if (ll > 0) lx /= ll, ly /= ll;
@@ -228,7 +229,8 @@ void figure(Scene& s, const Image& fig, int x, int y, double lightX, double ligh
             double ox = (xx + 0.5 - fig.w / 2.0) / (fig.w / 2.0),
                    oy = (yy + 0.5 - fig.h / 2.0) / (fig.h / 2.0);
             double f = 1 + 0.35 * (ox * lx + oy * ly);
-            bool edge = (fig.at(xx + sx, yy + sy) >> 24) < 128;
+            uint32_t toward = fig.at(xx + sx, yy + sy);
+            bool edge = p != opaque(0x1a1420) && ((toward >> 24) < 128 || toward == opaque(0x1a1420));
             if (edge) f += rim;
             f = std::floor(f * 4 + dither(x + xx, y + yy) * 0.5) / 4;
             s.albedo.set(x + xx, y + yy, opaque(shade(p, f)));
@@ -396,6 +398,19 @@ void banner(Scene& s, int x, int y, int w, int h, uint32_t seed) {
             s.emit.set(x + xx, y + yy, opaque(c));
         }
     }
+    // An inked rule inside the rim, with corner dots.
+    const uint32_t ink = opaque(0xa07848);
+    for (int xx = 5; xx < w - 5; ++xx) {
+        s.emit.set(x + xx, y + 4, ink);
+        s.emit.set(x + xx, y + h - 5, ink);
+    }
+    for (int yy = 5; yy < h - 5; ++yy) {
+        s.emit.set(x + 4, y + yy, ink);
+        s.emit.set(x + w - 5, y + yy, ink);
+    }
+    for (int cx : {x + 6, x + w - 7})
+        for (int cy : {y + 6, y + h - 7})
+            s.emit.set(cx, cy, ink);
     // The rod and its knobs.
     fillRect(s.emit, x - 4, y - 3, w + 8, 3, opaque(0x5e3b22));
     fillRect(s.emit, x - 4, y - 3, w + 8, 1, opaque(0x8c5a2e));
@@ -423,8 +438,23 @@ Image finish(const Scene& s) {
     return s.render().scaled(2);
 }
 
+// A frame enlarged for a scene. The map's light outline, which keeps the
+// figures apart from the dark floors, is drawn dark here, against lit walls.
 Image render(const ArtSource& src, const std::string& frame, int factor, bool flip = false) {
-    Image f = enlarge(src.render(frame), factor);
+    Image f = src.render(frame);
+    std::map<uint32_t, int> rim;
+    for (int y = 0; y < f.h; ++y)
+        for (int x = 0; x < f.w; ++x)
+            if ((f.at(x, y) >> 24) >= 128 && ((f.at(x - 1, y) >> 24) < 128 || (f.at(x + 1, y) >> 24) < 128 ||
+                                              (f.at(x, y - 1) >> 24) < 128 || (f.at(x, y + 1) >> 24) < 128))
+                ++rim[f.at(x, y)];
+    if (!rim.empty()) {
+        auto outline = std::max_element(rim.begin(), rim.end(),
+                                        [](const auto& a, const auto& b) { return a.second < b.second; });
+        for (uint32_t& p : f.px)
+            if (p == outline->first) p = opaque(0x1a1420);
+    }
+    f = enlarge(f, factor);
     return flip ? f.flippedX() : f;
 }
 
