@@ -458,6 +458,14 @@ Image render(const ArtSource& src, const std::string& frame, int factor, bool fl
     return flip ? f.flippedX() : f;
 }
 
+// A figure of the map at three times, standing on the floor with its
+// shadow under its feet, lit from (lightX, lightY).
+void standing(Scene& s, const ArtSource& src, const std::string& frame, int x, int y, double lightX,
+              double lightY, bool flip = false, double rim = 0.3) {
+    floorShadow(s, x + 24, y + 46, 17, 4);
+    figure(s, render(src, frame, 3, flip), x, y, lightX, lightY, rim);
+}
+
 // A sword standing point down in the floor at (x, y), drawn upright in
 // the main palette.
 void plantedSword(Scene& s, const ArtSource& src, int x, int y) {
@@ -507,12 +515,8 @@ Image mainMenuBg(const ArtSource& src) {
     room(s, src, "blue", 128, 11);
     torch(s, 32, 82, 3);
     torch(s, LW - 33, 82, 5);
-    Image hero = render(src, "fighter_long_sword", 3);
-    floorShadow(s, 30, 148, 16, 4);
-    figure(s, hero, 6, 104, 32, 70);
-    Image beast = render(src, "minotaur_axe", 3, true);
-    floorShadow(s, LW - 30, 148, 18, 4);
-    figure(s, beast, LW - 54, 102, LW - 33, 70);
+    standing(s, src, "fighter_long_sword", 6, 103, 32, 70);
+    standing(s, src, "minotaur_axe", LW - 54, 102, LW - 33, 70, true);
     banner(s, 59, 65, 122, 90, 5);
     return finish(s);
 }
@@ -547,9 +551,7 @@ Image knightEntry(const ArtSource& src) {
     torch(s, 40, 56, 15);
     torch(s, 112, 56, 16);
     s.lights.push_back({160, 112, 64, 0x6890D0, 0.9, 0.35}); // cold air from below
-    Image hero = render(src, "fighter_long_sword", 3);
-    floorShadow(s, 76, 148, 18, 4);
-    figure(s, hero, 52, 102, 40, 70);
+    standing(s, src, "fighter_long_sword", 52, 102, 40, 70);
     return finish(s);
 }
 
@@ -567,9 +569,7 @@ Image wizardEntry(const ArtSource& src) {
         for (int x : {121, 192})
             rune(s, x, y, k, runeCol[k % 2]), ++k;
     s.lights.push_back({158, 118, 40, 0x7CE0F0, 0.6, 0.3}); // more runes below
-    Image hero = render(src, "wizard_staff", 3);
-    floorShadow(s, 66, 148, 16, 4);
-    figure(s, hero, 42, 102, 80, 100);
+    standing(s, src, "wizard_staff", 42, 102, 80, 100);
     // The staff's tip burns with a cold light.
     flame(s, 82, 112, 4, 6, 3);
     s.lights.push_back({82, 108, 60, 0x82BAF8, 0.9, 0.5});
@@ -615,9 +615,7 @@ Image thiefEntry(const ArtSource& src) {
     fillRect(s.albedo, 126, 131, 5, 3, iron);
     fillRect(s.albedo, 123, 146, 11, 1, iron);
     s.lights.push_back({128.5, 140, 95, 0xFFB868, 1.6, 0.4});
-    Image hero = render(src, "cloaked_thief_dagger", 3);
-    floorShadow(s, 100, 148, 16, 4);
-    figure(s, hero, 76, 103, 128, 140, 0.5);
+    standing(s, src, "cloaked_thief_dagger", 76, 102, 128, 140, false, 0.5);
     return finish(s);
 }
 
