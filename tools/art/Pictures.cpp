@@ -127,8 +127,8 @@ Image invHelpOverlay(const Fonts& f) {
     y += 8 +
          co.box(
              x, y, 280, "Inventory",
-             "Tap an item to select it and read about it on the right. Tap another cell to move it there, or "
-             "to swap the two items. Cells that can take the selected item glow.");
+             "Tap an item to select it, and tap it again to read about it on the right. Tap another cell to "
+             "move it there, or to swap the two items. Cells that can take the selected item glow.");
     y += 8 +
          co.box(
              x, y, 280, "Equipment and belts",
