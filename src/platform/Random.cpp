@@ -8,6 +8,7 @@ std::mt19937_64& Random::engine() {
 }
 
 double Random::next() {
+    ++s_draws;
     // 53 random bits give every double in [0, 1) on the 2^-53 grid.
     return static_cast<double>(engine()() >> 11) * 0x1.0p-53;
 }

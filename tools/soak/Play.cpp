@@ -8,6 +8,7 @@
 #include "dv/DvMob.h"
 #include "dv/DvPlayer.h"
 #include "mirel/MrlUtil.h"
+#include "platform/Random.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,41 @@ bool floorCleared(const dv::DvLevel& level) {
             return false;
     }
     return true;
+}
+
+// FNV-1a over 64-bit words.
+void mix(uint64_t& digest, uint64_t word) {
+    for (int i = 0; i < 8; ++i) {
+        digest ^= (word >> (8 * i)) & 0xFF;
+        digest *= 0x100000001b3ull;
+    }
+}
+
+void mixPosition(uint64_t& digest, const dv::DvActor& creature) {
+    const auto at = creature.getTilePos();
+    mix(digest, at ? static_cast<uint64_t>(at->x * 4096 + at->y) : ~0ull);
+}
+
+// What a turn left: the draws of the floor so far, the hero and every monster, the
+// floor's discovery counter.
+void mixTurn(uint64_t& digest, uint64_t draws, const dv::DvLevel& level, const dv::DvPlayer* hero) {
+    mix(digest, draws);
+    if (hero) {
+        mixPosition(digest, *hero);
+        mix(digest, static_cast<uint64_t>(hero->hp));
+        mix(digest, static_cast<uint64_t>(hero->xp));
+        mix(digest, static_cast<uint64_t>(hero->actionPoints));
+    }
+    mix(digest, level.mobs.size());
+    for (const auto& entry : level.mobs) {
+        const auto* mob = dynamic_cast<const dv::DvMob*>(entry.get());
+        if (!mob) continue;
+        mixPosition(digest, *mob);
+        mix(digest, static_cast<uint64_t>(mob->hp));
+        mix(digest, static_cast<uint64_t>(mob->aware));
+        mix(digest, static_cast<uint64_t>(mob->actionPoints));
+    }
+    mix(digest, static_cast<uint64_t>(level.ticksSinceNewDiscovery * 16));
 }
 
 // Saves the game, loads the save and saves again; a fault when the save is
@@ -129,6 +165,8 @@ PlayFigures play(const PlayOptions& options) {
                     bool failed = false, ended = false, wasCleared = false, wasDying = false,
                          tookStairs = false, gameOver = false;
                     int dyingTurns = 0;
+                    uint64_t floorDigest = PlayFigures().digest;
+                    const uint64_t drawsBefore = platform::Random::draws();
                     auto checkNow = [&] {
                         for (const auto& f : invariants.check(*session.level(), session.hero())) {
                             fail(f, turn);
@@ -152,6 +190,8 @@ PlayFigures play(const PlayOptions& options) {
                         if (outcome != Autopilot::Outcome::None) ++turn;
                         if (session.hero()->isDying && !wasDying) ++figures.deaths;
                         wasDying = session.hero()->isDying;
+                        mixTurn(floorDigest, platform::Random::draws() - drawsBefore, *session.level(),
+                                session.hero().get());
                         if (!checkNow()) break;
                         if (session.gameOver) {
                             ++figures.gameOvers;
@@ -181,6 +221,7 @@ PlayFigures play(const PlayOptions& options) {
                         }
                     }
                     figures.turns += turn;
+                    mix(figures.digest, floorDigest);
                     if (failed) continue;
                     if (!ended) ++figures.outOfTurns;
                     if (!session.gameOver && !session.ending && !session.hero()->isDying) {
@@ -192,9 +233,10 @@ PlayFigures play(const PlayOptions& options) {
                             checkNow();
                     }
                     if (options.verbose)
-                        std::printf("%s: %d turns%s%s%s%s\n", where.str().c_str(), turn,
+                        std::printf("%s: %d turns%s%s%s%s, digest %016llx\n", where.str().c_str(), turn,
                                     wasCleared ? ", cleared" : "", gameOver ? ", game over" : "",
-                                    tookStairs ? ", took the stairs" : "", ended ? "" : ", out of turns");
+                                    tookStairs ? ", took the stairs" : "", ended ? "" : ", out of turns",
+                                    static_cast<unsigned long long>(floorDigest));
                 } catch (const std::exception& e) {
                     figures.turns += turn;
                     fail(std::string("exception: ") + e.what(), turn);

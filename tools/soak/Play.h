@@ -18,6 +18,10 @@ struct PlayFigures {
     long roundTrips = 0;
     // Monsters that came back from a save with their row's spells.
     long mirrorsGrown = 0;
+    // A digest of the state of every creature after every turn and of the
+    // random draws made: two runs of one build, or two builds that must play
+    // alike, give the same one.
+    uint64_t digest = 0xcbf29ce484222325ull;
     std::vector<std::string> failures;
 };
 

@@ -84,8 +84,9 @@ int main(int argc, char** argv) {
     std::printf(
         "soak: %ld floors from seed %ld, %ld turns, %ld deaths (%ld game overs), %ld floors cleared, "
         "%ld stairs taken, %ld out of turns, %ld save round trips (%ld mirror copies back with their row's "
-        "spells), %zu failures (%.1f s)\n",
+        "spells), %zu failures, digest %016llx (%.1f s)\n",
         f.floors, options.firstSeed, f.turns, f.deaths, f.gameOvers, f.cleared, f.stairsTaken, f.outOfTurns,
-        f.roundTrips, f.mirrorsGrown, f.failures.size(), seconds());
+        f.roundTrips, f.mirrorsGrown, f.failures.size(), static_cast<unsigned long long>(f.digest),
+        seconds());
     return f.failures.empty() ? 0 : 1;
 }
