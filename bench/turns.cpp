@@ -88,6 +88,9 @@ void BM_HeroTurn(benchmark::State& state) {
     dv::DvGame::endGame();
 }
 BENCHMARK(BM_HeroTurn)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+// The same ten floors every run, for instruction counts under callgrind
+// (--benchmark_filter=HeroTurn/iterations).
+BENCHMARK(BM_HeroTurn)->Unit(benchmark::kMicrosecond)->Iterations(400);
 
 void BM_BuildFloor(benchmark::State& state) {
     platform::Random::seed(5);

@@ -7,6 +7,7 @@
 #include "data/Resources.h"
 #include "dv/DvActorHooks.h"
 #include "dv/DvMob.h"
+#include "dv/DvPlayer.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlUIBar.h"
 #include "mirel/MrlUtil.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 namespace dv {
 
@@ -43,8 +45,17 @@ DvActor::~DvActor() {
     if (bag) bag->owner = nullptr;
 }
 
+DvActorPtr DvActor::registeredHero() {
+    const data::GamePlayer* player = data::Registery::player.get();
+    if (!player) return nullptr;
+    // The game's own hero class needs no search of the class tree.
+    if (typeid(*player) == typeid(DvPlayer))
+        return std::static_pointer_cast<DvPlayer>(data::Registery::player);
+    return std::dynamic_pointer_cast<DvActor>(data::Registery::player);
+}
+
 bool DvActor::isHero() const {
-    return dynamic_cast<const Player*>(this) != nullptr;
+    return isPlayer();
 }
 
 bool DvActor::isMonster() const {
@@ -175,7 +186,7 @@ bool DvActor::actInDirection(mirel::MrlState* screen, const mirel::MrlPoint& dir
     faceStep(direction.x);
 
     if (!tile->actors.empty()) {
-        const auto other = std::dynamic_pointer_cast<DvActor>(tile->actors.back());
+        const auto other = creatureOf(tile->actors.back());
         if (other && canAttackOther(*other)) {
             attackOther(screen, other);
             justAttacked = true;
@@ -222,23 +233,21 @@ std::shared_ptr<Actor> DvActor::getClosestEnemy(const mirel::MrlPoint* from, boo
         point = *from;
         minDistance = manhattan(here, *from);
     }
-    if (const auto* mob = dynamic_cast<const DvMob*>(this); mob && mob->aware > 0 && faction != HERO_SIDE) {
-        if (auto hero = std::dynamic_pointer_cast<DvActor>(data::Registery::player);
-            hero && hero->getTilePos()) {
+    if (isAware() && faction != HERO_SIDE) {
+        if (auto hero = registeredHero(); hero && hero->getTilePos()) {
             best = hero;
             bestDistance = manhattan(here, *hero->getTilePos()) - 2;
         }
     }
-    // Nothing in the walk changes the list: no copy of it is needed. The
-    // distance is known without the cast to a creature, which is dear, so
-    // those too far or too near are passed over first.
+    // Nothing in the walk changes the list: no copy of it is needed. Those
+    // too far or too near are passed over first.
     for (const auto& entry : level->mobs) {
         const auto tile = entry ? entry->getTilePos() : nullptr;
         if (!tile) continue;
         const mirel::MrlPoint at = *tile;
         const double d = manhattan(here, at);
         if (d >= bestDistance || d < minDistance) continue;
-        const auto* other = dynamic_cast<const DvActor*>(entry.get());
+        const DvActor* other = entry->asCreature();
         if (!other || other == this) continue;
         if (!canAttackOther(*other) || other->hasEffect(DvSpecialEffectValue::INVISIBLE)) continue;
         if (visibleOnly && !other->visible) continue;

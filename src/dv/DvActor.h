@@ -85,6 +85,10 @@ public:
     DvActor(double x = 0, double y = 0);
     ~DvActor() override;
 
+    DvActor* asCreature() override { return this; }
+    // The registered hero as a creature; null outside a game.
+    static DvActorPtr registeredHero();
+
     // --- model and stepping ---
     bool isHero() const;
     bool isMonster() const;
@@ -110,6 +114,9 @@ public:
     void finishMove();
     bool actInDirection(mirel::MrlState* screen, const mirel::MrlPoint& direction) override;
     virtual bool canAttackOther(const DvActor& other) const;
+    // A monster hunting the hero; the closest-enemy search starts from the
+    // hero for one.
+    virtual bool isAware() const { return false; }
     std::shared_ptr<Actor> getClosestEnemy(const mirel::MrlPoint* from, bool visibleOnly) override;
     double getVisionRadius() const override { return visionRadius; }
     bool isAGhost() const { return isGhost; }
@@ -184,5 +191,12 @@ private:
     // hero.
     bool _killed = false;
 };
+
+// The creature of a floor object as a pointer sharing its ownership, as a
+// cast to DvActor would give it; null for anything else.
+template <class Object> DvActorPtr creatureOf(const std::shared_ptr<Object>& object) {
+    DvActor* creature = object ? object->asCreature() : nullptr;
+    return creature ? DvActorPtr(object, creature) : nullptr;
+}
 
 } // namespace dv

@@ -52,7 +52,7 @@ void DvLevel::chargeSpells(DvActor& creature) {
 }
 
 void DvLevel::ticks(mirel::MrlState* screen, const ActorPtr& actor) {
-    const auto turnHero = std::dynamic_pointer_cast<DvActor>(actor);
+    const auto turnHero = creatureOf(actor);
     if (!turnHero) return;
     while (turnHero->actionPoints < ACT_AT) {
         if (stuck(*turnHero)) {
@@ -62,7 +62,7 @@ void DvLevel::ticks(mirel::MrlState* screen, const ActorPtr& actor) {
         }
         if (ticksSinceNewDiscovery < 0) ticksSinceNewDiscovery = 0;
         ticksSinceNewDiscovery += 1;
-        const auto registered = std::dynamic_pointer_cast<DvActor>(data::Registery::player);
+        const auto registered = DvActor::registeredHero();
         size_t n = mobs.size() + 1;
         size_t p = 0;
         while (p < n) {
@@ -72,7 +72,7 @@ void DvLevel::ticks(mirel::MrlState* screen, const ActorPtr& actor) {
             if (p == 0) {
                 creature = registered;
             } else if (p - 1 < mobs.size()) {
-                creature = std::dynamic_pointer_cast<DvActor>(mobs[p - 1]);
+                creature = creatureOf(mobs[p - 1]);
             } else {
                 break;
             }
@@ -88,7 +88,7 @@ void DvLevel::ticks(mirel::MrlState* screen, const ActorPtr& actor) {
             chargeSpells(*creature);
             creature->actionPoints += creature->stats.speed;
             if (p > 0 && creature->actionPoints >= ACT_AT && !creature->isGone()) {
-                const auto mob = std::dynamic_pointer_cast<Mob>(creature);
+                Mob* mob = creature->asMob();
                 if (mob && mob->act(screen)) {
                     creature->actionPoints = 0;
                     n = mobs.size() + 1;

@@ -64,7 +64,7 @@ DvMob::DvMob(double px, double py, std::string type, bool heroSheet)
 }
 
 void DvMob::updateAwareness() {
-    const auto hero = std::dynamic_pointer_cast<DvActor>(data::Registery::player);
+    const auto hero = registeredHero();
     if (hero && hero->hasEffect(DvSpecialEffectValue::INVISIBLE)) {
         aware = 0;
         return;
@@ -86,7 +86,7 @@ bool DvMob::act(mirel::MrlState* screen) {
     const DvActorPtr keep = self();
     updateAwareness();
     if (neverSeen) return actUnaware(screen);
-    const auto enemy = std::dynamic_pointer_cast<DvActor>(getClosestEnemy(nullptr, false));
+    const auto enemy = creatureOf(getClosestEnemy(nullptr, false));
     if (!enemy || !enemy->getTilePos()) return actUnaware(screen);
     if (aware == maxAware && tryToCastSpell(enemy)) return true;
 

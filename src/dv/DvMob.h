@@ -41,6 +41,7 @@ public:
 
     bool act(mirel::MrlState* screen) override;
     int getXpValue() const override { return xpValue; }
+    bool isAware() const override { return aware > 0; }
     void updateAwareness();
     // One random straight step onto a tile that does not block; true when
     // the turn was used.

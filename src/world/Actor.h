@@ -11,6 +11,7 @@ namespace dv {
 // A creature: the hero or a monster.
 class Actor : public virtual GameObject {
 public:
+    Actor* asActor() override { return this; }
     virtual void moveToPixel(mirel::MrlState* screen, double x, double y) = 0;
     virtual void moveStop() = 0;
     virtual void attackOther(mirel::MrlState* screen, const std::shared_ptr<GameObject>& other) = 0;

@@ -7,9 +7,24 @@
 
 namespace dv {
 
+class Actor;
+class DvActor;
+class Loot;
+class Mob;
+
 // Whatever stands or lies on a dungeon floor.
 class GameObject : public mirel::MrlObjectI {
 public:
+    // The object in each of its roles, or null when it plays none: one
+    // virtual call where a cast across the virtual bases would search the
+    // whole class tree, as the turn loop would per creature and tick.
+    virtual Actor* asActor() { return nullptr; }
+    virtual Mob* asMob() { return nullptr; }
+    virtual Loot* asLoot() { return nullptr; }
+    // The game's creature (the hero, a monster).
+    virtual DvActor* asCreature() { return nullptr; }
+    virtual bool isPlayer() const { return false; }
+
     // Moves the object on the current level's per-tile lists and stores the
     // position in the point that getTilePos hands out; returns that point.
     virtual std::shared_ptr<mirel::MrlPoint> setTilePos(int x, int y) = 0;

@@ -22,14 +22,14 @@ std::shared_ptr<mirel::MrlPoint> GameObjectImpl::setTilePos(int tx, int ty) {
     const auto level = data::Registery::getLevel<Level>();
     // The old tile's list may hold the last reference.
     const auto self = weak_from_this().lock();
-    Actor* asActor = dynamic_cast<Actor*>(this);
-    Loot* asLoot = asActor ? nullptr : dynamic_cast<Loot*>(this);
+    Actor* const actor = asActor();
+    Loot* const loot = actor ? nullptr : asLoot();
     if (_tilePos && level) {
         if (Tile* old = level->getGameTile(_tilePos->x, _tilePos->y)) {
-            if (asActor)
-                old->removeActor(asActor);
-            else if (asLoot)
-                old->removeLoot(asLoot);
+            if (actor)
+                old->removeActor(actor);
+            else if (loot)
+                old->removeLoot(loot);
         }
     }
     if (_tilePos) {
@@ -38,13 +38,13 @@ std::shared_ptr<mirel::MrlPoint> GameObjectImpl::setTilePos(int tx, int ty) {
     } else {
         _tilePos = std::make_shared<mirel::MrlPoint>(tx, ty);
     }
-    if (level && (asActor || asLoot)) {
+    if (level && (actor || loot)) {
         Tile* now = level->getGameTile(tx, ty);
         if (now && self) {
-            if (asActor)
-                now->actors.push_back(std::dynamic_pointer_cast<Actor>(self));
+            if (actor)
+                now->actors.push_back(std::shared_ptr<Actor>(self, actor));
             else
-                now->loots.push_back(std::dynamic_pointer_cast<Loot>(self));
+                now->loots.push_back(std::shared_ptr<Loot>(self, loot));
         }
     }
     return _tilePos;

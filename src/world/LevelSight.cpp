@@ -173,7 +173,7 @@ void Level::updateFieldOfView(mirel::MrlState* screen, const ActorPtr& actor, bo
                 const ActorPtr standing = tile->actors[i];
                 if (!standing) continue;
                 standing->setVisible(true);
-                if (const auto* mob = dynamic_cast<const Mob*>(standing.get()))
+                if (const Mob* mob = standing->asMob())
                     ticksSinceNewDiscovery -= mob->getXpValue() > 0 ? 60 : 25;
             }
         }

@@ -5,7 +5,10 @@
 namespace dv {
 
 // What can lie on a floor tile: items, spells, chests.
-class Loot : public virtual GameObject {};
+class Loot : public virtual GameObject {
+public:
+    Loot* asLoot() override { return this; }
+};
 
 using LootPtr = std::shared_ptr<Loot>;
 

@@ -7,6 +7,7 @@ namespace dv {
 // A monster.
 class Mob : public virtual Actor {
 public:
+    Mob* asMob() override { return this; }
     // Whether the monster used its turn.
     virtual bool act(mirel::MrlState* screen) = 0;
     // Experience for killing it; 0 for monsters worth none.
