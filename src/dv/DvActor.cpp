@@ -239,16 +239,16 @@ std::shared_ptr<Actor> DvActor::getClosestEnemy(const mirel::MrlPoint* from, boo
             bestDistance = manhattan(here, *hero->getTilePos()) - 2;
         }
     }
-    // Nothing in the walk changes the list: no copy of it is needed. Those
-    // too far or too near are passed over first.
+    // Nothing in the walk changes the list: no copy of it, nor of the
+    // positions, is needed. Those too far or too near are passed over first.
     for (const auto& entry : level->mobs) {
-        const auto tile = entry ? entry->getTilePos() : nullptr;
+        const DvActor* other = entry ? entry->asCreature() : nullptr;
+        const mirel::MrlPoint* tile = other ? other->tilePosition() : nullptr;
         if (!tile) continue;
         const mirel::MrlPoint at = *tile;
         const double d = manhattan(here, at);
         if (d >= bestDistance || d < minDistance) continue;
-        const DvActor* other = entry->asCreature();
-        if (!other || other == this) continue;
+        if (other == this) continue;
         if (!canAttackOther(*other) || other->hasEffect(DvSpecialEffectValue::INVISIBLE)) continue;
         if (visibleOnly && !other->visible) continue;
         if (d == minDistance && point) {

@@ -43,11 +43,14 @@ bool stuck(const DvActor& hero) {
 
 void DvLevel::chargeSpells(DvActor& creature) {
     if (!creature.bag) return;
-    auto spells = creature.bag->spells();
-    while (auto spell = spells.next()) {
-        const int amount = spell->stat ? creature.stats.get(*spell->stat) : 0;
+    // The equipped spells, as the bag's spell walk gives them, read in
+    // place: nothing here changes the slots.
+    for (const auto& slot : creature.bag->slots) {
+        if (!slot->hasItemOfType(&DvEquipSlot::SPELL) || slot->isPassive()) continue;
+        DvItem& spell = *slot->item;
+        const int amount = spell.stat ? creature.stats.get(*spell.stat) : 0;
         if (amount <= 0) continue;
-        spell->statPoints = std::min(spell->statPointsRequired, spell->statPoints + amount);
+        spell.statPoints = std::min(spell.statPointsRequired, spell.statPoints + amount);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "dv/DvActor.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace dv {
 
@@ -18,11 +19,13 @@ void EffectiveStats::recompute() {
 }
 
 int EffectiveStats::get(const std::string& statName) const {
-    if (statName == ATTACK) return attack;
-    if (statName == DEFENSE) return defense;
-    if (statName == SPEED) return speed;
-    if (statName == SPIRIT) return spirit;
-    if (statName == LIFE) return life;
+    // As views the lengths are compared first: the spells ask per tick.
+    const std::string_view name = statName;
+    if (name == ATTACK) return attack;
+    if (name == DEFENSE) return defense;
+    if (name == SPEED) return speed;
+    if (name == SPIRIT) return spirit;
+    if (name == LIFE) return life;
     return 0;
 }
 

@@ -30,13 +30,10 @@ double MrlUtil::roundHalfUp(double v) {
     return std::floor(v + 0.5);
 }
 
-double MrlUtil::random(bool useSeed) {
-    if (useSeed && !std::isnan(_seed)) {
-        double r = randomize(_seed);
-        _seed = mutate(_seed, r);
-        return r;
-    }
-    return platform::Random::next();
+double MrlUtil::seededRandom() {
+    double r = randomize(_seed);
+    _seed = mutate(_seed, r);
+    return r;
 }
 
 double MrlUtil::randomize(double seed) {

@@ -4,8 +4,10 @@
 #include "mirel/MrlPoint.h"
 #include "mirel/MrlRect.h"
 #include "platform/ColorTransform.h"
+#include "platform/Random.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,7 +40,11 @@ public:
     // Nearest integer, halves upward.
     static double roundHalfUp(double v);
 
-    static double random(bool useSeed = true);
+    // Inline, as the path search draws one per step.
+    static double random(bool useSeed = true) {
+        if (useSeed && !std::isnan(_seed)) return seededRandom();
+        return platform::Random::next();
+    }
     static double randomize(double seed);
     static double mutate(double seed, double step);
     static int randomInt(int n);
@@ -149,6 +155,8 @@ public:
     static void resetStatics();
 
 private:
+    // The draw of the engine's own seeded generator.
+    static double seededRandom();
     static void resetMapStatics();
     static void resetQuadTreeStatics();
 };

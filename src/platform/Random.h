@@ -9,8 +9,12 @@ namespace platform {
 // the system's entropy) unless a test or tool calls seed.
 class Random {
 public:
-    // A real in [0, 1).
-    static double next();
+    // A real in [0, 1); inline, as the path search draws one per step.
+    static double next() {
+        ++s_draws;
+        // 53 random bits give every double in [0, 1) on the 2^-53 grid.
+        return static_cast<double>(engine()() >> 11) * 0x1.0p-53;
+    }
     // Reals handed out since the process started (tools that compare runs).
     static uint64_t draws() { return s_draws; }
     static void seed(uint64_t s);
@@ -18,7 +22,10 @@ public:
     static void reseedFromEntropy();
 
 private:
-    static std::mt19937_64& engine();
+    static std::mt19937_64& engine() {
+        static std::mt19937_64 e{std::random_device{}()};
+        return e;
+    }
     static inline uint64_t s_draws = 0;
 };
 

@@ -5,6 +5,10 @@
 
 #include <memory>
 
+namespace mirel {
+class MrlObject;
+}
+
 namespace dv {
 
 class Actor;
@@ -24,6 +28,8 @@ public:
     // The game's creature (the hero, a monster).
     virtual DvActor* asCreature() { return nullptr; }
     virtual bool isPlayer() const { return false; }
+    // The object as the screen holds it.
+    virtual mirel::MrlObject* asScreenObject() { return nullptr; }
 
     // Moves the object on the current level's per-tile lists and stores the
     // position in the point that getTilePos hands out; returns that point.

@@ -20,7 +20,10 @@ public:
     // only changes position. The sprite does not move.
     std::shared_ptr<mirel::MrlPoint> setTilePos(int x, int y) override;
     std::shared_ptr<mirel::MrlPoint> getTilePos() const override { return _tilePos; }
+    // The same point without taking a reference to it, for loops over many objects.
+    const mirel::MrlPoint* tilePosition() const { return _tilePos.get(); }
     void setVisible(bool flag) override { visible = flag; }
+    mirel::MrlObject* asScreenObject() override { return this; }
     // Health 0, the sprite released, the position dropped; the lists the
     // object is in are left as they are.
     void destroy() override;

@@ -45,7 +45,7 @@ template <class List> void showList(const List& list, bool shown) {
 }
 
 void hidePopup(const std::shared_ptr<GameObject>& object) {
-    if (const auto* sprite = dynamic_cast<mirel::MrlObject*>(object.get()); sprite && sprite->popup)
+    if (const auto* sprite = object->asScreenObject(); sprite && sprite->popup)
         sprite->popup->visible = false;
 }
 
