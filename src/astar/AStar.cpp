@@ -18,12 +18,14 @@ int AStar::estimate(const AStarNode& node) const {
     return std::abs(node.x - goal->x) + std::abs(node.y - goal->y);
 }
 
-void AStar::visit(AStarNode& from, AStarNode& next, int stamp) {
+// Inline in the search loop: most neighbours are walls or already known.
+[[gnu::always_inline]] inline void AStar::visit(AStarNode& from, AStarNode& next, int stamp, int goalX,
+                                                int goalY) {
     if (!next.walkable) return;
     if (next.searchIdx != stamp) {
         next.checkSearch(stamp);
         next.parent = &from;
-        next.h = estimate(next);
+        next.h = std::abs(next.x - goalX) + std::abs(next.y - goalY);
         next.g = from.g + next.cost;
         next.f = next.g + next.h;
         open.push(&next);
@@ -48,9 +50,10 @@ AStarNode* AStar::solve(int startX, int startY, int goalX, int goalY) {
     start->f = start->g + start->h;
     open.push(start);
 
+    const int gx = goal->x, gy = goal->y;
     while (!open.empty()) {
         AStarNode* n = open.pop();
-        if (n->x == goal->x && n->y == goal->y) {
+        if (n->x == gx && n->y == gy) {
             goal->child = nullptr;
             AStarNode* at = goal;
             while (at->parent && at != start) {
@@ -63,15 +66,15 @@ AStarNode* AStar::solve(int startX, int startY, int goalX, int goalY) {
         AStarNode* row = nodes + n->y * width;
         const int x = n->x, y = n->y;
         if (mirel::MrlUtil::random() < 0.5) {
-            if (x > 0) visit(*n, row[x - 1], stamp);
-            if (y > 0) visit(*n, row[x - width], stamp);
-            if (x < width - 1) visit(*n, row[x + 1], stamp);
-            if (y < height - 1) visit(*n, row[x + width], stamp);
+            if (x > 0) visit(*n, row[x - 1], stamp, gx, gy);
+            if (y > 0) visit(*n, row[x - width], stamp, gx, gy);
+            if (x < width - 1) visit(*n, row[x + 1], stamp, gx, gy);
+            if (y < height - 1) visit(*n, row[x + width], stamp, gx, gy);
         } else {
-            if (y < height - 1) visit(*n, row[x + width], stamp);
-            if (x < width - 1) visit(*n, row[x + 1], stamp);
-            if (y > 0) visit(*n, row[x - width], stamp);
-            if (x > 0) visit(*n, row[x - 1], stamp);
+            if (y < height - 1) visit(*n, row[x + width], stamp, gx, gy);
+            if (x < width - 1) visit(*n, row[x + 1], stamp, gx, gy);
+            if (y > 0) visit(*n, row[x - width], stamp, gx, gy);
+            if (x > 0) visit(*n, row[x - 1], stamp, gx, gy);
         }
     }
     return nullptr;

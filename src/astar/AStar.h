@@ -35,7 +35,7 @@ private:
     AStarHeap open;
 
     int estimate(const AStarNode& node) const;
-    void visit(AStarNode& from, AStarNode& next, int stamp);
+    void visit(AStarNode& from, AStarNode& next, int stamp, int goalX, int goalY);
 };
 
 } // namespace dv
