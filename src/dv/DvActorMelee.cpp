@@ -159,10 +159,19 @@ void DvActor::killActor(mirel::MrlState* screen, DvActorPtr target, int amount) 
     target->doKill(amount);
 
     const auto leaveLevel = [&] {
-        if (auto level = data::Registery::getLevel<Level>())
+        const auto level = data::Registery::getLevel<Level>();
+        if (level)
             if (auto mob = std::dynamic_pointer_cast<Mob>(target)) level->removeMobFromLevel(screen, mob);
         // Added again so that its fall is drawn.
         if (screen) screen->add(target);
+        if (level) {
+            // Only the falls still running are kept.
+            std::erase_if(level->falling, [](const std::weak_ptr<mirel::MrlObject>& weak) {
+                const auto creature = weak.lock();
+                return !creature || creature->dead;
+            });
+            level->falling.push_back(target);
+        }
         target->doDeathEffect(0.5);
     };
     if (isHero()) {

@@ -228,6 +228,13 @@ void Level::onRemove(mirel::MrlState* screen) {
 
 void Level::destroy() {
     mirel::MrlState* screen = mirel::MrlGraphics::getState();
+    // What the end of each fall cut short would do.
+    for (const auto& weak : falling)
+        if (const auto creature = weak.lock(); creature && !creature->dead) {
+            if (screen) screen->remove(creature);
+            creature->destroy();
+        }
+    std::vector<std::weak_ptr<mirel::MrlObject>>().swap(falling);
     removeAllActors(screen);
     removeAllLoots(screen);
     removeAllDecorations(screen);

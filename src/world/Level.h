@@ -36,6 +36,10 @@ public:
     std::optional<mirel::MrlPoint> startingLocation;
     std::unique_ptr<analytics::AnalyticsLevel> analyticsLevel;
     std::vector<AStarNode> aStarNodes;
+    // Creatures killed off the floor whose fall is still drawn: each leaves
+    // the screen when its fall ends, a delayed call that the teardown stops,
+    // so the teardown takes off those still falling.
+    std::vector<std::weak_ptr<mirel::MrlObject>> falling;
 
     // Falls as the hero discovers tiles and meets monsters, rises per tick.
     double ticksSinceNewDiscovery = 0;

@@ -240,6 +240,24 @@ TEST_F(MeleeTest, ADeadMonsterFallsAndIsGoneHalfASecondLater) {
     EXPECT_EQ(std::find(members.begin(), members.end(), m), members.end());
 }
 
+// Taking the stairs stops the fall's timer with every other: the fallen
+// monster must not stay on the screen over the next floor.
+TEST_F(MeleeTest, AFallCutShortByLeavingTheFloorStillLeavesTheScreen) {
+    auto h = hero(2, 2);
+    auto m = mob(3, 2);
+    auto other = mob(5, 5);
+    h->killActor(screen.get(), m, 10);
+    advance(0.2);
+    world->goToNextLevel();
+    const auto& members = screen->defaultGroup->members;
+    EXPECT_TRUE(m->dead);
+    EXPECT_EQ(std::find(members.begin(), members.end(), m), members.end());
+    EXPECT_TRUE(other->dead) << "the floor's living monsters go as before";
+    EXPECT_TRUE(world->getLevel()->falling.empty());
+    advance(1);
+    EXPECT_EQ(std::find(members.begin(), members.end(), m), members.end());
+}
+
 TEST_F(MeleeTest, AMonsterThatHasDiedTakesNoFurtherBlowKillOrExperience) {
     auto h = hero(2, 2);
     auto m = mob(3, 2);
