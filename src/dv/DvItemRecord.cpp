@@ -25,7 +25,6 @@ constexpr int MAX_DAMAGE = 10000;
 constexpr int MAX_BUFF = 10000;
 constexpr int MAX_EFFECTS = 16;
 constexpr int MAX_STACK = 100000;
-constexpr int MAX_CHARGE = 1000000;
 
 bool isChargeStat(const std::string& text) {
     if (text.empty() || text == "xp") return true;
@@ -115,8 +114,8 @@ std::shared_ptr<DvItem> DvItem::loadItem(data::io::SaveGameIO& io, bool addToLev
     if (!isChargeStat(chargedBy))
         throw DvSaveError("The saved item is charged by \"" + chargedBy + "\", which is no statistic.");
     item->stat = chargedBy.empty() ? std::nullopt : std::optional<std::string>(chargedBy);
-    const int points = R::readInt(io, "item charge", 0, MAX_CHARGE);
-    const int required = R::readInt(io, "item charge needed", 0, MAX_CHARGE);
+    const int points = R::readInt(io, "item charge", 0, R::MAX_CHARGE);
+    const int required = R::readInt(io, "item charge needed", 0, R::MAX_CHARGE);
     if (points > std::max(required, 0))
         throw DvSaveError("The saved item charge " + std::to_string(points) + " is above the " +
                           std::to_string(required) + " it needs.");

@@ -18,12 +18,6 @@ namespace dv {
 
 namespace {
 
-// Bounds of what a sound record holds; the tables stay far below them.
-constexpr int MAX_HP = 1000000;
-constexpr int MAX_BUFF = 100000;
-constexpr int MAX_ACTION_POINTS = 100000;
-constexpr int MAX_CHARGE = 1000000;
-
 // The spells the monster of a row is given: its spell columns that name a
 // spell of the table.
 int spellsOfRow(const data::StatsFileEntry& row) {
@@ -75,15 +69,15 @@ DvMob::Record DvMob::readRecord(data::io::SaveGameIO& io) {
     r.typeName = R::readString(io, "monster type");
     const auto row = DvMobFactory::rowOfTypename(r.typeName);
     if (!row) throw DvSaveError("The saved monster type \"" + r.typeName + "\" is no monster of the table.");
-    r.hp = R::readInt(io, "monster health", -MAX_HP, MAX_HP);
-    r.maxHp = R::readInt(io, "monster most health", 1, MAX_HP);
+    r.hp = R::readInt(io, "monster health", -R::MAX_HP, R::MAX_HP);
+    r.maxHp = R::readInt(io, "monster most health", 1, R::MAX_HP);
     if (r.hp > r.maxHp)
         throw DvSaveError("The saved monster health " + std::to_string(r.hp) + " is above its most, " +
                           std::to_string(r.maxHp) + ".");
     r.facingRight = R::readFlag(io, "monster facing");
     r.faction = R::readInt(io, "monster side", HERO_SIDE, MONSTER_SIDE);
     r.isCharmed = R::readFlag(io, "monster charm flag");
-    r.actionPoints = R::readInt(io, "monster action points", 0, MAX_ACTION_POINTS);
+    r.actionPoints = R::readInt(io, "monster action points", 0, R::MAX_ACTION_POINTS);
     r.aware = R::readInt(io, "monster awareness", 0, 5);
     r.neverSeen = R::readFlag(io, "monster unseen flag");
     const int buffCount = R::readInt(io, "monster buff count", 0, 5);
@@ -93,7 +87,8 @@ DvMob::Record DvMob::readRecord(data::io::SaveGameIO& io) {
             throw DvSaveError("The saved monster buff \"" + statistic + "\" is no statistic.");
         if (r.buffs.count(statistic))
             throw DvSaveError("The saved monster buffs \"" + statistic + "\" twice.");
-        r.buffs[statistic] = R::readInt(io, "monster buff value", -MAX_BUFF, MAX_BUFF);
+        r.buffs[statistic] =
+            R::readInt(io, "monster buff value", -R::MAX_CREATURE_BUFF, R::MAX_CREATURE_BUFF);
     }
     const int life = r.buffs.count(EffectiveStats::LIFE) ? r.buffs[EffectiveStats::LIFE] : 0;
     if (r.hp + life <= 0) throw DvSaveError("The saved monster " + r.typeName + " is not alive.");
@@ -111,7 +106,7 @@ DvMob::Record DvMob::readRecord(data::io::SaveGameIO& io) {
     const int spells = spellsOfRow(*row);
     const int held = io.intsBeforeNextBlock();
     for (int i = 0; i < spells && i < held; ++i)
-        r.charges.push_back(R::readInt(io, "monster spell charge", 0, MAX_CHARGE));
+        r.charges.push_back(R::readInt(io, "monster spell charge", 0, R::MAX_CHARGE));
     return r;
 }
 

@@ -17,16 +17,14 @@ namespace dv {
 
 namespace {
 
-// Bounds of what a sound record holds; the tables stay far below them.
+// Bounds of what a sound hero record holds (the shared ones are the
+// reader's); the tables stay far below them.
 constexpr int MAX_STAT = 100000;
 constexpr int MAX_LEVEL = 1000;
 constexpr int MAX_XP = 1000000000;
 constexpr int MAX_LIVES = 1000;
 constexpr int MAX_GOLD = 1000000000;
-constexpr int MAX_HP = 1000000;
 constexpr int MAX_PREF = 100000;
-constexpr int MAX_BUFF = 100000;
-constexpr int MAX_ACTION_POINTS = 100000;
 
 } // namespace
 
@@ -84,7 +82,7 @@ void DvPlayer::load(data::io::SaveGameIO& io) {
     const int readSpeed = R::readInt(io, "hero speed", 0, MAX_STAT);
     const int readSpirit = R::readInt(io, "hero spirit", 0, MAX_STAT);
     const int readVitality = R::readInt(io, "hero vitality", 0, MAX_STAT);
-    const int readMinHp = R::readInt(io, "hero least health", 0, MAX_HP);
+    const int readMinHp = R::readInt(io, "hero least health", 0, R::MAX_HP);
     const int damageStart = R::readInt(io, "hero damage start", 0, MAX_STAT);
     const int damageEnd = R::readInt(io, "hero damage end", damageStart, MAX_STAT);
     const std::string classId = R::readString(io, "hero class");
@@ -100,14 +98,14 @@ void DvPlayer::load(data::io::SaveGameIO& io) {
     const int readXp = R::readInt(io, "hero experience", 0, MAX_XP);
     const int readLevel = R::readInt(io, "hero level", 1, MAX_LEVEL);
     const int readGold = R::readInt(io, "hero gold", 0, MAX_GOLD);
-    const int readHp = R::readInt(io, "hero health", -MAX_HP, MAX_HP);
-    const int readMaxHp = R::readInt(io, "hero most health", 1, MAX_HP);
+    const int readHp = R::readInt(io, "hero health", -R::MAX_HP, R::MAX_HP);
+    const int readMaxHp = R::readInt(io, "hero most health", 1, R::MAX_HP);
     if (readHp > readMaxHp)
         throw DvSaveError("The saved hero health " + std::to_string(readHp) + " is above its most, " +
                           std::to_string(readMaxHp) + ".");
     const bool facingRight = R::readFlag(io, "hero facing");
     const int readFaction = R::readInt(io, "hero side", HERO_SIDE, MONSTER_SIDE);
-    const int readPoints = R::readInt(io, "hero action points", 0, MAX_ACTION_POINTS);
+    const int readPoints = R::readInt(io, "hero action points", 0, R::MAX_ACTION_POINTS);
     const int buffCount = R::readInt(io, "hero buff count", 0, 5);
     std::map<std::string, int> readBuffs;
     for (int i = 0; i < buffCount; ++i) {
@@ -116,7 +114,7 @@ void DvPlayer::load(data::io::SaveGameIO& io) {
             throw DvSaveError("The saved hero buff \"" + statistic + "\" is no statistic.");
         if (readBuffs.count(statistic))
             throw DvSaveError("The saved hero buffs \"" + statistic + "\" twice.");
-        readBuffs[statistic] = R::readInt(io, "hero buff value", -MAX_BUFF, MAX_BUFF);
+        readBuffs[statistic] = R::readInt(io, "hero buff value", -R::MAX_CREATURE_BUFF, R::MAX_CREATURE_BUFF);
     }
 
     // The effects and timers are taken by loadEffects only when sound; they
