@@ -19,7 +19,7 @@ fi
 launch="$build/bench/bench_startup_launch"
 bare="$build/bench/bench_bare_window"
 game="$build/duvessa"
-export STARTUP_PROBE="$PWD/$build/bench/libbench_first_frame.so"
+export STARTUP_PROBE; STARTUP_PROBE=$(realpath -m "$build/bench/libbench_first_frame.so")
 for f in "$launch" "$bare" "$game" "$STARTUP_PROBE"; do
   [ -x "$f" ] || { echo "startup: $f is missing (build with DUVESSA_BENCH=ON)" >&2; exit 2; }
 done

@@ -9,6 +9,7 @@
 #include "assets/sound/MenuItemClick.h"
 #include "assets/sound/MenuItemMouseOver.h"
 #include "assets/sound/MenuTheme.h"
+#include "assets/sound/SoundCatalogue.h"
 #include "data/Configuration.h"
 #include "data/Registery.h"
 #include "data/Resources.h"
@@ -105,6 +106,11 @@ void MainMenuState::create() {
         finishSplashing();
         showAdditionalButtons();
     }
+}
+
+void MainMenuState::prepareSounds() {
+    SoundCatalogue::renderAhead({FortressGate::soundClass().name(), MenuItemMouseOver::soundClass().name(),
+                                 MenuItemClick::soundClass().name()});
 }
 
 void MainMenuState::startSplashing() {

@@ -72,6 +72,10 @@ public:
     static void loadedUpdateInfo(const std::map<std::string, std::string>& variables);
     static void failedUpdateInfo();
 
+    // Starts rendering the title's sounds (the gate's at the start, the
+    // menu's) on a background thread, so that its first frame need not.
+    static void prepareSounds();
+
     // Back to the start-up values of the statics (test fixtures).
     static void resetStatics();
 
