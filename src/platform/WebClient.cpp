@@ -27,21 +27,27 @@ namespace {
 // libcurl is opened with the first client, not with the program: it and
 // what it pulls in (TLS, the resolvers, compression) cost start-up time and
 // memory before the first frame, and nothing needs it that early. Without
-// it every request is refused and the program runs on without them.
+// it every request is refused and the program runs on without them. The
+// entry points used, as (member, libcurl's name):
+#define DV_CURL_FUNCTIONS(X)                                                                                 \
+    X(globalInit, curl_global_init)                                                                          \
+    X(multiInit, curl_multi_init)                                                                            \
+    X(multiCleanup, curl_multi_cleanup)                                                                      \
+    X(multiAdd, curl_multi_add_handle)                                                                       \
+    X(multiRemove, curl_multi_remove_handle)                                                                 \
+    X(multiPerform, curl_multi_perform)                                                                      \
+    X(multiInfoRead, curl_multi_info_read)                                                                   \
+    X(easyInit, curl_easy_init)                                                                              \
+    X(easyCleanup, curl_easy_cleanup)                                                                        \
+    X(easySetopt, curl_easy_setopt)                                                                          \
+    X(easyGetinfo, curl_easy_getinfo)                                                                        \
+    X(slistAppend, curl_slist_append)                                                                        \
+    X(slistFreeAll, curl_slist_free_all)
+
 struct Curl {
-    decltype(&curl_global_init) globalInit = nullptr;
-    decltype(&curl_multi_init) multiInit = nullptr;
-    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
-    decltype(&curl_multi_add_handle) multiAdd = nullptr;
-    decltype(&curl_multi_remove_handle) multiRemove = nullptr;
-    decltype(&curl_multi_perform) multiPerform = nullptr;
-    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
-    decltype(&curl_easy_init) easyInit = nullptr;
-    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
-    decltype(&curl_easy_setopt) easySetopt = nullptr;
-    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
-    decltype(&curl_slist_append) slistAppend = nullptr;
-    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+#define DV_CURL_MEMBER(member, function) decltype(&function) member = nullptr;
+    DV_CURL_FUNCTIONS(DV_CURL_MEMBER)
+#undef DV_CURL_MEMBER
 };
 
 template <class F> bool bind(void* lib, F& fn, const char* name) {
@@ -60,16 +66,10 @@ const Curl* curl() {
             return nullptr;
         }
         static Curl c;
-        bool ok =
-            bind(lib, c.globalInit, "curl_global_init") && bind(lib, c.multiInit, "curl_multi_init") &&
-            bind(lib, c.multiCleanup, "curl_multi_cleanup") &&
-            bind(lib, c.multiAdd, "curl_multi_add_handle") &&
-            bind(lib, c.multiRemove, "curl_multi_remove_handle") &&
-            bind(lib, c.multiPerform, "curl_multi_perform") &&
-            bind(lib, c.multiInfoRead, "curl_multi_info_read") && bind(lib, c.easyInit, "curl_easy_init") &&
-            bind(lib, c.easyCleanup, "curl_easy_cleanup") && bind(lib, c.easySetopt, "curl_easy_setopt") &&
-            bind(lib, c.easyGetinfo, "curl_easy_getinfo") && bind(lib, c.slistAppend, "curl_slist_append") &&
-            bind(lib, c.slistFreeAll, "curl_slist_free_all");
+        bool ok = true;
+#define DV_CURL_BIND(member, function) ok = ok && bind(lib, c.member, #function);
+        DV_CURL_FUNCTIONS(DV_CURL_BIND)
+#undef DV_CURL_BIND
         if (!ok || c.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
             std::fprintf(stderr, "web: %s is unusable: no update check, no reports\n", name);
             return nullptr;
