@@ -124,7 +124,7 @@ void App::gameSetup(platform::Host& host) {
 }
 
 void App::beforeWindow() {
-    MainMenuState::prepareSounds();
+    MainMenuState::prepare();
 }
 
 // The tweening facility's defaults, the first step, are the engine's

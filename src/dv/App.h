@@ -45,8 +45,8 @@ public:
     static void gameSetup(platform::Host& host);
 
     // Work for the first screen that can run while the window opens, whose
-    // making takes a good part of the start-up: the title's sounds are
-    // rendered on a background thread. The program calls it before it makes
+    // making takes a good part of the start-up: the title's sounds and
+    // pictures are made on background threads. The program calls it before it makes
     // its host.
     static void beforeWindow();
 

@@ -2,6 +2,7 @@
 
 #include "assets/fonts/FontAnonymousPro.h"
 #include "assets/fonts/FontDungeon.h"
+#include "assets/pictures/EmbeddedPicture.h"
 #include "assets/pictures/LogoSprite.h"
 #include "assets/pictures/SpriteMainmenuBg.h"
 #include "assets/sheets/SpriteSoundToggle.h"
@@ -108,9 +109,10 @@ void MainMenuState::create() {
     }
 }
 
-void MainMenuState::prepareSounds() {
+void MainMenuState::prepare() {
     SoundCatalogue::renderAhead({FortressGate::soundClass().name(), MenuItemMouseOver::soundClass().name(),
                                  MenuItemClick::soundClass().name()});
+    EmbeddedPicture::decodeAhead({art_SpriteMainmenuBg, art_SpriteLogo});
 }
 
 void MainMenuState::startSplashing() {

@@ -73,8 +73,9 @@ public:
     static void failedUpdateInfo();
 
     // Starts rendering the title's sounds (the gate's at the start, the
-    // menu's) on a background thread, so that its first frame need not.
-    static void prepareSounds();
+    // menu's) and decoding its pictures (the background, the logo) on
+    // background threads, so that its first frame need not.
+    static void prepare();
 
     // Back to the start-up values of the statics (test fixtures).
     static void resetStatics();
