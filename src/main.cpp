@@ -22,6 +22,7 @@ int run() {
         }
     }
 
+    dv::App::beforeWindow();
     platform::SdlHost host(480, 320, "Duvessa", 2);
     dv::App::Options options;
     options.soundDevice = true;

@@ -123,6 +123,10 @@ void App::gameSetup(platform::Host& host) {
     GameState::installHooks();
 }
 
+void App::beforeWindow() {
+    MainMenuState::prepare();
+}
+
 // The tweening facility's defaults, the first step, are the engine's
 // bootstrap's. A sheet is made before the class that takes it; the
 // statics named below that have no class yet are those classes' to set

@@ -44,6 +44,12 @@ public:
     // between its parts.
     static void gameSetup(platform::Host& host);
 
+    // Work for the first screen that can run while the window opens, whose
+    // making takes a good part of the start-up: the title's sounds and
+    // pictures are made on background threads. The program calls it before it makes
+    // its host.
+    static void beforeWindow();
+
     // The static defaults the screens need, in their order. Runs once per
     // run, inside the constructor; public for the tests of its order.
     static void staticDefaults();

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <utility>
 
 extern char** environ;
 
@@ -17,6 +18,9 @@ namespace dv {
 namespace {
 
 struct Request {
+    // The file's address until the request is sent, and who is told.
+    std::string address;
+    std::function<void(std::optional<std::map<std::string, std::string>>)> done;
     std::unique_ptr<platform::WebClient> client;
     std::weak_ptr<platform::Stage> stage;
     platform::ListenerId frames = 0;
@@ -32,6 +36,31 @@ void stopPolling() {
     if (auto stage = r.stage.lock(); stage && r.frames) stage->removeEventListener(r.frames);
     r.frames = 0;
     r.stage.reset();
+}
+
+// Makes the client and sends the request that start() scheduled; whatever
+// refuses it (no libcurl among them) is told as no answer.
+void send() {
+    Request& r = request();
+    const std::string address = std::exchange(r.address, std::string());
+    auto done = std::move(r.done);
+    r.done = nullptr;
+    platform::WebClient::Options options;
+    options.connectTimeoutMs = UpdateCheck::connectTimeoutMs;
+    options.totalTimeoutMs = UpdateCheck::totalTimeoutMs;
+    options.maxReplyBytes = UpdateCheck::MAX_REPLY_BYTES;
+    options.maxInFlight = 1;
+    r.client = std::make_unique<platform::WebClient>(options);
+    const bool started = r.client->get(address, [done](bool ok, const std::string& body) {
+        // Told from inside the client's poll: it is dropped at the next frame.
+        stopPolling();
+        if (done) done(ok ? std::optional(UpdateCheck::parseVariables(body)) : std::nullopt);
+    });
+    if (!started) {
+        r.client.reset();
+        stopPolling();
+        if (done) done(std::nullopt);
+    }
 }
 
 int hexValue(char c) {
@@ -86,25 +115,16 @@ bool UpdateCheck::start(const std::string& site,
     const auto address = fileAddress(site);
     auto stage = mirel::MrlGraphics::getStage();
     if (!address || !stage) return false;
+    stopPolling();
     Request& r = request();
-    platform::WebClient::Options options;
-    options.connectTimeoutMs = connectTimeoutMs;
-    options.totalTimeoutMs = totalTimeoutMs;
-    options.maxReplyBytes = MAX_REPLY_BYTES;
-    options.maxInFlight = 1;
-    r.client = std::make_unique<platform::WebClient>(options);
-    const bool started = r.client->get(*address, [done](bool ok, const std::string& body) {
-        // Told from inside the client's poll: it is dropped at the next frame.
-        stopPolling();
-        if (done) done(ok ? std::optional(parseVariables(body)) : std::nullopt);
-    });
-    if (!started) {
-        r.client.reset();
-        return false;
-    }
+    r.address = *address;
+    r.done = std::move(done);
     r.stage = stage;
+    // The request goes out at the next frame, once the one being made has
+    // been shown: the web client's library is loaded then.
     r.frames = stage->addEventListener(platform::events::ENTER_FRAME, [](platform::Event&) {
         Request& me = request();
+        if (!me.address.empty()) send();
         if (me.client) me.client->poll();
         if (me.client && me.client->inFlight() == 0 && !me.frames) me.client.reset();
     });
@@ -113,7 +133,7 @@ bool UpdateCheck::start(const std::string& site,
 
 bool UpdateCheck::pending() {
     const Request& r = request();
-    return r.client && r.client->inFlight() > 0;
+    return !r.address.empty() || (r.client && r.client->inFlight() > 0);
 }
 
 std::map<std::string, std::string> UpdateCheck::parseVariables(const std::string& text) {
@@ -154,6 +174,8 @@ bool UpdateCheck::openLink(const std::string& url) {
 
 void UpdateCheck::resetStatics() {
     stopPolling();
+    request().address.clear();
+    request().done = nullptr;
     request().client.reset();
     connectTimeoutMs = 3000;
     totalTimeoutMs = 8000;

@@ -27,11 +27,14 @@ public:
     // The address of the file under a site (http or https, a slash added
     // where the site has none at its end); none for an empty or unfit site.
     static std::optional<std::string> fileAddress(const std::string& site);
-    // Starts the request for the site; false when none was made. `done`
-    // gets the variables of a reply that arrived whole, or none.
+    // Starts the request for the site; false when none can be made. It goes
+    // out at the next frame (the web client, and the library it loads, are
+    // made then), so that the frame being made is shown first. `done` gets
+    // the variables of a reply that arrived whole, or none, also when the
+    // request was refused.
     static bool start(const std::string& site,
                       std::function<void(std::optional<std::map<std::string, std::string>>)> done);
-    // Whether a request is in flight.
+    // Whether a request is waiting to go out or in flight.
     static bool pending();
 
     // URL-encoded variables ("a=1&b=x%20y"); '+' is a blank. A malformed

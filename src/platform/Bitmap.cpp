@@ -144,7 +144,10 @@ Bitmap::Bitmap(int width, int height, bool transparent, uint32_t fillColor)
         s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
     }
     _pixels = std::make_shared<Pixels>(s);
-    fill(fillColor);
+    // A new surface starts cleared to transparent black, and its pages are
+    // only taken when first written: a transparent bitmap of that colour
+    // is left as it is.
+    if (!_transparent || premultiply(fillColor) != 0) fill(fillColor);
 }
 
 Bitmap::Bitmap(int width, int height, bool transparent, std::shared_ptr<Pixels> pixels)

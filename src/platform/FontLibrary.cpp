@@ -40,6 +40,10 @@ State& state() {
         if (!FcConfigParseAndLoadFromMemory(s.config, reinterpret_cast<const FcChar8*>(kSyntheticBold),
                                             FcTrue))
             std::fprintf(stderr, "fonts: synthetic bold rule not loaded\n");
+        // Ours is the process's only setup: a font map starts fontconfig on
+        // a thread of its own, which would otherwise read the system's
+        // configuration and font caches that we never use.
+        FcConfigSetCurrent(s.config);
         s.fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(s.fontMap), s.config);
         s.context = pango_font_map_create_context(s.fontMap);

@@ -1,8 +1,12 @@
 #include "platform/WebClient.h"
 
+// Only the types and constants: the library itself is loaded at run time.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <dlfcn.h>
 #include <mutex>
 
 namespace platform {
@@ -20,9 +24,60 @@ struct WebClient::Transfer {
 
 namespace {
 
-void globalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl is opened with the first client, not with the program: it and
+// what it pulls in (TLS, the resolvers, compression) cost start-up time and
+// memory before the first frame, and nothing needs it that early. Without
+// it every request is refused and the program runs on without them. The
+// entry points used, as (member, libcurl's name):
+#define DV_CURL_FUNCTIONS(X)                                                                                 \
+    X(globalInit, curl_global_init)                                                                          \
+    X(multiInit, curl_multi_init)                                                                            \
+    X(multiCleanup, curl_multi_cleanup)                                                                      \
+    X(multiAdd, curl_multi_add_handle)                                                                       \
+    X(multiRemove, curl_multi_remove_handle)                                                                 \
+    X(multiPerform, curl_multi_perform)                                                                      \
+    X(multiInfoRead, curl_multi_info_read)                                                                   \
+    X(easyInit, curl_easy_init)                                                                              \
+    X(easyCleanup, curl_easy_cleanup)                                                                        \
+    X(easySetopt, curl_easy_setopt)                                                                          \
+    X(easyGetinfo, curl_easy_getinfo)                                                                        \
+    X(slistAppend, curl_slist_append)                                                                        \
+    X(slistFreeAll, curl_slist_free_all)
+
+struct Curl {
+#define DV_CURL_MEMBER(member, function) decltype(&function) member = nullptr;
+    DV_CURL_FUNCTIONS(DV_CURL_MEMBER)
+#undef DV_CURL_MEMBER
+};
+
+template <class F> bool bind(void* lib, F& fn, const char* name) {
+    fn = reinterpret_cast<F>(dlsym(lib, name));
+    return fn != nullptr;
+}
+
+// The library's entry points, or null when it cannot be loaded (said once).
+const Curl* curl() {
+    static const Curl* loaded = []() -> const Curl* {
+        const char* name = WebClient::library.c_str();
+        void* lib = dlopen(name, RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            std::fprintf(stderr, "web: %s cannot be loaded (%s): no update check, no reports\n", name,
+                         dlerror());
+            return nullptr;
+        }
+        static Curl c;
+        bool ok = true;
+#define DV_CURL_BIND(member, function) ok = ok && bind(lib, c.member, #function);
+        DV_CURL_FUNCTIONS(DV_CURL_BIND)
+#undef DV_CURL_BIND
+        if (!ok || c.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            std::fprintf(stderr, "web: %s is unusable: no update check, no reports\n", name);
+            return nullptr;
+        }
+        // Stays loaded for the run: transfers may be under way until exit.
+        return &c;
+    }();
+    return loaded;
 }
 
 size_t takeReply(char* data, size_t size, size_t count, void* user) {
@@ -49,8 +104,11 @@ bool WebClient::acceptableUrl(const std::string& url, size_t maxLength) {
 WebClient::WebClient() : WebClient(Options{}) {}
 
 WebClient::WebClient(const Options& options) : _options(options) {
-    globalInit();
-    _multi = curl_multi_init();
+    if (const Curl* c = curl()) _multi = c->multiInit();
+}
+
+bool WebClient::available() {
+    return curl() != nullptr;
 }
 
 WebClient::~WebClient() {
@@ -59,7 +117,7 @@ WebClient::~WebClient() {
         _transfers.back()->done = nullptr;
         finish(_transfers.back()->easy, false);
     }
-    if (_multi) curl_multi_cleanup(static_cast<CURLM*>(_multi));
+    if (_multi) curl()->multiCleanup(static_cast<CURLM*>(_multi));
 }
 
 bool WebClient::post(const std::string& url, const std::string& contentType, const std::string& body) {
@@ -76,19 +134,20 @@ bool WebClient::start(const std::string& url, const std::string* contentType, co
                       Reply done) {
     if (!_multi || _transfers.size() >= _options.maxInFlight || !acceptableUrl(url, _options.maxUrlLength))
         return false;
+    const Curl& c = *curl();
     auto* t = new Transfer;
     t->maxReplyBytes = _options.maxReplyBytes;
     t->keep = !body;
     t->done = std::move(done);
-    t->easy = curl_easy_init();
+    t->easy = c.easyInit();
     bool ok = t->easy != nullptr;
     if (contentType) {
         std::string header = "Content-Type: " + *contentType;
-        t->headers = curl_slist_append(nullptr, header.c_str());
+        t->headers = c.slistAppend(nullptr, header.c_str());
         ok = ok && t->headers;
     }
     auto set = [&](CURLoption o, auto v) {
-        if (ok) ok = curl_easy_setopt(t->easy, o, v) == CURLE_OK;
+        if (ok) ok = c.easySetopt(t->easy, o, v) == CURLE_OK;
     };
     set(CURLOPT_URL, url.c_str());
     set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -109,10 +168,10 @@ bool WebClient::start(const std::string& url, const std::string* contentType, co
     set(CURLOPT_WRITEFUNCTION, &takeReply);
     set(CURLOPT_WRITEDATA, t);
     set(CURLOPT_PRIVATE, t);
-    if (ok) ok = curl_multi_add_handle(static_cast<CURLM*>(_multi), t->easy) == CURLM_OK;
+    if (ok) ok = c.multiAdd(static_cast<CURLM*>(_multi), t->easy) == CURLM_OK;
     if (!ok) {
-        if (t->easy) curl_easy_cleanup(t->easy);
-        curl_slist_free_all(t->headers);
+        if (t->easy) c.easyCleanup(t->easy);
+        c.slistFreeAll(t->headers);
         delete t;
         return false;
     }
@@ -122,15 +181,16 @@ bool WebClient::start(const std::string& url, const std::string* contentType, co
 
 void WebClient::poll() {
     if (!_multi || _transfers.empty()) return;
+    const Curl& c = *curl();
     auto* multi = static_cast<CURLM*>(_multi);
     int running = 0;
-    curl_multi_perform(multi, &running);
+    c.multiPerform(multi, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = c.multiInfoRead(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         long status = 0;
         bool ok = msg->data.result == CURLE_OK &&
-                  curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK &&
+                  c.easyGetinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK &&
                   status >= 200 && status < 300;
         finish(msg->easy_handle, ok);
     }
@@ -142,9 +202,10 @@ void WebClient::finish(void* easy, bool ok) {
     if (it == _transfers.end()) return;
     Transfer* t = *it;
     _transfers.erase(it);
-    curl_multi_remove_handle(static_cast<CURLM*>(_multi), t->easy);
-    curl_easy_cleanup(t->easy);
-    curl_slist_free_all(t->headers);
+    const Curl& c = *curl();
+    c.multiRemove(static_cast<CURLM*>(_multi), t->easy);
+    c.easyCleanup(t->easy);
+    c.slistFreeAll(t->headers);
     Reply done = std::move(t->done);
     std::string body = ok ? std::move(t->body) : std::string();
     delete t;

@@ -9,7 +9,9 @@ namespace platform {
 
 // Fire-and-forget web requests on the libcurl multi interface. Nothing
 // waits: poll advances the transfers without blocking and is meant to run
-// once per frame on the main thread. A POST's reply is discarded; a GET's is
+// once per frame on the main thread. libcurl is loaded with the first
+// client; when it cannot be, that is said once on stderr and every request
+// is refused. A POST's reply is discarded; a GET's is
 // kept and handed to its callback. A transfer whose reply grows past the cap
 // is cut off and fails.
 class WebClient {
@@ -23,6 +25,12 @@ public:
         size_t maxBodyBytes = 64 * 1024;
         size_t maxUrlLength = 512;
     };
+
+    // The library the first client loads (Debian: libcurl4); tests name
+    // another before any client is made.
+    static inline std::string library = "libcurl.so.4";
+    // Whether libcurl could be loaded (loads it on the first call).
+    static bool available();
 
     WebClient();
     explicit WebClient(const Options& options);

@@ -27,6 +27,24 @@ std::string okReply(size_t bodyBytes) {
 
 } // namespace
 
+// libcurl is loaded with the first client; without it the program runs on
+// and every request is refused. In a child: the library is loaded once per
+// process.
+TEST(WebClientDeathTest, WithoutLibcurlEveryRequestIsRefusedAndSaidOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            WebClient::library = "libcurl-missing-for-tests.so.4";
+            WebClient web;
+            bool refused = !WebClient::available() && !web.post("http://127.0.0.1:9/", "text/plain", "x") &&
+                           !web.get("http://127.0.0.1:9/", [](bool, const std::string&) {});
+            web.poll();
+            std::exit(refused && web.inFlight() == 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0),
+        "web: libcurl-missing-for-tests.so.4 cannot be loaded .*: no update check");
+}
+
 TEST(WebClient, RefusesAddressesAndBodiesOutsideItsRules) {
     WebClient web;
     const char* bad[] = {"",

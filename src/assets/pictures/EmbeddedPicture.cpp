@@ -2,19 +2,96 @@
 
 #include "platform/EmbeddedText.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
 namespace dv {
 
+namespace {
+
+// The decodes asked for ahead, until a class takes them. Never destroyed: a
+// decode may still run while the program exits.
+struct Ahead {
+    struct Item {
+        const unsigned char* bytes;
+        bool done = false;
+        platform::BitmapPtr bitmap;
+    };
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::vector<Item> items;
+};
+
+Ahead& ahead() {
+    static Ahead* a = new Ahead;
+    return *a;
+}
+
+// The pixels decoded ahead from these bytes, once their decode is done; none
+// when none was asked for.
+std::optional<platform::BitmapPtr> takeAhead(std::span<const unsigned char> png) {
+    Ahead& a = ahead();
+    std::unique_lock lock(a.mutex);
+    auto find = [&] {
+        return std::find_if(a.items.begin(), a.items.end(),
+                            [&](const Ahead::Item& item) { return item.bytes == png.data(); });
+    };
+    if (find() == a.items.end()) return std::nullopt;
+    a.ready.wait(lock, [&] { return find()->done; });
+    auto it = find();
+    platform::BitmapPtr bitmap = std::move(it->bitmap);
+    a.items.erase(it);
+    return bitmap;
+}
+
+} // namespace
+
 platform::BitmapPtr EmbeddedPicture::decode(std::span<const unsigned char> png) {
     return platform::Bitmap::loadPng(png.data(), png.size());
+}
+
+void EmbeddedPicture::decodeAhead(std::initializer_list<std::span<const unsigned char>> pngs) {
+    std::vector<std::span<const unsigned char>> jobs;
+    {
+        Ahead& a = ahead();
+        std::lock_guard lock(a.mutex);
+        for (auto png : pngs) {
+            if (std::any_of(a.items.begin(), a.items.end(),
+                            [&](const Ahead::Item& item) { return item.bytes == png.data(); }))
+                continue;
+            a.items.push_back({png.data()});
+            jobs.push_back(png);
+        }
+    }
+    if (jobs.empty()) return;
+    std::thread([jobs = std::move(jobs)] {
+        for (auto png : jobs) {
+            platform::BitmapPtr bitmap = decode(png);
+            Ahead& a = ahead();
+            std::lock_guard lock(a.mutex);
+            for (auto& item : a.items)
+                if (item.bytes == png.data()) {
+                    item.bitmap = std::move(bitmap);
+                    item.done = true;
+                }
+            a.ready.notify_all();
+        }
+    }).detach();
 }
 
 mirel::MrlImageClass EmbeddedPicture::imageClass(const std::string& name,
                                                  std::span<const unsigned char> png) {
     auto decoded = std::make_shared<platform::BitmapPtr>();
     return {name, [decoded, png]() -> platform::BitmapPtr {
-                if (!*decoded) *decoded = decode(png);
+                if (!*decoded) {
+                    auto early = takeAhead(png);
+                    *decoded = early ? std::move(*early) : decode(png);
+                }
                 return *decoded ? (*decoded)->clone() : nullptr;
             }};
 }

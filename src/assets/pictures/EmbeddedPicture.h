@@ -8,6 +8,7 @@
 // "sheet CLASS W H COUNT START" and the frame names, or "picture CLASS W H".
 #include "embedded/art_pictures.h"
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,11 @@ public:
     // bytes are not a PNG.
     static mirel::MrlImageClass imageClass(const std::string& name, std::span<const unsigned char> png);
     static platform::BitmapPtr decode(std::span<const unsigned char> png);
+    // Starts decoding these PNGs one after another on a background thread
+    // of its own; the first make() of a class of the same bytes takes those
+    // pixels (waiting for a decode under way) rather than decoding them
+    // itself. Nothing waits for the thread, exit included.
+    static void decodeAhead(std::initializer_list<std::span<const unsigned char>> pngs);
     static std::string_view manifest();
 };
 

@@ -212,6 +212,21 @@ void SoundCatalogue::prepare() {
     });
 }
 
+void SoundCatalogue::renderAhead(std::initializer_list<std::string_view> qualifiedNames) {
+    std::vector<Job> jobs;
+    const auto& entries = all();
+    Store& st = store();
+    std::lock_guard lock(st.mutex);
+    for (std::string_view name : qualifiedNames) {
+        const size_t i = indexOf(name);
+        if (i == entries.size() || entries[i].music) continue;
+        const Slot& slot = st.slots[i];
+        if (!slot.rendering && slot.live.expired())
+            jobs.push_back({i, std::string(entries[i].type->name()), entries[i].score});
+    }
+    renderInBackground(std::move(jobs));
+}
+
 bool SoundCatalogue::held(std::string_view qualifiedName) {
     Store& st = store();
     const size_t i = indexOf(qualifiedName);

@@ -3,6 +3,7 @@
 #include "platform/AudioClass.h"
 #include "platform/AudioData.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,12 @@ public:
     // waits for the thread, exit included. Meant for once the first frame
     // is up; later calls do nothing.
     static void prepare();
+    // Starts rendering these effects (qualified names) one after another on
+    // a background thread of its own, as their first use would; names it
+    // does not know, tracks, and effects held or under way are passed over.
+    // A play that comes first renders its effect or waits for the render
+    // under way. Nothing waits for the thread, exit included.
+    static void renderAhead(std::initializer_list<std::string_view> qualifiedNames);
     // Whether the catalogue itself holds the class's samples now.
     static bool held(std::string_view qualifiedName);
     // Renders a score as the catalogue does (tools and tests use it).

@@ -2,6 +2,7 @@
 
 #include "assets/fonts/FontAnonymousPro.h"
 #include "assets/fonts/FontDungeon.h"
+#include "assets/pictures/EmbeddedPicture.h"
 #include "assets/pictures/LogoSprite.h"
 #include "assets/pictures/SpriteMainmenuBg.h"
 #include "assets/sheets/SpriteSoundToggle.h"
@@ -9,6 +10,7 @@
 #include "assets/sound/MenuItemClick.h"
 #include "assets/sound/MenuItemMouseOver.h"
 #include "assets/sound/MenuTheme.h"
+#include "assets/sound/SoundCatalogue.h"
 #include "data/Configuration.h"
 #include "data/Registery.h"
 #include "data/Resources.h"
@@ -105,6 +107,12 @@ void MainMenuState::create() {
         finishSplashing();
         showAdditionalButtons();
     }
+}
+
+void MainMenuState::prepare() {
+    SoundCatalogue::renderAhead({FortressGate::soundClass().name(), MenuItemMouseOver::soundClass().name(),
+                                 MenuItemClick::soundClass().name()});
+    EmbeddedPicture::decodeAhead({art_SpriteMainmenuBg, art_SpriteLogo});
 }
 
 void MainMenuState::startSplashing() {

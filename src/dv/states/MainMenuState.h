@@ -72,6 +72,11 @@ public:
     static void loadedUpdateInfo(const std::map<std::string, std::string>& variables);
     static void failedUpdateInfo();
 
+    // Starts rendering the title's sounds (the gate's at the start, the
+    // menu's) and decoding its pictures (the background, the logo) on
+    // background threads, so that its first frame need not.
+    static void prepare();
+
     // Back to the start-up values of the statics (test fixtures).
     static void resetStatics();
 

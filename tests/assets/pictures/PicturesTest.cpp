@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace dv;
@@ -183,4 +184,24 @@ TEST(PicturesTest, EveryButtonFaceIsABitmapOfItsOwn) {
     EXPECT_EQ(a.getPixels()->getPixel32(32, 32), 0xFFFF00FFu);
     EXPECT_EQ(b.getPixels()->getPixel32(32, 32), before);
     EXPECT_EQ(ButtonSprite().getPixels()->getPixel32(32, 32), before);
+}
+
+// A picture decoded ahead on its own thread is the one a class decodes on
+// use: the same pixels, handed to the first make() only, later ones copies.
+TEST(PicturesTest, APictureDecodedAheadIsTheOneDecodedOnUse) {
+    auto reference = EmbeddedPicture::decode(art_SpriteInfo);
+    ASSERT_TRUE(reference);
+    EmbeddedPicture::decodeAhead({art_SpriteInfo, art_SpriteInfo});
+    auto type = EmbeddedPicture::imageClass("test.DecodedAhead", art_SpriteInfo);
+    auto first = type.make();
+    auto second = type.make();
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    for (const auto& made : {first, second}) {
+        ASSERT_EQ(made->width(), reference->width());
+        ASSERT_EQ(made->height(), reference->height());
+        EXPECT_TRUE(std::equal(reference->data(),
+                               reference->data() + size_t(reference->stride()) * reference->height(),
+                               made->data()));
+    }
 }
