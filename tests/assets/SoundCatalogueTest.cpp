@@ -268,3 +268,26 @@ TEST(SoundCatalogue, HoldsOnlyTheTracksThatPlayOrComeNext) {
     EXPECT_FALSE(SoundCatalogue::held("dv.WinTheme"));
     EXPECT_TRUE(SoundCatalogue::held("dv.MainThemeOne"));
 }
+
+// A loop is made a few thousand samples at a time; what it sums must not
+// depend on where those blocks fall. This loop has chords and filtered notes
+// across block ends, noise voices whose delay wraps round, and a pad that
+// rings on past the end onto the start. The figure is that of the same
+// samples made whole in one buffer, as the synthesiser made them before.
+TEST(SoundCatalogue, ALoopMadeInBlocksIsTheLoopMadeWhole) {
+    const char* score = "tempo 150\nloop 32\ngain 0.8\n"
+                        "voice pad triangle vol 0.2 a 0.3 d 0.2 s 0.7 r 0.8\n"
+                        "voice lead square duty 0.25 vol 0.15 a 0.01 r 0.3 vib 0.3 6 vibdelay 0.1 lp 3000\n"
+                        "voice hat noise vol 0.05 a 0.001 d 0.05 s 0 r 0.02 hp 3000 delay 5\n"
+                        "voice bell metal vol 0.04 a 0.001 d 0.3 s 0.2 r 0.4 delay 3\n"
+                        "pad: C4+E4+G4:12 A3+C4+E4:8 F3+A3+C4:12\n"
+                        "lead: .:2 E5:11 G5:6 C6:9 B5:4\n"
+                        "hat: [C6 .]16\n"
+                        "bell: C5:4 .:10 G5:6 .:8 E5:4\n";
+    const auto data = SoundCatalogue::render("edge", score);
+    ASSERT_EQ(data->samples.size(), 70560u);
+    uint64_t hash = 14695981039346656037ull;
+    for (int16_t v : data->samples)
+        hash = (hash ^ uint16_t(v)) * 1099511628211ull;
+    EXPECT_EQ(hash, 12372877644490928798ull);
+}

@@ -41,13 +41,18 @@ const platform::AudioClass* SoundCatalogue::find(std::string_view qualifiedName)
 }
 
 std::shared_ptr<platform::AudioData> SoundCatalogue::render(std::string_view name, std::string_view score) {
-    auto samples = Synth::render(Score::parse(score), RATE);
+    const Score parsed = Score::parse(score);
     auto data = std::make_shared<platform::AudioData>();
     data->name = std::string(name);
     data->rate = RATE;
-    data->samples.reserve(samples.size());
-    for (float v : samples)
-        data->samples.push_back(int16_t(std::nearbyint(std::clamp(v * 32768.0f, -32768.0f, 32767.0f))));
+    auto& samples = data->samples;
+    // A track's length is known beforehand; a one-shot comes in one block.
+    samples.reserve(size_t(parsed.loopSteps) * size_t(Synth::stepSamples(parsed, RATE)));
+    Synth::render(parsed, RATE, [&](std::span<const float> block) {
+        samples.reserve(samples.size() + block.size());
+        for (float v : block)
+            samples.push_back(int16_t(std::nearbyint(std::clamp(v * 32768.0f, -32768.0f, 32767.0f))));
+    });
     return data;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 
 namespace dv {
@@ -160,15 +161,13 @@ int noteLength(const Score::Instrument& in, int gate, int rate) {
     return total;
 }
 
-// Adds the note to dest[0 .. noteLength). Pitch and level are worked out every
-// controlSamples samples, the level interpolated in between. A note with
-// filters of its own is made apart first, so they act on it alone.
-void renderNote(const Score::Instrument& in, const Score::Note& note, int gate, int rate, Noise& noise,
-                float* dest) {
+// Adds the note's samples [lo, hi) (counted from its start) to
+// out[i + shift]. Pitch and level are worked out every controlSamples
+// samples, the level interpolated in between; samples outside the range are
+// not made, but the note's phases and its noise run on over them exactly.
+void synthesize(const Score::Instrument& in, const Score::Note& note, int gate, int rate, Noise& noise,
+                float* out, long shift, long lo, long hi) {
     const int total = noteLength(in, gate, rate);
-    const bool filtered = in.lowpassHz > 0 || in.highpassHz > 0;
-    std::vector<float> own(filtered ? size_t(total) : 0, 0.0f);
-    float* out = filtered ? own.data() : dest;
     const double gateSeconds = double(gate) / rate;
     const double offLevel = envelopeAt(in, gateSeconds);
     const double duty = in.duty;
@@ -177,6 +176,7 @@ void renderNote(const Score::Instrument& in, const Score::Note& note, int gate, 
     const auto dutyPhase = uint32_t(duty * phaseUnit);
     const Tables& table = tables();
     const double gain = in.vol * note.level;
+    const bool noisy = in.wave == Wave::NOISE || in.wave == Wave::METAL;
     const bool shortNoise = in.wave == Wave::METAL;
 
     // A cycling voice sounds one note of the chord at a time on one phase.
@@ -187,6 +187,7 @@ void renderNote(const Score::Instrument& in, const Score::Note& note, int gate, 
     double env = levelAt(in, 0, gateSeconds, offLevel) * gain;
     for (int blockStart = 0; blockStart < total; blockStart += controlSamples) {
         const int blockEnd = std::min(total, blockStart + controlSamples);
+        const int n = blockEnd - blockStart;
         double t = double(blockStart) / rate;
         double offset = 0;
         if (in.bendSeconds > 0 && t < in.bendSeconds) offset += in.bendSemitones * (1 - t / in.bendSeconds);
@@ -202,13 +203,25 @@ void renderNote(const Score::Instrument& in, const Score::Note& note, int gate, 
                 dts[k] = std::min(0.5, frequency(note.midi[k] + offset) / rate);
         }
         const double envEnd = levelAt(in, double(blockEnd) / rate, gateSeconds, offLevel) * gain;
-        const double envStep = (envEnd - env) / (blockEnd - blockStart);
+        const double envStep = (envEnd - env) / n;
+        const long from = std::max<long>(blockStart, lo), to = std::min<long>(blockEnd, hi);
+        // A block wholly in the range is added in place, one partly in it
+        // by way of `part`.
+        const bool whole = from == blockStart && to == blockEnd;
+        float part[controlSamples] = {};
+        float* o = whole ? out + blockStart + shift : part;
+        for (long i = from; i < to && !whole; ++i)
+            part[i - blockStart] = out[i + shift];
         for (size_t k = 0; k < oscillators; ++k) {
-            float* o = out + blockStart;
-            const int n = blockEnd - blockStart;
             const double dt = dts[k];
             const auto increment = uint32_t(dt * phaseUnit);
             uint32_t& p = phases[k];
+            if (from >= to) {
+                p += increment * uint32_t(n);
+                for (int i = 0; noisy && i < n; ++i)
+                    noise.next(std::min(1.0, 8 * dt), shortNoise);
+                continue;
+            }
             const int level = tableLevel(table, dt);
             switch (in.wave) {
             case Wave::SQUARE: {
@@ -239,40 +252,149 @@ void renderNote(const Score::Instrument& in, const Score::Note& note, int gate, 
             }
             }
         }
+        for (long i = from; i < to && !whole; ++i)
+            out[i + shift] = part[i - blockStart];
         env = envEnd;
     }
-    if (!filtered) return;
+}
+
+// Adds the note's samples that fall in window[0 .. n) to it, the note
+// starting at window index `shift` (which may lie outside). A note with
+// filters of its own is made whole apart first, so they act on it alone.
+void renderNote(const Score::Instrument& in, const Score::Note& note, int gate, int rate, Noise& noise,
+                float* window, long shift, long n) {
+    const long total = noteLength(in, gate, rate);
+    const long lo = std::max(0L, -shift), hi = std::min(total, n - shift);
+    if (in.lowpassHz <= 0 && in.highpassHz <= 0) {
+        synthesize(in, note, gate, rate, noise, window, shift, lo, hi);
+        return;
+    }
+    std::vector<float> own(size_t(total), 0.0f);
+    synthesize(in, note, gate, rate, noise, own.data(), 0, 0, total);
+    if (lo >= hi) return;
     if (in.lowpassHz > 0) lowpass(own, in.lowpassHz, rate);
     if (in.highpassHz > 0) {
         double y = 0, prev = 0;
         highpass(own.data(), own.size(), std::exp(-twoPi * in.highpassHz / rate), y, prev, true);
     }
-    for (int i = 0; i < total; ++i)
-        dest[i] += own[size_t(i)];
+    for (long i = lo; i < hi; ++i)
+        window[i + shift] += own[size_t(i)];
 }
 
-// Removes what lies below about 10 Hz (the offsets that envelopes and thin
-// pulses leave) and applies the score's gain. A loop's filter first runs over
-// the loop's last quarter second (some fifteen time constants), so its state
-// at the start is the one the end leaves: the seam stays continuous. A loop's
-// mean goes too.
-void blockDc(std::vector<float>& s, int rate, bool looped, double gain) {
-    if (s.empty()) return;
-    const double a = std::exp(-twoPi * 10.0 / rate);
-    double y = 0, prev = 0;
-    if (looped) {
-        size_t warm = std::min(s.size(), size_t(rate / 4));
-        prev = s[s.size() - warm];
-        highpass(s.data() + s.size() - warm, warm, a, y, prev, false);
+// A score's notes placed in time. The samples of the whole sound (for a
+// loop, before what rings on past its end is folded back onto its start) are
+// made a window at a time, each summed voice by voice and note by note as
+// if the whole were made at once, so the result does not depend on the
+// windows.
+class Track {
+public:
+    Track(const Score& score, int rate) : _score(score), _rate(rate), _step(Synth::stepSamples(score, rate)) {
+        _length = score.loopSteps > 0 ? size_t(score.loopSteps) * size_t(_step) : 0;
+        _reach = _length;
+        for (const auto& voice : score.voices) {
+            // A voice's noise runs on from note to note. A one-shot is made
+            // in one go, in note order; for a loop, made a window at a time,
+            // the noise's state at each note's start is found first by making
+            // the voice's notes in order.
+            auto& states = _noise.emplace_back();
+            Noise noise;
+            const bool noisy = voice.instrument.wave == Wave::NOISE || voice.instrument.wave == Wave::METAL;
+            for (const auto& note : voice.notes) {
+                if (_length > 0) states.push_back(noise);
+                if (_length > 0 && noisy)
+                    renderNote(voice.instrument, note, note.steps * _step, rate, noise, nullptr, 0, 0);
+                _reach = std::max(_reach, start(voice, note) + length(voice, note));
+            }
+        }
     }
-    highpass(s.data(), s.size(), a, y, prev, true, gain);
-    if (looped) {
-        double mean = 0;
-        for (float v : s)
-            mean += v;
-        mean /= double(s.size());
-        for (auto& v : s)
-            v = float(v - mean);
+    // A loop's length in samples, 0 for a one-shot.
+    size_t loopLength() const { return _length; }
+    // The samples to the end of the last sound.
+    size_t reach() const { return _reach; }
+
+    // Adds samples [from, from + n) to window.
+    void add(size_t from, float* window, size_t n) const {
+        for (size_t v = 0; v < _score.voices.size(); ++v) {
+            const auto& voice = _score.voices[v];
+            Noise noise;
+            for (size_t k = 0; k < voice.notes.size(); ++k) {
+                const auto& note = voice.notes[k];
+                const size_t s = start(voice, note);
+                if (s >= from + n || s + length(voice, note) <= from) continue;
+                if (!_noise[v].empty()) noise = _noise[v][k];
+                renderNote(voice.instrument, note, note.steps * _step, _rate, noise, window,
+                           long(s) - long(from), long(n));
+            }
+        }
+    }
+    // Adds a loop's samples [from, from + n) with what rings on past its end
+    // (once round or more) on top.
+    void addFolded(size_t from, float* window, size_t n, std::vector<float>& scratch) const {
+        add(from, window, n);
+        for (size_t later = from + _length; later < _reach; later += _length) {
+            const size_t m = std::min(n, _reach - later);
+            scratch.assign(m, 0.0f);
+            add(later, scratch.data(), m);
+            for (size_t i = 0; i < m; ++i)
+                window[i] += scratch[i];
+        }
+    }
+
+private:
+    size_t start(const Score::Voice& voice, const Score::Note& note) const {
+        const size_t s = size_t(note.startStep + voice.instrument.delaySteps) * size_t(_step);
+        return _length > 0 ? s % _length : s;
+    }
+    size_t length(const Score::Voice& voice, const Score::Note& note) const {
+        return size_t(noteLength(voice.instrument, note.steps * _step, _rate));
+    }
+
+    const Score& _score;
+    int _rate, _step;
+    size_t _length = 0, _reach = 0;
+    std::vector<std::vector<Noise>> _noise;
+};
+
+// Removes what lies below about 10 Hz (the offsets that envelopes and thin
+// pulses leave) and applies the score's gain.
+struct DcBlock {
+    double a, gain, y = 0, prev = 0;
+    explicit DcBlock(int rate, double g) : a(std::exp(-twoPi * 10.0 / rate)), gain(g) {}
+    void apply(float* s, size_t n) { highpass(s, n, a, y, prev, true, gain); }
+};
+
+// A loop is made a window of this many samples at a time, twice over: the
+// first time for its mean, which goes.
+constexpr size_t loopWindow = 32768;
+
+void renderLoop(const Track& track, int rate, double gain,
+                const std::function<void(std::span<const float>)>& out) {
+    const size_t length = track.loopLength();
+    const size_t warm = std::min(length, size_t(rate / 4));
+    std::vector<float> window(std::max(loopWindow, warm), 0.0f), scratch;
+    // The filter first runs over the loop's last quarter second (some
+    // fifteen time constants), so its state at the start is the one the
+    // end leaves: the seam stays continuous.
+    DcBlock start(rate, gain);
+    track.addFolded(length - warm, window.data(), warm, scratch);
+    start.prev = window[0];
+    highpass(window.data(), warm, start.a, start.y, start.prev, false);
+    double mean = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        DcBlock dc = start;
+        for (size_t from = 0; from < length; from += loopWindow) {
+            const size_t n = std::min(loopWindow, length - from);
+            std::fill_n(window.begin(), n, 0.0f);
+            track.addFolded(from, window.data(), n, scratch);
+            dc.apply(window.data(), n);
+            for (size_t i = 0; i < n && pass == 0; ++i)
+                mean += window[i];
+            if (pass == 0) continue;
+            for (size_t i = 0; i < n; ++i)
+                window[i] = float(window[i] - mean);
+            out(std::span<const float>(window.data(), n));
+        }
+        if (pass == 0) mean /= double(length);
     }
 }
 
@@ -282,45 +404,30 @@ int Synth::stepSamples(const Score& score, int rate) {
     return std::max(1, int(std::lround(rate * 15.0 / score.tempo)));
 }
 
+void Synth::render(const Score& score, int rate, const std::function<void(std::span<const float>)>& out) {
+    const Track track(score, rate);
+    if (score.loopSteps > 0) {
+        renderLoop(track, rate, score.gain, out);
+        return;
+    }
+    std::vector<float> s(track.reach(), 0.0f);
+    track.add(0, s.data(), s.size());
+    // Trailing silence (rests after the last note) goes.
+    while (!s.empty() && s.back() == 0.0f)
+        s.pop_back();
+    DcBlock(rate, score.gain).apply(s.data(), s.size());
+    // A short fade, so the filtered tail ends on silence.
+    const size_t fade = std::min(s.size(), size_t(rate / 200));
+    for (size_t i = 0; i < fade; ++i)
+        s[s.size() - 1 - i] *= float(i) / float(fade);
+    out(s);
+}
+
 std::vector<float> Synth::render(const Score& score, int rate) {
-    const int step = stepSamples(score, rate);
-    const bool looped = score.loopSteps > 0;
-    // Every note is added whole from its start; what a loop's notes ring on
-    // past its end is folded back onto its start afterwards.
-    size_t length = looped ? size_t(score.loopSteps) * step : 0;
-    size_t reach = length;
-    for (const auto& voice : score.voices)
-        for (const auto& note : voice.notes) {
-            size_t start = size_t(note.startStep + voice.instrument.delaySteps) * step;
-            if (looped) start %= length;
-            reach = std::max(reach, start + size_t(noteLength(voice.instrument, note.steps * step, rate)));
-        }
-    std::vector<float> out(reach, 0.0f);
-    for (const auto& voice : score.voices) {
-        Noise noise;
-        for (const auto& note : voice.notes) {
-            size_t start = size_t(note.startStep + voice.instrument.delaySteps) * step;
-            if (looped) start %= length;
-            renderNote(voice.instrument, note, note.steps * step, rate, noise, out.data() + start);
-        }
-    }
-    if (looped) {
-        for (size_t i = length; i < out.size(); ++i)
-            out[i % length] += out[i];
-        out.resize(length);
-    }
-    // Trailing silence of a one-shot (rests after its last note) goes.
-    if (!looped)
-        while (!out.empty() && out.back() == 0.0f)
-            out.pop_back();
-    blockDc(out, rate, looped, score.gain);
-    if (!looped) {
-        // A short fade, so the filtered tail ends on silence.
-        size_t fade = std::min(out.size(), size_t(rate / 200));
-        for (size_t i = 0; i < fade; ++i)
-            out[out.size() - 1 - i] *= float(i) / float(fade);
-    }
-    return out;
+    std::vector<float> samples;
+    render(score, rate,
+           [&](std::span<const float> block) { samples.insert(samples.end(), block.begin(), block.end()); });
+    return samples;
 }
 
 } // namespace dv

@@ -2,6 +2,8 @@
 
 #include "assets/sound/Score.h"
 
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace dv {
@@ -13,6 +15,10 @@ namespace dv {
 // when its last release has.
 class Synth {
 public:
+    // Hands the samples to `out` in order, a loop in blocks of a few
+    // thousand samples (it is never held whole: it is made twice over, the
+    // first time for its mean), a one-shot in one block.
+    static void render(const Score& score, int rate, const std::function<void(std::span<const float>)>& out);
     static std::vector<float> render(const Score& score, int rate);
     // Samples per step at the score's tempo, rounded: a loop's length is a
     // whole number of samples.
