@@ -267,6 +267,15 @@ TEST(SoundCatalogue, HoldsOnlyTheTracksThatPlayOrComeNext) {
     auto win = SoundCatalogue::data("dv.WinTheme");
     EXPECT_FALSE(SoundCatalogue::held("dv.WinTheme"));
     EXPECT_TRUE(SoundCatalogue::held("dv.MainThemeOne"));
+
+    // The menu does not bring the first floor's track; a new game on its way
+    // does, until the next track is asked for.
+    SoundCatalogue::data("dv.MainThemeTwo");
+    SoundCatalogue::data("dv.MenuTheme");
+    EXPECT_FALSE(SoundCatalogue::held("dv.MainThemeOne"));
+    SoundCatalogue::prepareGame();
+    EXPECT_TRUE(waitHeld("dv.MainThemeOne"));
+    EXPECT_EQ(SoundCatalogue::data("dv.MainThemeOne")->samples, firstRender);
 }
 
 // A loop is made a few thousand samples at a time; what it sums must not

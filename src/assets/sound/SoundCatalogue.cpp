@@ -157,12 +157,11 @@ size_t indexOf(std::string_view qualifiedName) {
 }
 
 // The track `index` starts: the catalogue now holds the tracks that play or
-// may come next: the menu's track (any menu brings it), the floors' track
-// last started and the one after it (the last floor's is followed by a new
-// game's first), and while the menu's track plays the first floor's too (a
-// new game may start from the menu). It lets go of every other track, which
-// stays only while something plays it, and returns the held tracks that
-// still want a render.
+// may come next: the menu's track (any menu brings it), and once a floor has
+// started the floors' track last started and the one after it (the last
+// floor's is followed by a new game's first). It lets go of every other
+// track, which stays only while something plays it, and returns the held
+// tracks that still want a render.
 std::vector<Job> chooseTracks(size_t index) {
     const auto& entries = SoundCatalogue::all();
     Store& st = store();
@@ -170,9 +169,10 @@ std::vector<Job> chooseTracks(size_t index) {
     constexpr int floorCount = int(std::size(floorTracks));
     for (int k = 0; k < floorCount; ++k)
         if (entries[index].type->name() == floorTracks[k]) st.floorTrack = k;
-    std::vector<size_t> wanted = {indexOf(menuTrack), indexOf(floorTracks[(st.floorTrack + 1) % floorCount])};
-    if (st.floorTrack >= 0) wanted.push_back(indexOf(floorTracks[st.floorTrack]));
-    if (entries[index].type->name() == menuTrack) wanted.push_back(indexOf(floorTracks[0]));
+    std::vector<size_t> wanted = {indexOf(menuTrack)};
+    if (st.floorTrack >= 0)
+        wanted.insert(wanted.end(), {indexOf(floorTracks[st.floorTrack]),
+                                     indexOf(floorTracks[(st.floorTrack + 1) % floorCount])});
     std::vector<Job> jobs;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i].music) continue;
@@ -199,22 +199,38 @@ std::shared_ptr<const platform::AudioData> SoundCatalogue::data(std::string_view
     return fill({i, std::string(entries[i].type->name()), entries[i].score});
 }
 
+namespace {
+
+// Holds the track `name` until the next track starts, and renders it on a
+// background thread unless it is held, under way or still playing.
+void holdAhead(std::string_view name) {
+    const size_t i = indexOf(name);
+    Store& st = store();
+    std::vector<Job> jobs;
+    {
+        std::lock_guard lock(st.mutex);
+        Slot& slot = st.slots[i];
+        slot.wanted = true;
+        if (auto data = slot.live.lock())
+            slot.held = data;
+        else if (!slot.rendering)
+            jobs.push_back({i, std::string(name), SoundCatalogue::all()[i].score});
+    }
+    renderInBackground(std::move(jobs));
+}
+
+} // namespace
+
 void SoundCatalogue::prepare() {
     static std::once_flag once;
     std::call_once(once, [] {
-        // Before any track has played: the menu's and the first floor's.
-        std::vector<Job> jobs;
-        const auto& entries = all();
-        Store& st = store();
-        std::lock_guard lock(st.mutex);
-        for (std::string_view name : {menuTrack, floorTracks[0]}) {
-            const size_t i = indexOf(name);
-            if (st.floorTrack < 0) st.slots[i].wanted = true;
-            if (st.slots[i].wanted && !st.slots[i].rendering && st.slots[i].live.expired())
-                jobs.push_back({i, std::string(entries[i].type->name()), entries[i].score});
-        }
-        renderInBackground(std::move(jobs));
+        // The menu's track is held whatever has played.
+        holdAhead(menuTrack);
     });
+}
+
+void SoundCatalogue::prepareGame() {
+    holdAhead(floorTracks[0]);
 }
 
 void SoundCatalogue::renderAhead(std::initializer_list<std::string_view> qualifiedNames) {

@@ -26,21 +26,26 @@ public:
     // The class's samples, rendered on first use; safe from any thread.
     // Throws std::runtime_error for an unknown name. The catalogue holds
     // every effect for the run. Of the tracks it holds only those that play
-    // or may come next in a game: the menu's track, the floors' track last
-    // asked for and the one after it (MainThemeOne, MainThemeTwo, BossTheme,
-    // then a new game's MainThemeOne), and MainThemeOne while the menu's
-    // track was the last asked for. Asking for a track lets go of the
+    // or may come next in a game: the menu's track, and once a floor's track
+    // was asked for, the floors' track last asked for and the one after it
+    // (MainThemeOne, MainThemeTwo, BossTheme, then a new game's
+    // MainThemeOne); prepareGame() adds the first floor's until the next
+    // track is asked for. Asking for a track lets go of the
     // others, whose samples then live only as long as something still plays
     // them, and renders the newly held ones on a background thread; a later
     // call renders a released track again.
     static std::shared_ptr<const platform::AudioData> data(std::string_view qualifiedName);
-    // Starts rendering the tracks held before any has played (the menu's
-    // and the first floor's) one after another on a background thread of
-    // its own, so that their first play need not wait; a play before its
-    // track is ready renders it or waits for the render under way. Nothing
-    // waits for the thread, exit included. Meant for once the first frame
-    // is up; later calls do nothing.
+    // Starts rendering the menu's track, held before any track has played,
+    // on a background thread of its own, so that its first play need not
+    // wait; a play before its track is ready renders it or waits for the
+    // render under way. Nothing waits for the thread, exit included. Meant
+    // for once the first frame is up; later calls do nothing.
     static void prepare();
+    // A game is on its way from the title (a new one or a saved one, while
+    // the screen fades): holds the first floor's track and renders it on a
+    // background thread as prepare() does, so that the first floor need not
+    // wait for it.
+    static void prepareGame();
     // Starts rendering these effects (qualified names) one after another on
     // a background thread of its own, as their first use would; names it
     // does not know, tracks, and effects held or under way are passed over.

@@ -327,6 +327,7 @@ void MainMenuState::toggleSFX() {
 void MainMenuState::loadGame() {
     if (!finishedAddingGuiElements || btnClicked) return;
     GameState::loadingGame = true;
+    SoundCatalogue::prepareGame();
     changeState(screenOf<GameState>());
 }
 
@@ -340,6 +341,7 @@ void MainMenuState::resumeGame() {
 
 void MainMenuState::gotoCharState() {
     if (!finishedAddingGuiElements) return;
+    SoundCatalogue::prepareGame();
     changeState(screenOf<CreateCharState>());
 }
 
