@@ -43,9 +43,6 @@ MrlConsole::MrlConsole(int px, int py, int zoom, const std::string& font) {
     y = _byt;
     visible = false;
 
-    auto background = std::make_shared<MrlConsoleBMPData>(w, h, true, 0xAF000000);
-    addChild(std::make_shared<platform::BitmapDisplay>(background));
-
     _text = makeField(w, h, face, 16, false, platform::TextAlign::LEFT);
     addChild(_text);
 
@@ -93,6 +90,13 @@ void MrlConsole::toggle() {
     } else {
         _YT = _by;
         visible = true;
+        // The shade behind the text is a whole screen of pixels, made the
+        // first time the console opens (most runs never open it).
+        if (!_background) {
+            _background = std::make_shared<platform::BitmapDisplay>(
+                std::make_shared<MrlConsoleBMPData>(int(_text->width()), _by - _byt, true, 0xAF000000));
+            addChildAt(_background, 0);
+        }
     }
 }
 

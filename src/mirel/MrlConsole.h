@@ -32,6 +32,8 @@ public:
     platform::TextFieldPtr _updatesDisplay;
     platform::TextFieldPtr _memDisplay;
     platform::TextFieldPtr _extraDisplay;
+    // Made at the first opening, drawn under everything else.
+    std::shared_ptr<platform::BitmapDisplay> _background;
     // Shown and hidden vertical positions, in stage pixels.
     int _by = 0;
     int _byt = 0;

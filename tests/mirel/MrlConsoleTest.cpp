@@ -49,6 +49,9 @@ TEST_F(MrlConsoleTest, LayoutFollowsTheZoomAndStartsHiddenOneHeightAbove) {
     EXPECT_EQ(c._byt, 40 - 640);
     EXPECT_EQ(c.y, c._byt);
     EXPECT_FALSE(c.visible);
+    EXPECT_FALSE(c._background) << "no shade until the console first opens";
+    c.toggle();
+    EXPECT_TRUE(c.visible);
     auto* bg = dynamic_cast<platform::BitmapDisplay*>(c.children().at(0).get());
     ASSERT_TRUE(bg && bg->bitmap);
     EXPECT_EQ(bg->bitmap->width(), 960);
