@@ -8,14 +8,19 @@ namespace dv {
 
 int AStar::c_searchIndex = 0;
 
+namespace {
+
+// The Manhattan distance from the node to the goal.
+inline int estimate(const AStarNode& node, int goalX, int goalY) {
+    return std::abs(node.x - goalX) + std::abs(node.y - goalY);
+}
+
+} // namespace
+
 AStar::AStar(IAStarSearchable& searchable)
     : width(searchable.getWidth()), height(searchable.getHeight()), nodes(searchable.getAStarNodes()) {
     if (width > 0 && height > 0)
         open.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-}
-
-int AStar::estimate(const AStarNode& node) const {
-    return std::abs(node.x - goal->x) + std::abs(node.y - goal->y);
 }
 
 // Inline in the search loop: most neighbours are walls or already known.
@@ -25,7 +30,7 @@ int AStar::estimate(const AStarNode& node) const {
     if (next.searchIdx != stamp) {
         next.checkSearch(stamp);
         next.parent = &from;
-        next.h = std::abs(next.x - goalX) + std::abs(next.y - goalY);
+        next.h = estimate(next, goalX, goalY);
         next.g = from.g + next.cost;
         next.f = next.g + next.h;
         open.push(&next);
@@ -46,7 +51,7 @@ AStarNode* AStar::solve(int startX, int startY, int goalX, int goalY) {
     open.clear();
 
     start->checkSearch(stamp);
-    start->h = estimate(*start);
+    start->h = estimate(*start, goal->x, goal->y);
     start->f = start->g + start->h;
     open.push(start);
 

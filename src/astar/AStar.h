@@ -34,7 +34,6 @@ public:
 private:
     AStarHeap open;
 
-    int estimate(const AStarNode& node) const;
     void visit(AStarNode& from, AStarNode& next, int stamp, int goalX, int goalY);
 };
 

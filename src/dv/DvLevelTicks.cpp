@@ -43,14 +43,12 @@ bool stuck(const DvActor& hero) {
 
 void DvLevel::chargeSpells(DvActor& creature) {
     if (!creature.bag) return;
-    // The equipped spells, as the bag's spell walk gives them, read in
-    // place: nothing here changes the slots.
-    for (const auto& slot : creature.bag->slots) {
-        if (!slot->hasItemOfType(&DvEquipSlot::SPELL) || slot->isPassive()) continue;
-        DvItem& spell = *slot->item;
-        const int amount = spell.stat ? creature.stats.get(*spell.stat) : 0;
+    // Read in place: nothing here changes the slots.
+    auto spells = creature.bag->spells();
+    while (DvItem* spell = spells.nextInPlace()) {
+        const int amount = spell->stat ? creature.stats.get(*spell->stat) : 0;
         if (amount <= 0) continue;
-        spell.statPoints = std::min(spell.statPointsRequired, spell.statPoints + amount);
+        spell->statPoints = std::min(spell->statPointsRequired, spell->statPoints + amount);
     }
 }
 

@@ -16,4 +16,9 @@ DvItemPtr ItemIterator::next() {
     return (*slots)[nextIndex++]->item;
 }
 
+DvItem* ItemIterator::nextInPlace() {
+    if (!hasNext()) return nullptr;
+    return (*slots)[nextIndex++]->item.get();
+}
+
 } // namespace dv

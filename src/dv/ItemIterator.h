@@ -21,6 +21,8 @@ public:
     bool hasNext();
     // The next item; null when there is none.
     DvItemPtr next();
+    // The same, without taking a reference, for walks that change no slot.
+    DvItem* nextInPlace();
 };
 
 } // namespace dv

@@ -14,6 +14,7 @@ public:
 
     bool hasNext() { return iterator.hasNext(); }
     DvItemPtr next() { return iterator.next(); }
+    DvItem* nextInPlace() { return iterator.nextInPlace(); }
 };
 
 } // namespace dv
