@@ -32,18 +32,21 @@ Ahead& ahead() {
     return *a;
 }
 
+// The decode of these bytes asked for ahead; end() when none. The caller
+// holds the mutex.
+std::vector<Ahead::Item>::iterator itemOf(Ahead& a, const unsigned char* bytes) {
+    return std::find_if(a.items.begin(), a.items.end(),
+                        [&](const Ahead::Item& item) { return item.bytes == bytes; });
+}
+
 // The pixels decoded ahead from these bytes, once their decode is done; none
 // when none was asked for.
 std::optional<platform::BitmapPtr> takeAhead(std::span<const unsigned char> png) {
     Ahead& a = ahead();
     std::unique_lock lock(a.mutex);
-    auto find = [&] {
-        return std::find_if(a.items.begin(), a.items.end(),
-                            [&](const Ahead::Item& item) { return item.bytes == png.data(); });
-    };
-    if (find() == a.items.end()) return std::nullopt;
-    a.ready.wait(lock, [&] { return find()->done; });
-    auto it = find();
+    if (itemOf(a, png.data()) == a.items.end()) return std::nullopt;
+    a.ready.wait(lock, [&] { return itemOf(a, png.data())->done; });
+    auto it = itemOf(a, png.data());
     platform::BitmapPtr bitmap = std::move(it->bitmap);
     a.items.erase(it);
     return bitmap;
@@ -61,9 +64,7 @@ void EmbeddedPicture::decodeAhead(std::initializer_list<std::span<const unsigned
         Ahead& a = ahead();
         std::lock_guard lock(a.mutex);
         for (auto png : pngs) {
-            if (std::any_of(a.items.begin(), a.items.end(),
-                            [&](const Ahead::Item& item) { return item.bytes == png.data(); }))
-                continue;
+            if (itemOf(a, png.data()) != a.items.end()) continue;
             a.items.push_back({png.data()});
             jobs.push_back(png);
         }
@@ -74,11 +75,10 @@ void EmbeddedPicture::decodeAhead(std::initializer_list<std::span<const unsigned
             platform::BitmapPtr bitmap = decode(png);
             Ahead& a = ahead();
             std::lock_guard lock(a.mutex);
-            for (auto& item : a.items)
-                if (item.bytes == png.data()) {
-                    item.bitmap = std::move(bitmap);
-                    item.done = true;
-                }
+            // Only a taker that saw it done erases the item.
+            const auto it = itemOf(a, png.data());
+            it->bitmap = std::move(bitmap);
+            it->done = true;
             a.ready.notify_all();
         }
     }).detach();
