@@ -66,13 +66,11 @@ void GameState::update() {
         // While aiming, the name of the creature under the cursor, when seen.
         if (GameUI::isTargeting()) {
             const mirel::MrlPoint& at = gameUI->getTargetingPos();
-            const Tile* tile =
-                at.x >= 0 && at.y >= 0 && at.x < floor->widthInTiles && at.y < floor->heightInTiles
-                    ? floor->getGameTile(at.x, at.y)
-                    : nullptr;
-            if (tile && tile->visibility == mirel::Visibility::IN_SIGHT && !tile->actors.empty())
-                if (auto object = std::dynamic_pointer_cast<mirel::MrlObject>(tile->actors.front()))
-                    if (auto tooltip = object->getPopup()) tooltip->visible = true;
+            const Tile* tile = floor->getGameTile(at.x, at.y);
+            const bool seen = tile && tile->visibility == mirel::Visibility::IN_SIGHT &&
+                              !tile->actors.empty() && tile->actors.front();
+            if (const auto* object = seen ? tile->actors.front()->asScreenObject() : nullptr)
+                if (auto tooltip = object->getPopup()) tooltip->visible = true;
         }
     }
     if (player->isDying) return;
