@@ -10,6 +10,11 @@ bool Image::empty() const {
     return true;
 }
 
+double bayer(int x, int y) {
+    static const int m[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    return (m[y & 3][x & 3] + 0.5) / 16.0;
+}
+
 uint32_t blendOver(uint32_t dst, uint32_t src) {
     uint32_t sa = src >> 24;
     if (sa == 255) return src;

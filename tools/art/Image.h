@@ -39,4 +39,7 @@ Image readPng(const std::string& path);
 
 uint32_t blendOver(uint32_t dst, uint32_t src);
 
+// The 4 x 4 ordered-dither threshold of a pixel, in (0, 1).
+double bayer(int x, int y);
+
 } // namespace art

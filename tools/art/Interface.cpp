@@ -13,12 +13,6 @@ namespace art {
 
 namespace {
 
-// The ordered-dither threshold of an art pixel, in (0, 1).
-double bayer(int x, int y) {
-    static const int m[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    return (m[y & 3][x & 3] + 0.5) / 16.0;
-}
-
 // The letter of a ramp (the first at t = 0, the last at t = 1) at t in
 // [0, 1]: the ramp's letters lie in even bands, and only a strip of `soft`
 // of a band's width where two bands meet is dithered.

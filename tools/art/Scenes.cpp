@@ -21,12 +21,6 @@ constexpr uint32_t opaque(uint32_t rgb) {
     return 0xFF000000 | rgb;
 }
 
-// The 4 x 4 ordered-dither threshold of a pixel, in (0, 1).
-double dither(int x, int y) {
-    static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    return (bayer[y & 3][x & 3] + 0.5) / 16.0;
-}
-
 uint32_t scaleRgb(uint32_t c, double r, double g, double b) {
     auto ch = [&](int shift, double f) {
         return uint32_t(std::clamp(((c >> shift) & 255) * f, 0.0, 255.0) + 0.5) << shift;
@@ -155,7 +149,7 @@ struct Scene {
             for (int x = 0; x < LW; ++x) {
                 double level, rgb[3], haze[3];
                 lightAt(x + 0.5, y + 0.5, level, rgb, haze);
-                double t = dither(x, y);
+                double t = bayer(x, y);
                 double q = std::min(1.15, std::floor(level * 8 + t) / 8);
                 double k[3];
                 for (int c = 0; c < 3; ++c)
@@ -211,7 +205,7 @@ void floorShadow(Scene& s, double cx, double cy, double rx, double ry, double de
             double d = std::hypot((x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry);
             if (d > 1) continue;
             double f = d < 0.6 ? depth : depth * (1 - d) / 0.4;
-            if (f > dither(x, y) * 0.5) s.albedo.set(x, y, shade(s.albedo.at(x, y), 1 - depth));
+            if (f > bayer(x, y) * 0.5) s.albedo.set(x, y, shade(s.albedo.at(x, y), 1 - depth));
         }
 }
 
@@ -232,7 +226,7 @@ void figure(Scene& s, const Image& fig, int x, int y, double lightX, double ligh
             uint32_t toward = fig.at(xx + sx, yy + sy);
             bool edge = p != opaque(0x1a1420) && ((toward >> 24) < 128 || toward == opaque(0x1a1420));
             if (edge) f += rim;
-            f = std::floor(f * 4 + dither(x + xx, y + yy) * 0.5) / 4;
+            f = std::floor(f * 4 + bayer(x + xx, y + yy) * 0.5) / 4;
             s.albedo.set(x + xx, y + yy, opaque(shade(p, f)));
         }
 }
@@ -355,7 +349,7 @@ void silhouette(Scene& s, const Image& fig, int x, int y, uint32_t rim) {
             bool edge = (fig.at(xx - 1, yy) >> 24) < 128 || (fig.at(xx + 1, yy) >> 24) < 128 ||
                         (fig.at(xx, yy + 1) >> 24) < 128 || (fig.at(xx, yy - 1) >> 24) < 128;
             double lowness = double(yy) / fig.h;
-            uint32_t c = edge && dither(x + xx, y + yy) < 0.3 + lowness * 0.7 ? rim : 0x0a0608;
+            uint32_t c = edge && bayer(x + xx, y + yy) < 0.3 + lowness * 0.7 ? rim : 0x0a0608;
             s.emit.set(x + xx, y + yy, opaque(c));
         }
 }
@@ -387,7 +381,7 @@ void banner(Scene& s, int x, int y, int w, int h, uint32_t seed) {
             int fromEdge = std::min({xx - left[yy], w - 1 - right[yy] - xx, h - 1 - yy, yy});
             double ex = std::abs(xx - w / 2.0) / (w / 2.0), ey = std::abs(yy - h * 0.4) / h;
             double lit = 1 - 0.3 * ex * ex - 0.5 * ey * ey;
-            double t = dither(x + xx, y + yy);
+            double t = bayer(x + xx, y + yy);
             double v = lit + (t - 0.5) * 0.05;
             uint32_t c = v > 0.84 ? paperHi : v > 0.68 ? paperMid : paperLo;
             if (n.range(0, 90) == 0) c = shade(c, 0.9); // fibres
@@ -490,7 +484,7 @@ void spark(Image& low, int x, int y, int size, uint32_t rgb) {
     for (int yy = int(y - r); yy <= int(y + r); ++yy)
         for (int xx = int(x - r); xx <= int(x + r); ++xx) {
             double d = std::hypot(xx - x, yy - y) / r;
-            if (d < 1 && (1 - d) * 0.7 > dither(xx, yy)) low.set(xx, yy, (0x60u << 24) | rgb);
+            if (d < 1 && (1 - d) * 0.7 > bayer(xx, yy)) low.set(xx, yy, (0x60u << 24) | rgb);
         }
     low.set(x, y, opaque(0xFFFFFF));
     for (int k = 1; k <= size; ++k) {
@@ -682,7 +676,7 @@ Image vortexFigure(const ArtSource& src) {
             double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / 46;
             if (d >= 1) continue;
             double f = (1 - d) * (1 - d);
-            if (f * 1.6 > dither(x, y))
+            if (f * 1.6 > bayer(x, y))
                 low.set(x, y, f > 0.45 ? 0x90E05038 : f > 0.2 ? 0x70C8302A : 0x50761A1E);
         }
     low.over(enlarge(src.render("minotaur_axe"), 4), int(cx) - 32, int(cy) - 32);
