@@ -3,6 +3,8 @@
 #include "platform/KeyMap.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -27,6 +29,34 @@ SDL_SystemCursor systemCursor(const std::string& name) {
     return SDL_SYSTEM_CURSOR_ARROW;
 }
 
+// Whether the window system will carry out a full-screen request. On X11 the
+// window manager does, and only one that lists _NET_WM_STATE_FULLSCREEN in
+// the root's _NET_SUPPORTED; with none, SDL still takes the window for full
+// screen at the display's size while the window itself never changes, and
+// takes it back at that size, so the picture would be drawn too large.
+bool windowSystemDoesFullScreen(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    Display* display = info.info.x11.display;
+    const Atom supported = XInternAtom(display, "_NET_SUPPORTED", True);
+    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+    if (supported == None || fullScreen == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool listed = false;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), supported, 0, 4096, False, XA_ATOM, &type,
+                           &format, &count, &after, &data) == Success &&
+        type == XA_ATOM && format == 32) {
+        const Atom* atoms = reinterpret_cast<const Atom*>(data);
+        listed = std::find(atoms, atoms + count, fullScreen) != atoms + count;
+    }
+    if (data) XFree(data);
+    return listed;
+}
+
 } // namespace
 
 struct SdlHost::Impl {
@@ -38,6 +68,11 @@ struct SdlHost::Impl {
     int shownVisible = -1;
     std::array<struct sigaction, std::size(kCloseSignals)> oldActions{};
     bool deactivated = false;
+
+    // Full screen that the window system would not give: the window itself
+    // covers the display, and goes back to the place and size kept here.
+    bool coversDisplay = false;
+    SDL_Rect windowed{};
 
     // Last pointer position on the stage and the button state, for the
     // events that carry no position of their own.
@@ -254,8 +289,22 @@ int SdlHost::run() {
     // rectangle needs nothing of the window.
     auto applyDisplayState = [&] {
         const bool wanted = stage.displayState == "fullScreenInteractive";
-        if (wanted != stage.fullScreen)
+        if (wanted == stage.fullScreen) return;
+        if (wanted && !windowSystemDoesFullScreen(im.window)) {
+            SDL_Rect bounds;
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(im.window)), &bounds) != 0) return;
+            SDL_GetWindowPosition(im.window, &im.windowed.x, &im.windowed.y);
+            SDL_GetWindowSize(im.window, &im.windowed.w, &im.windowed.h);
+            SDL_SetWindowPosition(im.window, bounds.x, bounds.y);
+            SDL_SetWindowSize(im.window, bounds.w, bounds.h);
+            im.coversDisplay = true;
+        } else if (!wanted && im.coversDisplay) {
+            SDL_SetWindowSize(im.window, im.windowed.w, im.windowed.h);
+            SDL_SetWindowPosition(im.window, im.windowed.x, im.windowed.y);
+            im.coversDisplay = false;
+        } else {
             SDL_SetWindowFullscreen(im.window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        }
     };
 
     auto present = [&] {
@@ -296,7 +345,7 @@ int SdlHost::run() {
         next += period;
         if (double(now) - next > 4 * period) next = double(now) + period;
 
-        stage.fullScreen = (SDL_GetWindowFlags(im.window) & SDL_WINDOW_FULLSCREEN) != 0;
+        stage.fullScreen = im.coversDisplay || (SDL_GetWindowFlags(im.window) & SDL_WINDOW_FULLSCREEN) != 0;
         enterFrame();
         applyDisplayState();
         applyCursor();

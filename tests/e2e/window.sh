@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game in a real window: `duvessa` on the SDL host under a private Xvfb,
-# driven by real X key events (xdotool). From the title into a new game and
+# driven by real X key events (xdotool). At the title F2 twice, to full
+# screen and back to the window's own picture; then into a new game and
 # a few steps, a window dump that must not be blank, then SIGTERM as the end
 # of a desktop session sends it: the game must be saved and exit cleanly, and
 # the next start must resume it (the save written when that run ends again
@@ -102,9 +103,24 @@ terminate() {
   [ "$rc" = 0 ] || { cat "$out/run$1.log" >&2; fail "the game ended with status $rc on SIGTERM"; }
 }
 
-# A new game, a few steps, the dump, the session's end.
+# F2 at the title covers the whole display, with no window manager as well;
+# F2 again brings back the window as it was, the stage at twice its size.
 start 1
 settle
+dump title >/dev/null
+press F2 || fail "F2 did not change the window"
+dump fullscreen >/dev/null
+python3 tests/e2e/xwd_check.py "$out/fullscreen.xwd" "$out/fullscreen.png" || fail "the full screen is blank"
+read -r display_w display_h < <(xdotool getdisplaygeometry)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH x $HEIGHT" = "$display_w x $display_h" ] || fail "full screen is $WIDTH x $HEIGHT on a $display_w x $display_h display"
+press F2 || fail "a second F2 did not change the window"
+settle
+dump windowed >/dev/null
+python3 tests/e2e/xwd_check.py "$out/windowed.xwd" "$out/windowed.png" "$out/title.xwd" ||
+  fail "F2 twice did not bring back the window's picture"
+
+# A new game, a few steps, the dump, the session's end.
 press "${NEW_GAME_KEYS[0]}" 10 || fail "the title did not answer ${NEW_GAME_KEYS[0]}"
 for k in "${NEW_GAME_KEYS[@]:1}"; do
   sleep "$NEW_GAME_PACE"

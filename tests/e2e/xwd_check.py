@@ -1,14 +1,18 @@
 #!/usr/bin/env python3
 """Reads a window dump (xwd -silent, 24 or 32 bits a pixel, ZPixmap), writes
 it as PNG, and fails when the picture is blank: fewer than MIN_COLOURS
-distinct colours, or one colour covering more than MAX_SHARE of it.
-    xwd_check.py DUMP.xwd OUT.png"""
+distinct colours, or one colour covering more than MAX_SHARE of it. Given a
+second dump, fails too unless both are of one size and at least MIN_SAME of
+their pixels are equal: the same picture at the same scale and place, a few
+moving figures aside.
+    xwd_check.py DUMP.xwd OUT.png [LIKE.xwd]"""
 import struct
 import sys
 import zlib
 
 MIN_COLOURS = 16
 MAX_SHARE = 0.98
+MIN_SAME = 0.9
 
 
 def read_xwd(path):
@@ -52,6 +56,16 @@ def main():
     if len(counts) < MIN_COLOURS or share > MAX_SHARE:
         print("the window is blank", file=sys.stderr)
         return 1
+    if len(sys.argv) > 3:
+        like_width, like_height, like_rows = read_xwd(sys.argv[3])
+        if (like_width, like_height) != (width, height):
+            print(f"the picture is {width}x{height}, not {like_width}x{like_height} as before", file=sys.stderr)
+            return 1
+        same = sum(a[i:i + 3] == b[i:i + 3] for a, b in zip(rows, like_rows) for i in range(0, len(a), 3))
+        print(f"{same / (width * height):.0%} of the pixels as before")
+        if same < MIN_SAME * width * height:
+            print("the picture is not the one before", file=sys.stderr)
+            return 1
     return 0
 
 
