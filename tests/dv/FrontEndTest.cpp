@@ -395,6 +395,62 @@ TEST(FrontEndTest, ClearingTheLastFloorLeadsToVictoryThenTheTitle) {
     game.stepUntilTop<dv::MainMenuState>("the title");
 }
 
+// Each story the scroller tells, brought into place by a press, stands
+// whole on the 480 x 320 stage: the intro, every class's story and the
+// ending. A taller column would be centred with its first and last lines
+// off the screen.
+TEST(FrontEndTest, EveryStoryStandsInsideTheStageOnceInPlace) {
+    FrontDriver game(&ROOM);
+    auto inPlace = [&](const dv::DvTextScrollerPtr& story, const std::string& name) {
+        ASSERT_TRUE(story) << name;
+        game.app->stepUntil([&] { return story->respondInput; }, "the story to take input", 200);
+        game.tapKey(k::SPACE);
+        ASSERT_TRUE(story->arrived()) << name;
+        game.step();
+        game.screenshot("story_" + name);
+        ASSERT_FALSE(story->cols.empty()) << name;
+        for (const auto& column : story->cols) {
+            const std::string box = name + ": (" + std::to_string(column->x) + ", " +
+                                    std::to_string(column->y) + ") " + std::to_string(column->width) + " x " +
+                                    std::to_string(column->height);
+            EXPECT_GE(column->x, 0) << box;
+            EXPECT_GE(column->y, 0) << box;
+            EXPECT_LE(column->x + column->width, game.host.stage().stageWidth()) << box;
+            EXPECT_LE(column->y + column->height, game.host.stage().stageHeight()) << box;
+        }
+    };
+
+    game.menuReady();
+    game.choose("New Game");
+    auto create = game.stepUntilTop<dv::CreateCharState>("character creation");
+    game.app->stepUntil([&] { return create->scroller != nullptr; }, "the intro");
+    inPlace(create->scroller, "intro");
+    game.tapKey(k::SPACE);
+    game.app->stepUntil([&] { return !create->storyScreen && create->state == 1; }, "the class selection");
+    for (const char* id : {"FIGHTER", "THIEF", "WIZARD"}) {
+        if (game.play()) {
+            game.openMenu();
+            game.choose("New Game");
+            // A second visit has no intro once the screen is built.
+            game.stepUntilTop<dv::CreateCharState>("character creation");
+            game.step(2);
+            create = game.toSelection();
+        }
+        if (std::string(id) == "THIEF") game.app->tapKey(k::RIGHT);
+        if (std::string(id) == "WIZARD") game.app->tapKey(k::LEFT);
+        game.app->tapKey(k::ENTER);
+        game.app->stepUntil([&] { return game.story() != nullptr; }, "the class story");
+        inPlace(game.story(), id);
+        game.tapKey(k::SPACE);
+        game.app->stepUntil([&] { return game.play()->gameUI != nullptr; }, "the display");
+        game.tapKey(k::SPACE);
+        game.app->stepUntil([&] { return game.play()->started; }, "the game");
+    }
+    dv::GameHooks::startBossAnim();
+    auto win = game.stepUntilTop<dv::WinState>("the victory screen");
+    inPlace(win->scroller, "victory");
+}
+
 TEST(FrontEndTest, TheCreditsTakeInputAfterASecond) {
     FrontDriver game;
     game.menuReady();
