@@ -11,6 +11,7 @@
 #include "data/SaveSystem.h"
 #include "data/io/LocalStoreIO.h"
 #include "dv/UpdateCheck.h"
+#include "dv/ui/DvTextNotification.h"
 #include "mirel/MrlKeyboard.h"
 #include "mirel/MusicManager.h"
 #include "mirel/SoundEffectsManager.h"
@@ -242,6 +243,81 @@ TEST(FrontEndTest, SaveAndQuitThenResumeGivesTheSameGame) {
         "play", "custom|" + data::Resources::getString("THIEF") + "|Class Selected",
         "counter|Level Reached|1", "counter|Level Reached U|1|U"};
     EXPECT_EQ(client->calls, expected);
+}
+
+namespace {
+// The two newest (top) lines of the notification stack.
+std::vector<std::string> topNotifications() {
+    std::vector<std::string> texts;
+    if (auto stack = dv::DvTextNotification::getInstance())
+        for (size_t i = 0; i < stack->notifications.size() && i < 2; ++i)
+            texts.push_back(stack->notifications[i]->getText());
+    return texts;
+}
+} // namespace
+
+// A store that refuses every write, as a read-only one does: each save made
+// in play is told in the game, "Save & Quit" stays in the game with the older
+// save kept, and once the store takes writes again it saves and quits.
+TEST(FrontEndTest, ASaveTheStoreRefusesIsToldAndSaveAndQuitStaysInTheGame) {
+    dv::App::resetStatics();
+    auto memory = std::make_shared<platform::LocalStoreMemory>();
+    platform::LocalStore::install(memory);
+    {
+        FrontDriver game(&ROOM);
+        game.newGameFromMenu("FIGHTER");
+        // Floor 2, saved by the stairs.
+        game.walk(k::D, 2);
+        game.tapKey(k::SPACE);
+        game.settle();
+        game.stepSeconds(0.3);
+        const auto older = memory->stored("duvessa");
+        ASSERT_TRUE(older && hasSave());
+
+        memory->setFailFlush(true);
+        game.walk(k::D, 2);
+        game.tapKey(k::SPACE);
+        game.settle();
+        game.stepSeconds(0.3);
+        ASSERT_EQ(game.level()->index, 2);
+        EXPECT_EQ(topNotifications(), items({"NOTIFY_SAVE_FAILED", "NOTIFY_SAVE_UNCHANGED"}));
+        game.screenshot("front_autosave_failed");
+        EXPECT_EQ(memory->stored("duvessa"), older);
+
+        game.stepSeconds(2.5);
+        game.openMenu();
+        game.choose("Save & Quit");
+        game.step();
+        EXPECT_EQ(game.top(), game.play()) << "back in the game";
+        EXPECT_EQ(topNotifications(), items({"NOTIFY_SAVE_FAILED", "NOTIFY_SAVE_RETRY"}));
+        game.step(3);
+        game.screenshot("front_save_failed");
+        game.stepSeconds(1);
+        EXPECT_EQ(game.top(), game.play()) << "no switch to the title";
+        EXPECT_EQ(memory->stored("duvessa"), older);
+        // Play goes on.
+        const auto from = game.heroTile();
+        game.walk(k::A, 1);
+        EXPECT_EQ(game.heroTile().x, from.x - 1);
+
+        memory->setFailFlush(false);
+        game.openMenu();
+        game.choose("Save & Quit");
+        untilNewTitle(game);
+        ASSERT_NE(memory->stored("duvessa"), older);
+        EXPECT_TRUE(hasSave());
+    }
+
+    // Deactivation still tries the save and always ends the program.
+    freshRun();
+    auto refusing = std::make_shared<platform::LocalStoreMemory>();
+    refusing->setFailFlush(true);
+    platform::LocalStore::install(refusing);
+    FrontDriver closing(&ROOM);
+    closing.newGameFromMenu("WIZARD");
+    closing.host.deactivate();
+    EXPECT_TRUE(closing.host.quitRequested());
+    EXPECT_FALSE(refusing->stored("duvessa"));
 }
 
 TEST(FrontEndTest, DeactivationSavesOnlyARunningGameAndAlwaysEnds) {
