@@ -73,6 +73,11 @@ std::shared_ptr<GameState> GameState::current() {
     return nullptr;
 }
 
+bool GameState::hudTakesInput() {
+    const auto play = current();
+    return play && play == currentScreen() && !play->endingAnim;
+}
+
 bool GameState::canSave() const {
     if (destroyed || !started || endingAnim || endingPending) return false;
     const auto player = hero();
@@ -344,10 +349,29 @@ void GameState::render() {
                 if (auto tooltip = std::dynamic_pointer_cast<mirel::MrlText>(player->getPopup()))
                     tooltip->setText("");
         }
-        if (auto floor = level())
-            floor->visible = !gameUI->hasCurrentPanel() || gameUI->currentPanelDropping();
     }
+    // The floor is hidden while a panel is down and not sliding, and with it
+    // all that stands on it (creatures, loot, their bars, bursts, texts,
+    // casts in flight, the boss): they are left out of the picture, since
+    // their own flags tell sight and health. Without a display no panel is
+    // down.
+    const bool floorShown = !gameUI || !gameUI->hasCurrentPanel() || gameUI->currentPanelDropping();
+    if (auto floor = level()) floor->visible = floorShown;
+    showFloorFigures(floorShown);
     DvState::render();
+}
+
+void GameState::showFloorFigures(bool shown) {
+    if (gameUI) gameUI->showFloorFigures(shown);
+    if (!defaultGroup) return;
+    if (shown) {
+        defaultGroup->drawFilter = nullptr;
+        return;
+    }
+    // Only the screen's own layers: the display, the cursor, the story.
+    defaultGroup->drawFilter = [this](const mirel::MrlObject& member) {
+        return &member == gameUI.get() || &member == getCursor().get() || &member == scroller.get();
+    };
 }
 
 void GameState::settleAnimations() {

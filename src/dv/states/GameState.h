@@ -71,6 +71,9 @@ public:
     static std::shared_ptr<mirel::MrlState> currentScreen();
     // The seconds clock.
     static double now();
+    // Whether the display's controls act (menu, help, panels, portrait,
+    // belts): the play screen is the top screen and no ending has begun.
+    static bool hudTakesInput();
     // Whether the running game may be saved now: started, no ending begun
     // or waiting, the hero alive and not dying.
     bool canSave() const;
@@ -130,6 +133,8 @@ public:
     std::shared_ptr<DvLevel> level() const;
 
 private:
+    // Draws or leaves out what stands on the floor, with the floor.
+    void showFloorFigures(bool shown);
     void takeStairs();
     // A one-shot timer that does nothing once the screen is gone.
     void later(double seconds, std::function<void(GameState&)> fn);

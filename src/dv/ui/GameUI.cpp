@@ -40,6 +40,7 @@
 #include "mirel/MrlUtil.h"
 #include "mirel/SoundEffectsManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -336,20 +337,14 @@ void GameUI::addCentralBars(DvPlayer* hero) {
 
 // --- panels and buttons ---
 
-namespace {
-bool playScreenOnTop() {
-    return GameState::current() && GameState::current() == GameState::currentScreen();
-}
-} // namespace
-
 void GameUI::showMapDlg() {
-    if (!playScreenOnTop() || !panels) return;
+    if (!GameState::hudTakesInput() || !panels) return;
     mirel::SoundEffectsManager::play(MenuItemClick::soundClass());
     panels->showPanel(panels->panelMap, btnMapView);
 }
 
 void GameUI::showInvDlg() {
-    if (!playScreenOnTop() || !panels) return;
+    if (!GameState::hudTakesInput() || !panels) return;
     if (auto hero = data::Registery::getPlayer(); hero && hero->bag)
         hero->bag->setInventoryChargeArcsVisible(true);
     mirel::SoundEffectsManager::play(MenuItemClick::soundClass());
@@ -357,7 +352,7 @@ void GameUI::showInvDlg() {
 }
 
 void GameUI::showCharDlg() {
-    if (!playScreenOnTop() || !panels) return;
+    if (!GameState::hudTakesInput() || !panels) return;
     mirel::SoundEffectsManager::play(MenuItemClick::soundClass());
     panels->showPanel(panels->panelCharacter, btnCharacterView);
 }
@@ -436,6 +431,29 @@ void GameUI::updateCharges() {
     // The spells of the typed spell slots: the spell belt.
     while (auto spell = spells.next())
         if (spell->inventoryProxy) spell->inventoryProxy->updateCharge();
+}
+
+void GameUI::showFloorFigures(bool shown) {
+    if (shown) {
+        drawFilter = nullptr;
+        if (popups) popups->drawFilter = nullptr;
+        return;
+    }
+    drawFilter = [this](const mirel::MrlObject& member) {
+        return &member != centralHealthBar.get() && &member != centralXpBar.get();
+    };
+    // The inventory icons' name tooltips stay: they belong to the panel.
+    if (popups) popups->drawFilter = [](const mirel::MrlObject& tooltip) { return !isFloorTooltip(tooltip); };
+}
+
+bool GameUI::isFloorTooltip(const mirel::MrlObject& tooltip) {
+    const auto ownedBy = [&](const mirel::MrlObject* owner) {
+        return owner && owner->getPopup().get() == &tooltip;
+    };
+    if (ownedBy(data::Registery::getPlayer().get())) return true;
+    const auto level = data::Registery::getLevel<DvLevel>();
+    return level && std::any_of(level->mobs.begin(), level->mobs.end(),
+                                [&](const auto& mob) { return mob && ownedBy(mob->asScreenObject()); });
 }
 
 void GameUI::updateCentralBarsPosition() {

@@ -175,6 +175,10 @@ public:
     void updatePlayerClass();
     void updateCharges();
     void updateCentralBarsPosition();
+    // Draws or leaves out the display's parts that belong to the floor
+    // (the hero's small bars, the tooltips of the hero and the monsters),
+    // with the floor.
+    void showFloorFigures(bool shown);
     bool overlapsPoint(double x, double y, bool plain = false) override;
     // The panel that is shown or sliding, and what the play screen asks of it.
     bool hasCurrentPanel() const;
@@ -200,6 +204,8 @@ public:
     void destroy() override;
 
 private:
+    // The tooltip of the hero or of a monster of the floor.
+    static bool isFloorTooltip(const mirel::MrlObject& tooltip);
     void buildCache();
     void addInfoButtonBars(DvPlayer* hero);
     void addInfoButtonTexts(DvPlayer* hero);
