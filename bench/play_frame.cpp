@@ -9,9 +9,10 @@
 //     the frame scaled into a 960 x 640 window, the keys pushed as SDL
 //     events; with the sound device open, music and sound on (1) or
 //     switched off by the menu's switches (0). CPU of the whole process
-//     per frame.
+//     per frame at the game's rate.
 //   BM_BareSdlLoopReference: the reference for those, a bare SDL loop that
-//     uploads a 480 x 320 picture and presents it scaled to the same window.
+//     uploads a 480 x 320 picture and presents it scaled to the same window,
+//     at the same rate.
 #include "Brief.h"
 #include "data/Registery.h"
 #include "dv/App.h"
@@ -176,11 +177,11 @@ void pushKey(const platform::Key& key, bool down) {
     SDL_PushEvent(&event);
 }
 
-// Frames at the game's rate before the measured ones: the tracks and
-// effects that start-up and the new game render on background threads are
-// done by then. Then the rate is raised so that frames follow each other
-// without waiting; the figures are per frame of that part.
-const int WARM_UP = benchBrief() ? 5 : 150, MEASURED = benchBrief() ? 5 : 300;
+// Frames before the measured ones: the tracks and effects that start-up
+// and the new game render on background threads are done by then. All
+// frames run at the game's rate (30 a second): the sound is mixed by real
+// time, so the CPU of a frame is that of a 30th of a second of play.
+const int WARM_UP = benchBrief() ? 5 : 90, MEASURED = benchBrief() ? 5 : 150;
 
 void BM_PlayFrameSdlLoop(benchmark::State& state) {
     const bool sound = state.range(0) != 0;
@@ -218,7 +219,6 @@ void BM_PlayFrameSdlLoop(benchmark::State& state) {
                     menu->setSFX(false);
                 }
             } else if (inPlay == WARM_UP) {
-                host.stage().frameRate = 1000;
                 startCpu = processCpuMs();
             } else if (inPlay == WARM_UP + MEASURED) {
                 cpuMs = (processCpuMs() - startCpu) / MEASURED;
@@ -255,17 +255,15 @@ void BM_BareSdlLoopReference(benchmark::State& state) {
             break;
         }
         std::vector<uint32_t> pixels(480 * 320);
-        Uint32 next = SDL_GetTicks();
+        double next = SDL_GetTicks();
         for (int frame = 0; frame < WARM_UP + MEASURED; ++frame) {
             if (frame == WARM_UP) cpuMs = processCpuMs();
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
             }
-            if (frame < WARM_UP) {
-                const Uint32 now = SDL_GetTicks();
-                if (now < next) SDL_Delay(next - now);
-                next += 33;
-            }
+            const double now = SDL_GetTicks();
+            if (now < next) SDL_Delay(static_cast<Uint32>(next - now));
+            next += 1000.0 / 30;
             std::fill(pixels.begin(), pixels.end(), 0xFF000000u | static_cast<uint32_t>(frame));
             SDL_UpdateTexture(texture, nullptr, pixels.data(), 480 * 4);
             SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

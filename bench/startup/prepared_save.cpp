@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
 
     int status = 0;
     if (mode == "write") {
-        dv::DvGame::newGame("FIGHTER", screen.get(), 0, static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)));
+        dv::DvGame::newGame("FIGHTER", screen.get(), 0,
+                            static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)));
         if (!heroOnTheStairs() || !dv::DvGame::save()) {
             std::fprintf(stderr, "prepared_save: the save was not written\n");
             status = 1;
