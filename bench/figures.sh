@@ -21,11 +21,22 @@ run() { # NAME PROGRAM [ARGS...]
     { tail -n 20 "$out/$name.log"; echo "figures: $name failed" >&2; exit 1; }
 }
 export SDL_AUDIODRIVER=dummy
-SDL_VIDEODRIVER=dummy run play_dummy "$build/bench/bench_play_frame" --benchmark_filter=SdlLoop
-(unset SDL_VIDEODRIVER; scripts/with-xvfb "$build/bench/bench_play_frame" --benchmark_filter=SdlLoop \
-  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-  --benchmark_out="$out/play_xvfb.json" --benchmark_out_format=json >"$out/play_xvfb.log" 2>&1) ||
-  { tail -n 20 "$out/play_xvfb.log"; echo "figures: play_xvfb failed" >&2; exit 1; }
+# The window loops: each run a process of its own (a game made after
+# another in one process costs more), alternating the three, five times.
+play() { # DRIVER: dummy or xvfb
+  local i case
+  for ((i = 0; i < 5; i++)); do
+    for case in 'PlayFrameSdlLoop/sound:1' 'PlayFrameSdlLoop/sound:0' 'BareSdlLoopReference'; do
+      "$build/bench/bench_play_frame" --benchmark_filter="$case" --benchmark_out="$out/play_$1.$i.${case//[:\/]/_}.json" \
+        --benchmark_out_format=json >>"$out/play_$1.log" 2>&1 ||
+        { tail -n 20 "$out/play_$1.log"; echo "figures: play_$1 failed" >&2; exit 1; }
+    done
+  done
+}
+rm -f "$out"/play_*
+SDL_VIDEODRIVER=dummy play dummy
+export -f play
+(unset SDL_VIDEODRIVER; build=$build out=$out scripts/with-xvfb bash -c 'play xvfb')
 SDL_VIDEODRIVER=dummy run view "$build/bench/bench_dungeon_fov"
 run floor "$build/bench/bench_dungeon"
 SDL_VIDEODRIVER=dummy run turns "$build/bench/bench_turns" --benchmark_filter='HeroTurn/repeats|Save'
@@ -33,6 +44,17 @@ SDL_VIDEODRIVER=dummy run turns "$build/bench/bench_turns" --benchmark_filter='H
 python3 - "$out" <<'EOF'
 import json, sys, os
 out = sys.argv[1]
+
+import glob, statistics
+
+def play_medians(driver):
+    values = {}
+    for path in glob.glob(os.path.join(out, f"play_{driver}.*.json")):
+        with open(path) as f:
+            for r in json.load(f)["benchmarks"]:
+                name = "/".join(p for p in r["run_name"].split("/") if not p.startswith("iterations:"))
+                values.setdefault(name, []).append(r["cpu_ms/frame"])
+    return {name: statistics.median(v) for name, v in values.items()}
 
 def medians(name):
     with open(os.path.join(out, name + ".json")) as f:
@@ -47,11 +69,11 @@ def row(what, ours, ref, unit, target):
     print(f"{what:<58} {ours:10.3f} {ref:10.3f} {unit:<6} {ours / ref:6.2f} x  (target {target})")
 
 print(f"{'figure (medians)':<58} {'ours':>10} {'reference':>10} {'':<6} {'ratio':>6}")
-for name, where in (("play_dummy", "dummy driver"), ("play_xvfb", "Xvfb")):
-    m = medians(name)
-    bare = m["BM_BareSdlLoopReference"]["cpu_ms/frame"]
+for name, where in (("dummy", "dummy driver"), ("xvfb", "Xvfb")):
+    m = play_medians(name)
+    bare = m["BM_BareSdlLoopReference"]
     for sound, label in ((0, "sound off"), (1, "music and sound on")):
-        ours = m[f"BM_PlayFrameSdlLoop/sound:{sound}"]["cpu_ms/frame"]
+        ours = m[f"BM_PlayFrameSdlLoop/sound:{sound}"]
         row(f"play frame CPU, {where}, {label}", ours, bare, "ms", "<= 1.2 x" if where == "dummy driver" else "<= 1.05 x")
 m = medians("view")
 # Manual time: the thread's CPU time of the views alone.
