@@ -23,6 +23,16 @@ void onCloseSignal(int) {
 
 constexpr int kCloseSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
+// The frame steps' clock counts from the moment the window is open, as the
+// headless host's counts from its making: the engine's first frame step
+// measures from the clock's 0, and the time the program took to open its
+// window is no frame time lost.
+int64_t g_windowOpened = 0;
+
+int64_t sinceWindowOpened() {
+    return Clock::realTime() - g_windowOpened;
+}
+
 SDL_SystemCursor systemCursor(const std::string& name) {
     if (name == "button" || name == "hand") return SDL_SYSTEM_CURSOR_HAND;
     if (name == "ibeam") return SDL_SYSTEM_CURSOR_IBEAM;
@@ -169,7 +179,8 @@ SdlHost::SdlHost(int width, int height, const std::string& title, int windowScal
         sigemptyset(&sa.sa_mask);
         sigaction(kCloseSignals[i], &sa, &im.oldActions[i]);
     }
-    Clock::setSource(&Clock::realTime);
+    g_windowOpened = Clock::realTime();
+    Clock::setSource(&sinceWindowOpened);
 }
 
 SdlHost::~SdlHost() {

@@ -2,9 +2,11 @@
 #include "platform/Host.h"
 
 #include <SDL.h>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace platform;
 
@@ -62,6 +64,23 @@ TEST_F(SdlHostTest, RunsFramesOnTheRealClockUntilQuit) {
     EXPECT_LE(times[1], times[2]);
     ASSERT_TRUE(host.stage().frameBitmap());
     EXPECT_EQ(host.stage().frameBitmap()->width(), 480);
+}
+
+// Time the program spent before its window opened is no frame time: the
+// clock of the frame steps starts with the window.
+TEST_F(SdlHostTest, ClockCountsFromTheWindowOpening) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const int64_t opening = Clock::realTime();
+    SdlHost host(480, 320, "test");
+    int64_t reading = -1, sinceStart = -1;
+    host.stage().addEventListener(events::ENTER_FRAME, [&](Event&) {
+        reading = Clock::getTimer();
+        sinceStart = Clock::realTime();
+        host.quit();
+    });
+    EXPECT_EQ(host.run(), 0);
+    EXPECT_GE(reading, 0);
+    EXPECT_LE(reading, sinceStart - opening);
 }
 
 TEST_F(SdlHostTest, TranslatesInputEvents) {
