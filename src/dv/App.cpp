@@ -43,6 +43,7 @@
 #include "dv/ui/GameUI.h"
 #include "mirel/GraphicCache.h"
 #include "mirel/MrlUtil.h"
+#include "platform/FontLibrary.h"
 
 #include <charconv>
 #include <limits>
@@ -126,6 +127,16 @@ void App::gameSetup(platform::Host& host) {
 
 void App::beforeWindow() {
     MainMenuState::prepare();
+    // The text engine is loaded and the three fonts are made, in the
+    // start-up's order, while the window opens, then a line is laid out in
+    // each so that its file is read; the start-up's own calls find them made.
+    platform::FontLibrary::prepareAhead([] {
+        const std::string names[] = {FontDungeon::instance()->fontName(),
+                                     FontAnonymousPro::instance()->fontName(),
+                                     FontAnonymousProB::instance()->fontName()};
+        for (const std::string& name : names)
+            platform::FontLibrary::warmUp(name);
+    });
 }
 
 // The tweening facility's defaults are the engine's bootstrap's. A sheet is

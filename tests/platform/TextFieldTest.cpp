@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 using platform::FontLibrary;
 using platform::TextAlign;
@@ -85,6 +87,19 @@ TEST_F(TextFieldTest, RegisteringIsIdempotentAndChecksTheFile) {
     EXPECT_FALSE(FontLibrary::registerFont("Missing", "NoSuchFile.ttf"));
     EXPECT_FALSE(FontLibrary::registerFont("NotAFont", "LICENSE-Blankenburg.txt"));
     EXPECT_FALSE(FontLibrary::face("Missing"));
+}
+
+// Work started ahead runs on a thread of its own while the caller goes on;
+// the caller's first use of the library waits for it and finds its fonts.
+TEST_F(TextFieldTest, UseWaitsForTheWorkStartedAhead) {
+    FontLibrary::prepareAhead([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        FontLibrary::registerFont("FontAhead", "AnonymousPro.ttf");
+        FontLibrary::warmUp("FontAhead");
+    });
+    auto face = FontLibrary::face("FontAhead");
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->family, FontLibrary::face("FontAnonymousPro")->family);
 }
 
 TEST_F(TextFieldTest, OneLineMetrics) {
