@@ -26,7 +26,7 @@ constexpr int kCloseSignals[] = {SIGTERM, SIGHUP, SIGINT};
 // The frame steps' clock counts from the moment the window is open, as the
 // headless host's counts from its making: the engine's first frame step
 // measures from the clock's 0, and the time the program took to open its
-// window is no frame time lost.
+// window is no frame time lost. The frames' schedule starts there too.
 int64_t g_windowOpened = 0;
 
 int64_t sinceWindowOpened() {
@@ -84,6 +84,9 @@ struct SdlHost::Impl {
     explicit Impl(SdlHost& owner) : host(owner) {}
 
     SdlHost& host;
+    // When the window was open (ms of the real clock): the first frame is
+    // due then, the others a period apart.
+    int64_t opened = 0;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
@@ -179,7 +182,7 @@ SdlHost::SdlHost(int width, int height, const std::string& title, int windowScal
         sigemptyset(&sa.sa_mask);
         sigaction(kCloseSignals[i], &sa, &im.oldActions[i]);
     }
-    g_windowOpened = Clock::realTime();
+    im.opened = g_windowOpened = Clock::realTime();
     Clock::setSource(&sinceWindowOpened);
 }
 
@@ -403,7 +406,10 @@ void SdlHost::Impl::showFrame() {
 }
 
 int SdlHost::run() {
-    double next = double(Clock::realTime());
+    // What the program does between opening the window and running it (its
+    // start-up) makes the first frames late, as a stall does: up to four
+    // periods late they follow each other until the schedule is met.
+    double next = double(_impl->opened);
     while (!_quitRequested) {
         _impl->pumpEvents(next);
         if (_quitRequested) break;

@@ -83,6 +83,23 @@ TEST_F(SdlHostTest, ClockCountsFromTheWindowOpening) {
     EXPECT_LE(reading, sinceStart - opening);
 }
 
+// The frames' schedule starts with the window too: a start-up that takes
+// three periods after the window opened makes the first frames late, and
+// they follow each other until the schedule is met (four frames due, not
+// one and three more a period apart).
+TEST_F(SdlHostTest, FramesAreDueFromTheWindowOpening) {
+    SdlHost host(480, 320, "test");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::vector<int64_t> times;
+    host.stage().addEventListener(events::ENTER_FRAME, [&](Event&) {
+        times.push_back(Clock::realTime());
+        if (times.size() == 4) host.quit();
+    });
+    EXPECT_EQ(host.run(), 0);
+    ASSERT_EQ(times.size(), 4u);
+    EXPECT_LT(times[3] - times[0], 50);
+}
+
 TEST_F(SdlHostTest, TranslatesInputEvents) {
     SdlHost host(480, 320, "test");
     Stage& s = host.stage();
