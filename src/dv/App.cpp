@@ -127,9 +127,9 @@ void App::gameSetup(platform::Host& host) {
 
 void App::beforeWindow() {
     MainMenuState::prepare();
-    // The text engine is loaded and the three fonts are made, in the
-    // start-up's order, while the window opens, then a line is laid out in
-    // each so that its file is read; the start-up's own calls find them made.
+    // The font map and the three fonts are made, in the start-up's order,
+    // while the window opens, then a line is laid out in each so that its
+    // file is read; the start-up's own calls find them made.
     platform::FontLibrary::prepareAhead([] {
         const std::string names[] = {FontDungeon::instance()->fontName(),
                                      FontAnonymousPro::instance()->fontName(),

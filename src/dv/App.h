@@ -46,8 +46,7 @@ public:
 
     // Work for the first screen that can run while the window opens, whose
     // making takes a good part of the start-up: the title's sounds and
-    // pictures, the text engine and the fonts are made on background
-    // threads. The program calls it before it makes its host.
+    // pictures and the fonts are made on background threads. The program calls it before it makes its host.
     static void beforeWindow();
 
     // The static defaults the screens need, in their order. Runs once per

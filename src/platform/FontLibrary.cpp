@@ -1,7 +1,8 @@
 #include "platform/FontLibrary.h"
-#include "platform/Pango.h"
 
 #include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -71,18 +72,18 @@ State& state() {
         // a thread of its own, which would otherwise read the system's
         // configuration and font caches that we never use.
         FcConfigSetCurrent(s.config);
-        s.fontMap = pango().pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-        pango().pango_fc_font_map_set_config(reinterpret_cast<PangoFcFontMap*>(s.fontMap), s.config);
-        s.context = pango().pango_font_map_create_context(s.fontMap);
+        s.fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(s.fontMap), s.config);
+        s.context = pango_font_map_create_context(s.fontMap);
         // Grey anti-aliasing, light hinting and whole-pixel advances keep
         // small pixel sizes crisp and line widths whole numbers.
         cairo_font_options_t* opts = cairo_font_options_create();
         cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_GRAY);
         cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_SLIGHT);
         cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_ON);
-        pango().pango_cairo_context_set_font_options(s.context, opts);
+        pango_cairo_context_set_font_options(s.context, opts);
         cairo_font_options_destroy(opts);
-        pango().pango_context_set_round_glyph_positions(s.context, TRUE);
+        pango_context_set_round_glyph_positions(s.context, TRUE);
     }
     return s;
 }
@@ -199,8 +200,8 @@ bool FontLibrary::registerFont(const std::string& name, const std::string& fileN
 
 void FontLibrary::applyFontChange() {
     State& s = state();
-    pango().pango_fc_font_map_config_changed(reinterpret_cast<PangoFcFontMap*>(s.fontMap));
-    pango().pango_context_changed(s.context);
+    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(s.fontMap));
+    pango_context_changed(s.context);
 }
 
 std::optional<FontLibrary::Face> FontLibrary::face(const std::string& name) {
@@ -215,49 +216,48 @@ std::vector<FontLibrary::Face> FontLibrary::faces() {
 
 PangoFontDescription* FontLibrary::describe(const std::string& name, double pixelSize, bool bold,
                                             bool italic) {
-    PangoFontDescription* desc = pango().pango_font_description_new();
+    PangoFontDescription* desc = pango_font_description_new();
     auto f = face(name);
     int weight = 400;
     if (f) {
-        pango().pango_font_description_set_family(desc, f->family.c_str());
+        pango_font_description_set_family(desc, f->family.c_str());
         weight = f->weight;
         italic = italic || f->italic;
     } else {
-        pango().pango_font_description_set_family(desc, name.c_str());
+        pango_font_description_set_family(desc, name.c_str());
     }
     if (bold && weight < 700) weight = 700;
-    pango().pango_font_description_set_weight(desc, static_cast<PangoWeight>(weight));
-    pango().pango_font_description_set_style(desc, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango().pango_font_description_set_absolute_size(desc, pixelSize * PANGO_SCALE);
+    pango_font_description_set_weight(desc, static_cast<PangoWeight>(weight));
+    pango_font_description_set_style(desc, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(desc, pixelSize * PANGO_SCALE);
     return desc;
 }
 
 std::string FontLibrary::resolveFile(const std::string& name, bool bold) {
     State& s = state();
     PangoFontDescription* desc = describe(name, 12, bold);
-    PangoFont* font = pango().pango_font_map_load_font(s.fontMap, s.context, desc);
-    pango().pango_font_description_free(desc);
+    PangoFont* font = pango_font_map_load_font(s.fontMap, s.context, desc);
+    pango_font_description_free(desc);
     std::string file;
-    if (font && pango().g_type_check_instance_is_a(reinterpret_cast<GTypeInstance*>(font),
-                                                   pango().pango_fc_font_get_type())) {
-        FcPattern* pattern = pango().pango_fc_font_get_pattern(reinterpret_cast<PangoFcFont*>(font));
+    if (font && PANGO_IS_FC_FONT(font)) {
+        FcPattern* pattern = pango_fc_font_get_pattern(PANGO_FC_FONT(font));
         FcChar8* f = nullptr;
         if (pattern && FcPatternGetString(pattern, FC_FILE, 0, &f) == FcResultMatch)
             file = reinterpret_cast<const char*>(f);
     }
-    if (font) pango().g_object_unref(font);
+    if (font) g_object_unref(font);
     return file;
 }
 
 void FontLibrary::warmUp(const std::string& name) {
-    PangoLayout* layout = pango().pango_layout_new(context());
+    PangoLayout* layout = pango_layout_new(context());
     PangoFontDescription* desc = describe(name, 16);
-    pango().pango_layout_set_font_description(layout, desc);
-    pango().pango_font_description_free(desc);
-    pango().pango_layout_set_text(layout, "Aa", -1);
+    pango_layout_set_font_description(layout, desc);
+    pango_font_description_free(desc);
+    pango_layout_set_text(layout, "Aa", -1);
     int width = 0, height = 0;
-    pango().pango_layout_get_pixel_size(layout, &width, &height);
-    pango().g_object_unref(layout);
+    pango_layout_get_pixel_size(layout, &width, &height);
+    g_object_unref(layout);
 }
 
 PangoFontMap* FontLibrary::fontMap() {

@@ -1,7 +1,8 @@
 #include "platform/TextField.h"
 
 #include "platform/FontLibrary.h"
-#include "platform/Pango.h"
+
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,7 @@ void setSource(cairo_t* cr, uint32_t argb, double alpha) {
 }
 
 int byteIndex(const std::string& text, int chars) {
-    const char* p = pango().g_utf8_offset_to_pointer(text.c_str(), chars);
+    const char* p = g_utf8_offset_to_pointer(text.c_str(), chars);
     return static_cast<int>(p - text.c_str());
 }
 
@@ -25,7 +26,7 @@ int byteIndex(const std::string& text, int chars) {
 TextField::TextField(double width, double height) : _width(width), _height(height) {}
 
 TextField::~TextField() {
-    if (_layout) pango().g_object_unref(_layout);
+    if (_layout) g_object_unref(_layout);
 }
 
 void TextField::invalidate() {
@@ -36,7 +37,7 @@ void TextField::invalidate() {
 void TextField::setText(const std::string& utf8) {
     // Invalid UTF-8 would make Pango refuse the whole text; keep what is valid.
     const char* end = nullptr;
-    if (pango().g_utf8_validate(utf8.c_str(), static_cast<gssize>(utf8.size()), &end))
+    if (g_utf8_validate(utf8.c_str(), static_cast<gssize>(utf8.size()), &end))
         _text = utf8;
     else
         _text.assign(utf8.c_str(), end);
@@ -48,7 +49,7 @@ void TextField::setText(const std::string& utf8) {
 }
 
 int TextField::length() const {
-    return static_cast<int>(pango().g_utf8_strlen(_text.c_str(), -1));
+    return static_cast<int>(g_utf8_strlen(_text.c_str(), -1));
 }
 
 void TextField::setFormat(const TextFormat& f) {
@@ -88,17 +89,17 @@ void TextField::setWordWrap(bool on) {
 }
 
 PangoLayout* TextField::layout() const {
-    if (!_layout) _layout = pango().pango_layout_new(FontLibrary::context());
+    if (!_layout) _layout = pango_layout_new(FontLibrary::context());
     if (_dirty) {
-        pango().pango_layout_set_text(_layout, _text.c_str(), static_cast<int>(_text.size()));
+        pango_layout_set_text(_layout, _text.c_str(), static_cast<int>(_text.size()));
         PangoFontDescription* desc =
             FontLibrary::describe(_format.font, _format.size, _format.bold, _format.italic);
-        pango().pango_layout_set_font_description(_layout, desc);
-        pango().pango_font_description_free(desc);
+        pango_layout_set_font_description(_layout, desc);
+        pango_font_description_free(desc);
 
-        PangoAttrList* attrs = pango().pango_attr_list_new();
+        PangoAttrList* attrs = pango_attr_list_new();
         if (_format.underline)
-            pango().pango_attr_list_insert(attrs, pango().pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+            pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
         if (_runEnd > _runStart) {
             // A named run font keeps the field's bold flag (a bold face gives
             // the weight); without a name the field's own font turns bold.
@@ -106,25 +107,25 @@ PangoLayout* TextField::layout() const {
                 _runFont.empty()
                     ? FontLibrary::describe(_format.font, _format.size, true, _format.italic)
                     : FontLibrary::describe(_runFont, _format.size, _format.bold, _format.italic);
-            PangoAttribute* a = pango().pango_attr_font_desc_new(runDesc);
-            pango().pango_font_description_free(runDesc);
+            PangoAttribute* a = pango_attr_font_desc_new(runDesc);
+            pango_font_description_free(runDesc);
             a->start_index = static_cast<guint>(byteIndex(_text, _runStart));
             a->end_index = static_cast<guint>(byteIndex(_text, _runEnd));
-            pango().pango_attr_list_insert(attrs, a);
+            pango_attr_list_insert(attrs, a);
         }
-        pango().pango_layout_set_attributes(_layout, attrs);
-        pango().pango_attr_list_unref(attrs);
+        pango_layout_set_attributes(_layout, attrs);
+        pango_attr_list_unref(attrs);
 
         if (_wordWrap) {
             double inner = std::max(1.0, _width - 2 * GUTTER);
-            pango().pango_layout_set_width(_layout, static_cast<int>(inner * PANGO_SCALE));
-            pango().pango_layout_set_wrap(_layout, PANGO_WRAP_WORD_CHAR);
+            pango_layout_set_width(_layout, static_cast<int>(inner * PANGO_SCALE));
+            pango_layout_set_wrap(_layout, PANGO_WRAP_WORD_CHAR);
         } else {
-            pango().pango_layout_set_width(_layout, -1);
+            pango_layout_set_width(_layout, -1);
         }
         // Lines are placed one by one (see lines()), so Pango lays
         // everything out flush left.
-        pango().pango_layout_set_alignment(_layout, PANGO_ALIGN_LEFT);
+        pango_layout_set_alignment(_layout, PANGO_ALIGN_LEFT);
         _dirty = false;
     }
     return _layout;
@@ -132,16 +133,16 @@ PangoLayout* TextField::layout() const {
 
 const std::vector<TextField::Line>& TextField::lines() const {
     PangoLayout* l = layout();
-    unsigned serial = pango().pango_context_get_serial(FontLibrary::context());
+    unsigned serial = pango_context_get_serial(FontLibrary::context());
     if (!_lines.empty() && _linesSerial == serial) return _lines;
     _lines.clear();
     _linesSerial = serial;
     double inner = _width - 2 * GUTTER;
-    PangoLayoutIter* it = pango().pango_layout_get_iter(l);
+    PangoLayoutIter* it = pango_layout_get_iter(l);
     do {
         PangoRectangle logical;
-        pango().pango_layout_iter_get_line_extents(it, nullptr, &logical);
-        int baseline = pango().pango_layout_iter_get_baseline(it);
+        pango_layout_iter_get_line_extents(it, nullptr, &logical);
+        int baseline = pango_layout_iter_get_baseline(it);
         Line line;
         LineMetrics& m = line.metrics;
         m.width = static_cast<double>(logical.width) / PANGO_SCALE;
@@ -157,8 +158,8 @@ const std::vector<TextField::Line>& TextField::lines() const {
         line.top = static_cast<double>(logical.y) / PANGO_SCALE;
         line.baseline = static_cast<double>(baseline) / PANGO_SCALE;
         _lines.push_back(line);
-    } while (pango().pango_layout_iter_next_line(it));
-    pango().pango_layout_iter_free(it);
+    } while (pango_layout_iter_next_line(it));
+    pango_layout_iter_free(it);
     return _lines;
 }
 
@@ -211,17 +212,17 @@ void TextField::draw(cairo_t* cr, const ColorTransform* ct, double alphaFactor) 
     cairo_rectangle(cr, 0, 0, _width, _height);
     cairo_clip(cr);
     setSource(cr, argb, std::min(1.0, alphaFactor));
-    PangoLayoutIter* it = pango().pango_layout_get_iter(layout());
+    PangoLayoutIter* it = pango_layout_get_iter(layout());
     size_t i = 0;
     do {
         if (i >= first && i < ls.size()) {
             if (ls[i].top - shift >= _height) break;
             cairo_move_to(cr, GUTTER + ls[i].metrics.x, GUTTER + ls[i].baseline - shift);
-            pango().pango_cairo_show_layout_line(cr, pango().pango_layout_iter_get_line_readonly(it));
+            pango_cairo_show_layout_line(cr, pango_layout_iter_get_line_readonly(it));
         }
         ++i;
-    } while (pango().pango_layout_iter_next_line(it));
-    pango().pango_layout_iter_free(it);
+    } while (pango_layout_iter_next_line(it));
+    pango_layout_iter_free(it);
     cairo_restore(cr);
 }
 
@@ -266,16 +267,16 @@ bool TextField::typeCharacter(int charCode) {
     if (charCode == 8) {
         if (!_text.empty()) {
             const char* start = _text.c_str();
-            const char* last = pango().g_utf8_find_prev_char(start, start + _text.size());
+            const char* last = g_utf8_find_prev_char(start, start + _text.size());
             _text.erase(static_cast<size_t>(last - start));
         }
     } else if (charCode == 13) {
         if (_multiline && (maxLength <= 0 || length() < maxLength)) _text += '\n';
     } else if (charCode >= 32 && charCode != 127 && charCode <= 0x10FFFF &&
-               pango().g_unichar_validate(static_cast<gunichar>(charCode))) {
+               g_unichar_validate(static_cast<gunichar>(charCode))) {
         if (maxLength <= 0 || length() < maxLength) {
             char buf[8];
-            int n = pango().g_unichar_to_utf8(static_cast<gunichar>(charCode), buf);
+            int n = g_unichar_to_utf8(static_cast<gunichar>(charCode), buf);
             _text.append(buf, static_cast<size_t>(n));
         }
     }
