@@ -62,6 +62,7 @@ mirel::MrlApp::Setup setupOf(App::Options o) {
     // The tracks are rendered once the first frame is up, off the main
     // thread; only a run that can be heard needs them.
     if (o.soundDevice) s.afterFirstFrame = &SoundCatalogue::prepare;
+    s.afterFirstPicture = &App::afterFirstPicture;
     return s;
 }
 
@@ -127,14 +128,22 @@ void App::gameSetup(platform::Host& host) {
 
 void App::beforeWindow() {
     MainMenuState::prepare();
-    // The font map and the three fonts are made, in the start-up's order,
-    // while the window opens, then a line is laid out in each so that its
-    // file is read; the start-up's own calls find them made.
+    // The three fonts are made (their files registered), in the start-up's
+    // order, while the window opens; the start-up's own calls find them made.
     platform::FontLibrary::prepareAhead([] {
-        const std::string names[] = {FontDungeon::instance()->fontName(),
-                                     FontAnonymousPro::instance()->fontName(),
-                                     FontAnonymousProB::instance()->fontName()};
-        for (const std::string& name : names)
+        FontDungeon::instance();
+        FontAnonymousPro::instance();
+        FontAnonymousProB::instance();
+    });
+}
+
+void App::afterFirstPicture() {
+    // No text shows before the title's menu comes up, some frames later: the
+    // text engine is loaded and a line laid out in each font meanwhile.
+    platform::FontLibrary::prepareAhead([] {
+        for (const auto& name :
+             {FontDungeon::instance()->fontName(), FontAnonymousPro::instance()->fontName(),
+              FontAnonymousProB::instance()->fontName()})
             platform::FontLibrary::warmUp(name);
     });
 }

@@ -48,6 +48,9 @@ public:
     // making takes a good part of the start-up: the title's sounds and
     // pictures and the fonts are made on background threads. The program calls it before it makes its host.
     static void beforeWindow();
+    // Work for the first texts, started once the first screen's first
+    // picture is shown (the bootstrap's afterFirstPicture).
+    static void afterFirstPicture();
 
     // The static defaults the screens need, in their order. Runs once per
     // run, inside the constructor; public for the tests of its order.

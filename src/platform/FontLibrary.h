@@ -16,7 +16,9 @@ namespace platform {
 // registered under a name of our own (the name text fields are given); a
 // name that was never registered is taken as a family name of the
 // registered files. Fonts without a bold face are emboldened synthetically
-// when bold is asked for. Main thread only, but for work started ahead.
+// when bold is asked for. Registering needs fontconfig only; the font map
+// is made at the first layout, which loads the text engine (Pango.h). Main
+// thread only, but for work started ahead.
 class FontLibrary {
 public:
     // Runs work on the library (the program's fonts registered, say) on a
@@ -53,8 +55,9 @@ public:
     // name resolves to a registered file.
     static std::string resolveFile(const std::string& name, bool bold = false);
 
-    // Lays out a line in the named font, so that its file is read and its
-    // shaping set up before the first text needs them.
+    // Lays out a line in the named font, so that the text engine is loaded,
+    // the font map made, the font's file read and its shaping set up before
+    // the first text needs them.
     static void warmUp(const std::string& name);
 
     static PangoFontMap* fontMap();

@@ -1,8 +1,7 @@
 #include "platform/TextField.h"
 
 #include "platform/FontLibrary.h"
-
-#include <pango/pangocairo.h>
+#include "platform/Pango.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +25,7 @@ int byteIndex(const std::string& text, int chars) {
 TextField::TextField(double width, double height) : _width(width), _height(height) {}
 
 TextField::~TextField() {
-    if (_layout) g_object_unref(_layout);
+    if (_layout) pango().g_object_unref(_layout);
 }
 
 void TextField::invalidate() {
@@ -89,17 +88,17 @@ void TextField::setWordWrap(bool on) {
 }
 
 PangoLayout* TextField::layout() const {
-    if (!_layout) _layout = pango_layout_new(FontLibrary::context());
+    if (!_layout) _layout = pango().pango_layout_new(FontLibrary::context());
     if (_dirty) {
-        pango_layout_set_text(_layout, _text.c_str(), static_cast<int>(_text.size()));
+        pango().pango_layout_set_text(_layout, _text.c_str(), static_cast<int>(_text.size()));
         PangoFontDescription* desc =
             FontLibrary::describe(_format.font, _format.size, _format.bold, _format.italic);
-        pango_layout_set_font_description(_layout, desc);
-        pango_font_description_free(desc);
+        pango().pango_layout_set_font_description(_layout, desc);
+        pango().pango_font_description_free(desc);
 
-        PangoAttrList* attrs = pango_attr_list_new();
+        PangoAttrList* attrs = pango().pango_attr_list_new();
         if (_format.underline)
-            pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+            pango().pango_attr_list_insert(attrs, pango().pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
         if (_runEnd > _runStart) {
             // A named run font keeps the field's bold flag (a bold face gives
             // the weight); without a name the field's own font turns bold.
@@ -107,25 +106,25 @@ PangoLayout* TextField::layout() const {
                 _runFont.empty()
                     ? FontLibrary::describe(_format.font, _format.size, true, _format.italic)
                     : FontLibrary::describe(_runFont, _format.size, _format.bold, _format.italic);
-            PangoAttribute* a = pango_attr_font_desc_new(runDesc);
-            pango_font_description_free(runDesc);
+            PangoAttribute* a = pango().pango_attr_font_desc_new(runDesc);
+            pango().pango_font_description_free(runDesc);
             a->start_index = static_cast<guint>(byteIndex(_text, _runStart));
             a->end_index = static_cast<guint>(byteIndex(_text, _runEnd));
-            pango_attr_list_insert(attrs, a);
+            pango().pango_attr_list_insert(attrs, a);
         }
-        pango_layout_set_attributes(_layout, attrs);
-        pango_attr_list_unref(attrs);
+        pango().pango_layout_set_attributes(_layout, attrs);
+        pango().pango_attr_list_unref(attrs);
 
         if (_wordWrap) {
             double inner = std::max(1.0, _width - 2 * GUTTER);
-            pango_layout_set_width(_layout, static_cast<int>(inner * PANGO_SCALE));
-            pango_layout_set_wrap(_layout, PANGO_WRAP_WORD_CHAR);
+            pango().pango_layout_set_width(_layout, static_cast<int>(inner * PANGO_SCALE));
+            pango().pango_layout_set_wrap(_layout, PANGO_WRAP_WORD_CHAR);
         } else {
-            pango_layout_set_width(_layout, -1);
+            pango().pango_layout_set_width(_layout, -1);
         }
         // Lines are placed one by one (see lines()), so Pango lays
         // everything out flush left.
-        pango_layout_set_alignment(_layout, PANGO_ALIGN_LEFT);
+        pango().pango_layout_set_alignment(_layout, PANGO_ALIGN_LEFT);
         _dirty = false;
     }
     return _layout;
@@ -133,16 +132,16 @@ PangoLayout* TextField::layout() const {
 
 const std::vector<TextField::Line>& TextField::lines() const {
     PangoLayout* l = layout();
-    unsigned serial = pango_context_get_serial(FontLibrary::context());
+    unsigned serial = pango().pango_context_get_serial(FontLibrary::context());
     if (!_lines.empty() && _linesSerial == serial) return _lines;
     _lines.clear();
     _linesSerial = serial;
     double inner = _width - 2 * GUTTER;
-    PangoLayoutIter* it = pango_layout_get_iter(l);
+    PangoLayoutIter* it = pango().pango_layout_get_iter(l);
     do {
         PangoRectangle logical;
-        pango_layout_iter_get_line_extents(it, nullptr, &logical);
-        int baseline = pango_layout_iter_get_baseline(it);
+        pango().pango_layout_iter_get_line_extents(it, nullptr, &logical);
+        int baseline = pango().pango_layout_iter_get_baseline(it);
         Line line;
         LineMetrics& m = line.metrics;
         m.width = static_cast<double>(logical.width) / PANGO_SCALE;
@@ -158,8 +157,8 @@ const std::vector<TextField::Line>& TextField::lines() const {
         line.top = static_cast<double>(logical.y) / PANGO_SCALE;
         line.baseline = static_cast<double>(baseline) / PANGO_SCALE;
         _lines.push_back(line);
-    } while (pango_layout_iter_next_line(it));
-    pango_layout_iter_free(it);
+    } while (pango().pango_layout_iter_next_line(it));
+    pango().pango_layout_iter_free(it);
     return _lines;
 }
 
@@ -212,17 +211,17 @@ void TextField::draw(cairo_t* cr, const ColorTransform* ct, double alphaFactor) 
     cairo_rectangle(cr, 0, 0, _width, _height);
     cairo_clip(cr);
     setSource(cr, argb, std::min(1.0, alphaFactor));
-    PangoLayoutIter* it = pango_layout_get_iter(layout());
+    PangoLayoutIter* it = pango().pango_layout_get_iter(layout());
     size_t i = 0;
     do {
         if (i >= first && i < ls.size()) {
             if (ls[i].top - shift >= _height) break;
             cairo_move_to(cr, GUTTER + ls[i].metrics.x, GUTTER + ls[i].baseline - shift);
-            pango_cairo_show_layout_line(cr, pango_layout_iter_get_line_readonly(it));
+            pango().pango_cairo_show_layout_line(cr, pango().pango_layout_iter_get_line_readonly(it));
         }
         ++i;
-    } while (pango_layout_iter_next_line(it));
-    pango_layout_iter_free(it);
+    } while (pango().pango_layout_iter_next_line(it));
+    pango().pango_layout_iter_free(it);
     cairo_restore(cr);
 }
 
