@@ -62,7 +62,13 @@ mirel::MrlApp::Setup setupOf(App::Options o) {
     // The tracks are rendered once the first frame is up, off the main
     // thread; only a run that can be heard needs them.
     if (o.soundDevice) s.afterFirstFrame = &SoundCatalogue::prepare;
-    s.afterFirstPicture = &App::afterFirstPicture;
+    // The title's menu comes up some frames after its first picture: its
+    // sounds (where they can be heard) and the first texts are made ready
+    // meanwhile.
+    s.afterFirstPicture = [heard = o.soundDevice] {
+        if (heard) MainMenuState::prepareMenu();
+        App::prepareTexts();
+    };
     return s;
 }
 
@@ -137,9 +143,7 @@ void App::beforeWindow() {
     });
 }
 
-void App::afterFirstPicture() {
-    // No text shows before the title's menu comes up, some frames later: the
-    // text engine is loaded and a line laid out in each font meanwhile.
+void App::prepareTexts() {
     platform::FontLibrary::prepareAhead([] {
         for (const auto& name :
              {FontDungeon::instance()->fontName(), FontAnonymousPro::instance()->fontName(),

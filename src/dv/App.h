@@ -45,12 +45,14 @@ public:
     static void gameSetup(platform::Host& host);
 
     // Work for the first screen that can run while the window opens, whose
-    // making takes a good part of the start-up: the title's sounds and
-    // pictures and the fonts are made on background threads. The program calls it before it makes its host.
+    // making takes a good part of the start-up: the title's opening sound,
+    // its pictures and the fonts are made on background threads. The
+    // program calls it before it makes its host.
     static void beforeWindow();
-    // Work for the first texts, started once the first screen's first
-    // picture is shown (the bootstrap's afterFirstPicture).
-    static void afterFirstPicture();
+    // Loads the text engine and lays out a line in each font, on a thread
+    // of its own: the bootstrap's afterFirstPicture calls it, as no text
+    // shows before the title's menu.
+    static void prepareTexts();
 
     // The static defaults the screens need, in their order. Runs once per
     // run, inside the constructor; public for the tests of its order.
