@@ -117,8 +117,10 @@ void BM_SaveBareSqliteUpsert(benchmark::State& state) {
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                     nullptr);
     for (const std::string& sql :
-         {"PRAGMA page_size=" + pageSize, "PRAGMA journal_mode=" + journal, std::string("PRAGMA synchronous=FULL"),
-          std::string("CREATE TABLE IF NOT EXISTS slots (name TEXT PRIMARY KEY NOT NULL, record TEXT NOT NULL)")})
+         {"PRAGMA page_size=" + pageSize, "PRAGMA journal_mode=" + journal,
+          std::string("PRAGMA synchronous=FULL"),
+          std::string(
+              "CREATE TABLE IF NOT EXISTS slots (name TEXT PRIMARY KEY NOT NULL, record TEXT NOT NULL)")})
         if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
             state.SkipWithError("the bare store could not be set up");
     sqlite3_stmt* upsert = nullptr;
@@ -183,10 +185,11 @@ int main(int argc, char** argv) {
         const auto game = reporter.medians.find(std::string("BM_SaveRunningGame") + which);
         const auto bare = reporter.medians.find(std::string("BM_SaveBareSqliteUpsert") + which);
         if (game != reporter.medians.end() && bare != reporter.medians.end())
-            std::printf("save of a running game%s, median CPU: %.1f us; bare SQLite upsert of its record: %.1f us; "
-                        "ratio %.2f\n",
-                        which[1] == '0' ? ", the same record again" : ", a changed record", game->second,
-                        bare->second, game->second / bare->second);
+            std::printf(
+                "save of a running game%s, median CPU: %.1f us; bare SQLite upsert of its record: %.1f us; "
+                "ratio %.2f\n",
+                which[1] == '0' ? ", the same record again" : ", a changed record", game->second,
+                bare->second, game->second / bare->second);
     }
     benchmark::Shutdown();
     dv::DvGame::endGame();

@@ -76,7 +76,9 @@ private:
     };
 
     static Contents decode(const platform::LocalStoreSlot& slot);
-    Contents& draft();
+    // The save being written; every integer of a save passes here.
+    Contents& draft() { return m_draft ? *m_draft : continueStored(); }
+    Contents& continueStored();
 
     static std::shared_ptr<Store> s_localStore;
     int m_intSeek = 0;
