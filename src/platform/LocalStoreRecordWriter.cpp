@@ -22,37 +22,45 @@ constexpr std::array<bool, 256> PlainBytes = [] {
     return plain;
 }();
 
-// "-2147483648" and a comma.
+// A comma and "-2147483648".
 constexpr size_t MostBytesPerInt = 12;
 
-// "00" to "99", two bytes each.
-constexpr std::array<char, 200> TwoDigits = [] {
-    std::array<char, 200> digits{};
-    for (int i = 0; i < 100; ++i) {
-        digits[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
-        digits[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+// The integers most saves hold (tiles, counts, small stats) written from a
+// table, each ",<digits>" padded to eight bytes with its length last: a
+// copy of eight bytes and a step, without a branch per digit.
+constexpr int32_t TableLeast = -128;
+constexpr int32_t TableEnd = 1024;
+struct TableEntry {
+    char bytes[7];
+    char length;
+};
+constexpr std::array<TableEntry, TableEnd - TableLeast> SmallInts = [] {
+    std::array<TableEntry, TableEnd - TableLeast> table{};
+    for (int32_t value = TableLeast; value < TableEnd; ++value) {
+        TableEntry& entry = table[static_cast<size_t>(value - TableLeast)];
+        char digits[4] = {};
+        int count = 0;
+        for (int32_t rest = value < 0 ? -value : value; count == 0 || rest > 0; rest /= 10)
+            digits[count++] = static_cast<char>('0' + rest % 10);
+        int at = 0;
+        entry.bytes[at++] = ',';
+        if (value < 0) entry.bytes[at++] = '-';
+        while (count > 0)
+            entry.bytes[at++] = digits[--count];
+        entry.length = static_cast<char>(at);
     }
-    return digits;
+    return table;
 }();
 
-// The decimal digits, as the record's JSON writes an integer; the save's
-// integers are mostly one or two digits long.
-char* decimal(char* at, int32_t value) {
-    uint32_t magnitude = static_cast<uint32_t>(value);
-    if (value < 0) {
-        *at++ = '-';
-        magnitude = 0u - magnitude;
+// ",<digits>", as the record's JSON writes an integer after a comma.
+char* commaAndDecimal(char* at, int32_t value) {
+    if (value >= TableLeast && value < TableEnd) {
+        const TableEntry& entry = SmallInts[static_cast<size_t>(value - TableLeast)];
+        std::memcpy(at, &entry, sizeof entry);
+        return at + entry.length;
     }
-    if (magnitude < 10) {
-        *at = static_cast<char>('0' + magnitude);
-        return at + 1;
-    }
-    if (magnitude < 100) {
-        at[0] = TwoDigits[2 * magnitude];
-        at[1] = TwoDigits[2 * magnitude + 1];
-        return at + 2;
-    }
-    return std::to_chars(at, at + MostBytesPerInt, magnitude).ptr;
+    *at++ = ',';
+    return std::to_chars(at, at + MostBytesPerInt, value).ptr;
 }
 
 } // namespace
@@ -101,18 +109,25 @@ void LocalStoreRecordWriter::addText(std::string_view name, std::string_view val
 
 void LocalStoreRecordWriter::addInts(std::string_view name, const std::vector<int32_t>& values) {
     key(name);
-    // Gathered on the stack and added a buffer at a time.
+    if (values.empty()) {
+        _out.append("[]");
+        return;
+    }
+    // Gathered on the stack and added a buffer at a time, every value after
+    // a comma; the first comma becomes the bracket.
     char buffer[1024];
     char* at = buffer;
-    *at++ = '[';
-    for (auto it = values.begin(); it != values.end(); ++it) {
+    bool first = true;
+    for (const int32_t value : values) {
         if (static_cast<size_t>(buffer + sizeof buffer - at) < MostBytesPerInt) {
+            if (first) buffer[0] = '[';
+            first = false;
             _out.append(buffer, at);
             at = buffer;
         }
-        if (it != values.begin()) *at++ = ',';
-        at = decimal(at, *it);
+        at = commaAndDecimal(at, value);
     }
+    if (first) buffer[0] = '[';
     _out.append(buffer, at);
     _out.push_back(']');
 }

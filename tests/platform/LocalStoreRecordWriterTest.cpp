@@ -41,8 +41,8 @@ const std::vector<std::string> Texts = {
 
 // Every length of digits, both signs, and the ends of the range.
 std::vector<int32_t> someInts() {
-    std::vector<int32_t> ints = {0,  1,  9,   10,  99,   100,   999,  1000,
-                                 -1, -9, -10, -99, -100, Least, Most, Least + 1};
+    std::vector<int32_t> ints = {0,  1,   9,   10,   99,   100,  999,   1000,  1023, 1024,     -1,
+                                 -9, -10, -99, -100, -128, -129, -1000, Least, Most, Least + 1};
     for (int32_t step = 1; step < Most / 7; step *= 7)
         ints.insert(ints.end(), {step, -step, step + 1});
     return ints;
