@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ public:
     void addInts(std::string_view key, const std::vector<int32_t>& values);
     void addTexts(std::string_view key, const std::vector<std::string>& values);
 
+    // Room for a text of that many bytes, made at once.
+    void reserve(size_t bytes) { _out.reserve(bytes); }
     // The record's text; the writer starts an empty record again.
     std::string take();
 

@@ -181,6 +181,7 @@ bool LocalStoreIO::completeWrite() {
 
     // The record's text straight from the values, keys in the record's order.
     platform::LocalStoreRecordWriter record;
+    record.reserve(s_localStore->recordBytes + s_localStore->recordBytes / 8);
     record.addInts(KeyBlockIntSeek, written.blockIntSeek);
     record.addTexts(KeyBlockName, written.blockName);
     record.addInts(KeyBlockStringSeek, written.blockStringSeek);
@@ -196,6 +197,7 @@ bool LocalStoreIO::completeWrite() {
         log("Save not written: the save store refused the flush; the previous save stands.");
         return false;
     }
+    s_localStore->recordBytes = json.size();
     s_localStore->saved = std::move(written);
     return true;
 }

@@ -73,6 +73,8 @@ private:
     struct Store {
         std::shared_ptr<platform::LocalStoreSlot> slot;
         Contents saved;
+        // The length of the last record written, room for the next one.
+        size_t recordBytes = 0;
     };
 
     static Contents decode(const platform::LocalStoreSlot& slot);
