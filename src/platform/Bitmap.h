@@ -31,6 +31,9 @@ void setRenderQuality(Quality q);
 // its size, and the pictures made by `derive` share one surface until one of
 // the sharers writes (any writing call below, `data()`, `writableSurface()`),
 // which first takes a copy of its own. Sharing cannot be seen from outside.
+// Nor can this: a bitmap all of one colour (new, filled whole, or copied or
+// colour-transformed whole from such a one) holds only that colour until its
+// pixels are reached one by one (`data()`, `surface()`, a partial write).
 class Bitmap {
 public:
     // A size that is not positive, or too large for cairo, gives an empty
@@ -118,6 +121,13 @@ private:
     // Before a write: a copy of the pixels when they are shared, and the
     // pictures derived from them forgotten.
     void own();
+    // Makes every pixel the premultiplied colour, holding no surface, when r
+    // is the whole bitmap and its pixels are not a surface of its own; false
+    // (nothing done) otherwise.
+    bool becomeUniform(const IntRect& r, uint32_t premultiplied);
+    // The premultiplied colour onto every pixel of d (within the bitmap):
+    // replacing them, or composited over them.
+    void fillUniform(const IntRect& d, uint32_t premultiplied, bool replace);
 
     int _width, _height;
     bool _transparent;
