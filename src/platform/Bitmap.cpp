@@ -113,6 +113,10 @@ void setRenderQuality(Quality q) {
 // of times (a sheet scaled up for sprites that show a frame or two of it):
 // it holds the pixels it enlarges, and the parts cut out of it are made from
 // those. The surface is made when pixels are first reached one by one.
+//
+// A picture that can be made again (decoded from bytes that stay) lets go of
+// its surface when only the stores that keep it hold it, and is made again
+// when next reached.
 struct Bitmap::Pixels {
     struct Derived {
         DeriveKey key;
@@ -128,6 +132,10 @@ struct Bitmap::Pixels {
     std::shared_ptr<Pixels> of;
     int sx = 1, sy = 1;
     bool opaque = false;
+    // What makes these pixels again, and the bitmaps that keep them without
+    // needing their memory.
+    std::function<std::shared_ptr<Bitmap>()> remake;
+    int keepers = 0;
     int width, height;
     // Pictures made from these pixels, while anyone holds them.
     std::vector<Derived> derived;
@@ -142,7 +150,7 @@ struct Bitmap::Pixels {
     }
     Pixels(const Pixels&) = delete;
     Pixels& operator=(const Pixels&) = delete;
-    bool uniform() const { return surface == nullptr && !of; }
+    bool uniform() const { return surface == nullptr && !of && !remake; }
     bool enlarged() const { return surface == nullptr && of; }
     // The rectangle of an enlargement, row by row into out.
     void readEnlarged(const IntRect& r, uint8_t* out, int stride) {
@@ -164,6 +172,14 @@ struct Bitmap::Pixels {
     // transparent black is left as it is) or an enlargement.
     cairo_surface_t* get() {
         if (surface) return surface;
+        if (remake) {
+            std::shared_ptr<Bitmap> again = remake();
+            if (!again || again->_width != width || again->_height != height) throw std::bad_alloc();
+            Pixels& made = *again->_pixels;
+            surface = made.get();
+            made.surface = nullptr;
+            return surface;
+        }
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
         if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(s);
@@ -237,11 +253,28 @@ bool Bitmap::sharesPixels() const {
     return _pixels.use_count() > 1;
 }
 
+void Bitmap::keepRemakeable(std::function<std::shared_ptr<Bitmap>()> remake) {
+    _pixels->get();
+    _pixels->remake = std::move(remake);
+    ++_pixels->keepers;
+}
+
+bool Bitmap::releaseIdle() {
+    Pixels& p = *_pixels;
+    if (!p.remake || !p.surface || _pixels.use_count() != 1 + p.keepers) return false;
+    cairo_surface_destroy(p.surface);
+    p.surface = nullptr;
+    return true;
+}
+
 void Bitmap::own() {
     if (_pixels.use_count() == 1 && !_pixels->filed) {
-        // Written in place: what was derived no longer matches.
+        // Written in place: what was derived no longer matches, nor what
+        // would make the pixels again.
         _pixels->derived.clear();
         _pixels->get();
+        _pixels->remake = nullptr;
+        _pixels->keepers = 0;
         return;
     }
     if (_pixels->uniform()) {
@@ -495,8 +528,11 @@ void Bitmap::copyPixels(const Bitmap& src, const IntRect& srcRect, int destX, in
     }
 
     const bool plainCopy = !src._transparent || (!mergeAlpha && _transparent);
-    if (plainCopy && !mergeAlpha && d == rect()) {
-        // Every pixel replaced by an equal one: share the source's instead.
+    // Every pixel replaced by an equal one: share the source's instead, or
+    // a part cut from it, unless that part would be one more copy beside
+    // pixels of this bitmap's own (the screen, rewritten every frame).
+    const bool ownSurface = _pixels->surface && _pixels.use_count() == 1 && !_pixels->filed;
+    if (plainCopy && !mergeAlpha && d == rect() && (s == src.rect() || !ownSurface)) {
         _pixels = s == src.rect() ? src._pixels : src.copyRect(s)->_pixels;
         return;
     }

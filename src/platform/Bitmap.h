@@ -33,7 +33,8 @@ void setRenderQuality(Quality q);
 // which first takes a copy of its own. Sharing cannot be seen from outside.
 // Nor can this: a bitmap all of one colour (new, filled whole, or copied or
 // colour-transformed whole from such a one) holds only that colour until its
-// pixels are reached one by one (`data()`, `surface()`, a partial write).
+// pixels are reached one by one (`data()`, `surface()`, a partial write), and
+// a picture that can be made again may let go of its pixels while unused.
 class Bitmap {
 public:
     // A size that is not positive, or too large for cairo, gives an empty
@@ -114,6 +115,15 @@ public:
     cairo_surface_t* writableSurface();
     // True while another bitmap holds the same pixels.
     bool sharesPixels() const;
+    // These pixels can be made again, equal, by `remake` (a picture decoded
+    // from bytes that stay for the run): this bitmap keeps them without
+    // needing their memory.
+    void keepRemakeable(std::function<std::shared_ptr<Bitmap>()> remake);
+    // For a store's own bitmap that nothing else holds: lets go of the
+    // memory of pixels that can be made again when no bitmap but this one
+    // and their keepers holds them. They are made again when next reached.
+    // True when it let go.
+    bool releaseIdle();
 
 private:
     struct Pixels;

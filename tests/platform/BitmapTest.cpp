@@ -768,3 +768,41 @@ TEST(Bitmap, OneColourAndEnlargedBitmapsActAsTheirPixelsHeldWhole) {
         }
     }
 }
+
+// A picture that can be made again gives back its memory while only its
+// store and keepers hold it, and is made again, the same, when reached.
+TEST(Bitmap, RemakeablePictureLetsGoWhileOnlyItsStoreHoldsIt) {
+    int made = 0;
+    auto keeper = numbered(4, 3);
+    const auto expected = rawOf(*keeper);
+    keeper->keepRemakeable([&] {
+        ++made;
+        return numbered(4, 3);
+    });
+    auto stored = keeper->clone();
+    {
+        auto shown = stored->copyRect(stored->rect());
+        EXPECT_FALSE(stored->releaseIdle()) << "a sprite still shows it";
+    }
+    ASSERT_TRUE(stored->releaseIdle());
+    EXPECT_FALSE(stored->releaseIdle()) << "already let go";
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(stored->getPixel32(1, 2), px(1, 2));
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(rawOf(*keeper), expected);
+    EXPECT_EQ(made, 1) << "made once for every holder";
+
+    // What is cut out of it, or drawn from it after it was let go, is as
+    // before; a write goes to a copy of its own.
+    ASSERT_TRUE(stored->releaseIdle());
+    auto target = Bitmap::create(4, 3, true, 0);
+    target->data();
+    target->copyPixels(*stored, {1, 1, 2, 2}, 0, 0);
+    EXPECT_EQ(target->getPixel32(1, 1), px(2, 2));
+    auto written = stored->clone();
+    written->setPixel32(0, 0, 0xFF000000);
+    EXPECT_EQ(written->getPixel32(0, 0), 0xFF000000u);
+    written.reset();
+    ASSERT_TRUE(stored->releaseIdle());
+    EXPECT_EQ(rawOf(*stored), expected);
+}
