@@ -159,11 +159,22 @@ struct Bitmap::Pixels {
         const uint8_t* base = cairo_image_surface_get_data(from);
         const int fromStride = cairo_image_surface_get_stride(from);
         for (int y = 0; y < r.height; ++y) {
-            const auto* src = reinterpret_cast<const uint32_t*>(base + size_t((r.y + y) / sy) * fromStride);
             auto* row = reinterpret_cast<uint32_t*>(out + size_t(y) * stride);
-            for (int x = 0; x < r.width; ++x) {
-                const uint32_t p = src[(r.x + x) / sx];
-                row[x] = opaque || (p >> 24) != 0 ? p : 0;
+            if (y > 0 && (r.y + y) / sy == (r.y + y - 1) / sy) {
+                // The row above comes from the same source row.
+                const auto* above = reinterpret_cast<const uint32_t*>(out + size_t(y - 1) * stride);
+                std::copy(above, above + r.width, row);
+                continue;
+            }
+            const auto* src = reinterpret_cast<const uint32_t*>(base + size_t((r.y + y) / sy) * fromStride);
+            // A run of sx pixels per source pixel, the first one cut short.
+            int column = r.x / sx, skip = r.x % sx;
+            for (int x = 0; x < r.width; ++column, skip = 0) {
+                const uint32_t p = src[column];
+                const uint32_t v = opaque || (p >> 24) != 0 ? p : 0;
+                const int run = std::min(sx - skip, r.width - x);
+                std::fill(row + x, row + x + run, v);
+                x += run;
             }
         }
     }
@@ -480,11 +491,15 @@ void Bitmap::fillUniform(const IntRect& d, uint32_t p, bool replace) {
     if (!replace && _pixels->uniform() && d == rect() && becomeUniform(d, over(p, _pixels->colour))) return;
     uint8_t* base = data();
     const int st = stride();
-    for (int y = d.y; y < d.bottom(); ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * st) + d.x;
-        if (replace) {
-            std::fill(row, row + d.width, p);
-        } else {
+    if (replace) {
+        // One row filled, the others copied from it (a row copy is faster).
+        auto* first = reinterpret_cast<uint32_t*>(base + size_t(d.y) * st) + d.x;
+        std::fill(first, first + d.width, p);
+        for (int y = d.y + 1; y < d.bottom(); ++y)
+            std::memcpy(reinterpret_cast<uint32_t*>(base + size_t(y) * st) + d.x, first, size_t(d.width) * 4);
+    } else {
+        for (int y = d.y; y < d.bottom(); ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * st) + d.x;
             for (int x = 0; x < d.width; ++x)
                 row[x] = over(p, row[x]);
         }
