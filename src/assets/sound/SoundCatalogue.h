@@ -24,10 +24,10 @@ public:
     // The class of that qualified name ("dv.Footstep3"), or null.
     static const platform::AudioClass* find(std::string_view qualifiedName);
     // The class's samples, rendered on first use; safe from any thread. An
-    // effect's are held whole; a track's are made as it plays
-    // (platform::AudioData::blocks), after a first pass over it that the
-    // first use makes (its render, below). Throws std::runtime_error for an
-    // unknown name. The catalogue holds
+    // effect's are rendered and held whole; a track's are made as it plays
+    // (platform::AudioData::blocks, as stream() makes them), and rendering
+    // a track means the one pass over it that this needs first. Throws
+    // std::runtime_error for an unknown name. The catalogue holds
     // every effect for the run. Of the tracks it holds only those that play
     // or may come next in a game: the menu's track, and once a floor's track
     // was asked for, the floors' track last asked for and the one after it
