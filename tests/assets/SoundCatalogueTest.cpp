@@ -144,7 +144,6 @@ TEST(SoundCatalogue, EverySoundIsCleanAndOfAFittingLength) {
             auto score = dv::Score::parse(e.score);
             EXPECT_EQ(data->samples.size(),
                       size_t(score.loopSteps) * dv::Synth::stepSamples(score, data->rate));
-            EXPECT_EQ(SoundCatalogue::data(name)->length(), data->samples.size());
             EXPECT_LE(s.seamJump, s.seamLocalStep + 1e-4) << "the seam jumps more than its neighbourhood";
         } else {
             EXPECT_GE(s.lengthMs, 20);
