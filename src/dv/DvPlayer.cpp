@@ -12,13 +12,13 @@
 #include "data/Resources.h"
 #include "data/SaveSystem.h"
 #include "dv/DvItem.h"
-#include "dv/DvItemHooks.h"
+#include "dv/DvItemIcon.h"
 #include "dv/DvLevel.h"
 #include "dv/DvLootFactory.h"
 #include "dv/DvSheetFrames.h"
 #include "dv/DvSpellFactory.h"
 #include "dv/DvTables.h"
-#include "dv/ui/bag/DvInventoryProxy.h"
+#include "dv/GameView.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlLog.h"
 #include "mirel/MrlState.h"
@@ -141,7 +141,7 @@ void DvPlayer::updateSprite() {
 }
 
 void DvPlayer::updatePlayerHealthBars() {
-    if (DvItemHooks::updatePlayerHealthBars) DvItemHooks::updatePlayerHealthBars(*this);
+    GameView::current().updatePlayerHealthBars(*this);
 }
 
 double DvPlayer::nextLevel() const {
@@ -230,8 +230,7 @@ void DvPlayer::give(const std::string& id) {
 void DvPlayer::pickup(mirel::MrlState* screen, const std::shared_ptr<DvItem>& item) {
     const BagGrantResult& result = bag->grant(item);
     if (result == BagGrantResult::NO_SPACE) {
-        if (DvItemHooks::showTextNotification)
-            DvItemHooks::showTextNotification(data::Resources::getString("NOTIFY_INV_FULL"), 0xFF001A);
+        GameView::current().showTextNotification(data::Resources::getString("NOTIFY_INV_FULL"), 0xFF001A);
         mirel::SoundEffectsManager::play(PotionEquipped::soundClass());
     } else {
         if (auto floor = data::Registery::getLevel()) floor->removeLootFromLevel(screen, item);
@@ -242,16 +241,7 @@ void DvPlayer::pickup(mirel::MrlState* screen, const std::shared_ptr<DvItem>& it
             item->doPickupEffect();
         updateSprite();
     }
-    if (!(result == BagGrantResult::SOLD) && DvItemHooks::flashInventoryButton)
-        DvItemHooks::flashInventoryButton();
-}
-
-void DvPlayer::rechargeSpells() {
-    auto spells = bag->spells();
-    while (auto spell = spells.next()) {
-        spell->statPoints = spell->statPointsRequired;
-        if (spell->inventoryProxy) spell->inventoryProxy->updateCharge();
-    }
+    if (!(result == BagGrantResult::SOLD)) GameView::current().flashInventoryButton();
 }
 
 std::optional<mirel::MrlPoint> DvPlayer::respawnTile() const {
@@ -309,7 +299,7 @@ void DvPlayer::respawn() {
 }
 
 void DvPlayer::gameOver() {
-    if (DvItemHooks::gameOver) DvItemHooks::gameOver();
+    GameView::current().gameOver();
 }
 
 bool DvPlayer::actInDirection(mirel::MrlState* screen, const mirel::MrlPoint& direction) {
@@ -337,7 +327,7 @@ void DvPlayer::doDeathEffect(double seconds) {
     if (spareLife) {
         mirel::SoundEffectsManager::play(Death::soundClass());
         setLivesText();
-        if (DvItemHooks::protectRespawnPoint) DvItemHooks::protectRespawnPoint();
+        if (auto floor = data::Registery::getLevel()) floor->protectRespawnPoint();
     } else {
         mirel::MusicManager::stop();
         mirel::SoundEffectsManager::play(Lose::soundClass());

@@ -10,6 +10,7 @@
 #include "data/Resources.h"
 #include "data/SaveSystem.h"
 #include "data/io/LocalStoreIO.h"
+#include "dv/GameView.h"
 #include "dv/UpdateCheck.h"
 #include "mirel/MrlKeyboard.h"
 #include "mirel/MusicManager.h"
@@ -378,7 +379,7 @@ TEST(FrontEndTest, TheFinalDeathLeadsToGameOverWhoseLastChoiceDecides) {
 TEST(FrontEndTest, ClearingTheLastFloorLeadsToVictoryThenTheTitle) {
     FrontDriver game(&ROOM);
     game.newGameFromMenu("FIGHTER");
-    dv::GameHooks::startBossAnim();
+    dv::GameView::current().startBossAnim();
     auto win = game.stepUntilTop<dv::WinState>("the victory screen");
     const double scale = win->Figurescale.x;
     game.stepSeconds(1);
@@ -446,7 +447,7 @@ TEST(FrontEndTest, EveryStoryStandsInsideTheStageOnceInPlace) {
         game.tapKey(k::SPACE);
         game.app->stepUntil([&] { return game.play()->started; }, "the game");
     }
-    dv::GameHooks::startBossAnim();
+    dv::GameView::current().startBossAnim();
     auto win = game.stepUntilTop<dv::WinState>("the victory screen");
     inPlace(win->scroller, "victory");
 }

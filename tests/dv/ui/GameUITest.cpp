@@ -1,7 +1,7 @@
 #include "HudFixture.h"
 
 #include "dv/DvActor.h"
-#include "dv/DvItemHooks.h"
+#include "dv/GameView.h"
 #include "dv/states/HelpState.h"
 #include "dv/ui/DvEffects.h"
 #include "mirel/MrlFlash.h"
@@ -141,7 +141,7 @@ TEST_F(HudTest, TextsAndNotificationsShowOnlyWhileTheStartedPlayScreenIsCurrent)
     mob->setVisible(true);
 
     // A find reaches the stack through the bag's notification.
-    dv::DvItemHooks::showTextNotification("Found it", 0x00FF00);
+    dv::GameView::current().showTextNotification("Found it", 0x00FF00);
     ASSERT_EQ(stack->notifications.size(), 1u);
     EXPECT_EQ(stack->notifications.front()->getColor(), 0x00FF00u);
 }
