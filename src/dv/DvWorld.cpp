@@ -4,6 +4,7 @@
 #include "data/Resources.h"
 #include "data/SaveSystem.h"
 #include "dv/DvLevel.h"
+#include "dv/DvSaveNotice.h"
 #include "dv/DvSpellFactory.h"
 #include "dv/GameView.h"
 #include "mirel/MrlGraphics.h"
@@ -62,7 +63,8 @@ void DvWorld::goToNextLevel() {
     // Asked again when it is due: the hero may be dying by then, the
     // ending begun or the save cleared.
     platform::Tweener::shared().delayedCall(0.2, [] {
-        if (GameView::current().mayAutosave()) data::SaveSystem::save();
+        if (GameView::current().mayAutosave() && !data::SaveSystem::save())
+            DvSaveNotice::tell(DvSaveNotice::Moment::afterStairs);
     });
 }
 
