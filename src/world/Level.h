@@ -3,6 +3,8 @@
 #include "astar/AStarNode.h"
 #include "astar/IAStarSearchable.h"
 #include "data/GameLevel.h"
+#include "mirel/MrlPoint.h"
+#include "mirel/MrlRect.h"
 #include "mirel/MrlTilemap.h"
 #include "mirel/Visibility.h"
 #include "world/Mob.h"
@@ -144,6 +146,13 @@ public:
     double getExplorationProgress() const;
     virtual void foundStairs(bool sensed);
     void generateFOVTileAngles();
+
+    // Where a display shows the floor: the screen rectangle of the map view
+    // (none: the floor is centred on the screen), and while the map panel
+    // is the current panel the pointer's offset there in tiles from the
+    // centre of the hero's cell (none otherwise). None without a display.
+    virtual std::optional<mirel::MrlRect> viewFrame() const { return std::nullopt; }
+    virtual std::optional<mirel::MrlPoint> panelPointerOffset() const { return std::nullopt; }
 
 protected:
     // The registry's hero as a map object; null outside a game.

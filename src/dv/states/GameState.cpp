@@ -12,15 +12,13 @@
 #include "data/SaveSystem.h"
 #include "data/io/LocalStoreIO.h"
 #include "dv/DvItem.h"
-#include "dv/DvItemHooks.h"
 #include "dv/DvLevel.h"
 #include "dv/DvPlayer.h"
 #include "dv/DvSaveCheck.h"
 #include "dv/DvTables.h"
 #include "dv/DvWorld.h"
-#include "dv/GameHooks.h"
 #include "dv/SpriteTiles.h"
-#include "dv/ui/bag/DvInventoryProxy.h"
+#include "dv/states/PlayView.h"
 #include "mirel/DvPopup.h"
 #include "mirel/MrlFade.h"
 #include "mirel/MrlGraphics.h"
@@ -49,7 +47,7 @@ void GameState::later(double seconds, std::function<void(GameState&)> fn) {
 }
 
 GameState::GameState() {
-    installHooks();
+    installView();
 }
 
 GameState::~GameState() = default;
@@ -82,27 +80,14 @@ bool GameState::canSave() const {
     return player && !player->isDying && player->lives >= 0 && player->hp > 0;
 }
 
-void GameState::installHooks() {
-    DvItemHooks::isPlayScreen = [] {
-        auto play = current();
-        return play && play == currentScreen();
-    };
-    DvItemHooks::passTurn = [] {
-        if (auto play = current()) play->passTurn();
-    };
-    GameUI::installHooks();
-    DvItemHooks::gameOver = [] {
-        mirel::MrlStateClass next = gameOverScreen ? gameOverScreen : newGameScreen;
-        if (auto overScreen = next()) mirel::MrlGraphics::setState(overScreen);
-    };
-    GameHooks::beforeFloorChange = &GameState::settleAnimations;
-    GameHooks::mayAutosave = [] {
-        auto play = current();
-        return play && play->canSave();
-    };
-    GameHooks::startBossAnim = [] {
-        if (auto play = current()) play->startBossAnim();
-    };
+void GameState::installView() {
+    // Kept when installed: a play screen may be made during one of its calls.
+    if (!dynamic_cast<PlayView*>(&GameView::current())) GameView::install(std::make_shared<PlayView>());
+}
+
+void GameState::goToGameOver() {
+    const mirel::MrlStateClass next = gameOverScreen ? gameOverScreen : newGameScreen;
+    if (auto overScreen = next()) mirel::MrlGraphics::setState(overScreen);
 }
 
 void GameState::resetStatics() {

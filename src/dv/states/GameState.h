@@ -77,9 +77,11 @@ public:
     // Whether the running game may be saved now: started, no ending begun
     // or waiting, the hero alive and not dying.
     bool canSave() const;
-    // Installs the game's calls into the play screen (done by every play
-    // screen's construction; idempotent).
-    static void installHooks();
+    // Makes the play screen the game's view (GameView): done by every play
+    // screen's construction; idempotent.
+    static void installView();
+    // The game-over screen after the hero's last death.
+    static void goToGameOver();
     // Back to the start-up values of the statics (test fixtures).
     static void resetStatics();
 
@@ -135,7 +137,14 @@ public:
 private:
     // Draws or leaves out what stands on the floor, with the floor.
     void showFloorFigures(bool shown);
-    void takeStairs();
+    // The steps of act: whether input may act now; the direction of the
+    // held keys, else of the held pointer; whether the press on the hero's
+    // own tile is a fresh one; the pointer's step with its slide and its
+    // minor-axis step.
+    bool readyToAct();
+    std::optional<mirel::MrlPoint> inputDirection(bool& fromKeys);
+    bool freshOwnTilePress(bool fromKeys) const;
+    bool actTowardPointer(const mirel::MrlPoint& direction);
     // A one-shot timer that does nothing once the screen is gone.
     void later(double seconds, std::function<void(GameState&)> fn);
     bool _updatedAfterStart = false;

@@ -67,6 +67,22 @@ void DvInventoryCell::becomeTrashCell() {
     add(label);
 }
 
+void DvInventoryCell::showItem(const std::shared_ptr<DvItem>& item) {
+    if (!item) {
+        setProxy(nullptr);
+        return;
+    }
+    auto proxy = DvInventoryProxy::of(*item);
+    if (!item->inventoryProxy) {
+        proxy = std::make_shared<DvInventoryProxy>(item);
+        item->inventoryProxy = proxy;
+    }
+    if (!proxy) return;
+    proxy->visible = true;
+    if (item->isSpell()) proxy->updateCharge();
+    setProxy(proxy);
+}
+
 const std::shared_ptr<DvInventoryProxy>&
 DvInventoryCell::setProxy(const std::shared_ptr<DvInventoryProxy>& proxy) {
     if (_proxy) remove(_proxy);
