@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -221,20 +222,55 @@ std::vector<Point> BSP::createDoors(const MrlMapData& grid, int wall, int floor)
     int width = height > 0 ? static_cast<int>(grid[0].size()) : 0;
     for (const auto& row : grid)
         width = std::min(width, static_cast<int>(row.size()));
-    for (const auto& pattern : doorTemplates)
-        for (int top = 0; top + 3 < height; ++top)
-            for (int left = 0; left + 3 < width; ++left) {
-                // Every template wants floor in the middle: the cheap test first.
-                if (grid[top + 1][left + 1] != floor) continue;
-                bool match = true;
-                for (int r = 0; r < 3 && match; ++r)
-                    for (int c = 0; c < 3 && match; ++c) {
-                        const char want = pattern[r][c];
-                        const int cell = grid[top + r][left + c];
-                        if ((want == 'W' && cell != wall) || (want == 'F' && cell != floor)) match = false;
-                    }
-                if (match) out.push_back({left + 1, top + 1});
+    const int rows = height - 3, columns = width - 3;
+    if (rows <= 0 || columns <= 0) return out;
+
+    // Each window as one key: its walls in bits 0-8 and its floors in bits
+    // 9-17, bit 3 * row + column. A cell gives its two bits once; a run of
+    // three cells, the cell and the two to its right, is those shifted
+    // into place. A template matches a window when the key's bits under
+    // its mask are its wants.
+    std::vector<uint32_t> runs(static_cast<std::size_t>(rows + 2) * columns);
+    std::vector<uint32_t> cells(static_cast<std::size_t>(width));
+    for (int y = 0; y < rows + 2; ++y) {
+        const auto& row = grid[static_cast<std::size_t>(y)];
+        for (int x = 0; x < width; ++x)
+            cells[static_cast<std::size_t>(x)] =
+                static_cast<uint32_t>(row[static_cast<std::size_t>(x)] == wall) |
+                static_cast<uint32_t>(row[static_cast<std::size_t>(x)] == floor) << 9;
+        for (int x = 0; x < columns; ++x)
+            runs[static_cast<std::size_t>(y) * columns + x] = cells[static_cast<std::size_t>(x)] |
+                                                              cells[static_cast<std::size_t>(x) + 1] << 1 |
+                                                              cells[static_cast<std::size_t>(x) + 2] << 2;
+    }
+    uint32_t wants[4] = {};
+    for (int t = 0; t < 4; ++t)
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                const char want = doorTemplates[t][r][c];
+                if (want == 'W') wants[t] |= 1u << (3 * r + c);
+                if (want == 'F') wants[t] |= 1u << (9 + 3 * r + c);
             }
+    // One pass over the windows, each match kept with its template in
+    // window order, then handed out template by template.
+    std::vector<std::pair<int, Point>> matches;
+    matches.reserve(64);
+    for (int top = 0; top < rows; ++top)
+        for (int left = 0; left < columns; ++left) {
+            const std::size_t at = static_cast<std::size_t>(top) * columns + left;
+            const uint32_t key = runs[at] | runs[at + columns] << 3 | runs[at + 2 * columns] << 6;
+            // A mouth is rare: the test that none matches is almost always
+            // true, and is learnt.
+            if (((key & wants[0]) ^ wants[0]) && ((key & wants[1]) ^ wants[1]) &&
+                ((key & wants[2]) ^ wants[2]) && ((key & wants[3]) ^ wants[3]))
+                continue;
+            for (int t = 0; t < 4; ++t)
+                if ((key & wants[t]) == wants[t]) matches.push_back({t, {left + 1, top + 1}});
+        }
+    out.reserve(matches.size());
+    for (int t = 0; t < 4; ++t)
+        for (const auto& [of, at] : matches)
+            if (of == t) out.push_back(at);
     return out;
 }
 
