@@ -11,7 +11,12 @@
 #include "data/SaveSystem.h"
 #include "data/io/LocalStoreIO.h"
 #include "dv/UpdateCheck.h"
+#include "dv/states/HelpState.h"
 #include "dv/ui/DvTextNotification.h"
+#include "dv/ui/GameUI.h"
+#include "dv/ui/bag/BagDialog.h"
+#include "dv/ui/bag/DvInventoryCell.h"
+#include "dv/ui/bag/DvInventoryProxy.h"
 #include "mirel/MrlKeyboard.h"
 #include "mirel/MusicManager.h"
 #include "mirel/SoundEffectsManager.h"
@@ -21,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace k = platform::key;
@@ -525,6 +531,69 @@ TEST(FrontEndTest, EveryStoryStandsInsideTheStageOnceInPlace) {
     dv::GameHooks::startBossAnim();
     auto win = game.stepUntilTop<dv::WinState>("the victory screen");
     inPlace(win->scroller, "victory");
+}
+
+TEST(FrontEndTest, OnceTheEndingHasBegunNoControlOfTheDisplayActsAndTheVictoryComes) {
+    const auto centre = [](const mirel::MrlObject& control) {
+        return mirel::MrlPoint(control.x + control.width / 2, control.y + control.height / 2);
+    };
+    const struct {
+        const char* control;
+        std::function<mirel::MrlObjectPtr(dv::GameUI&)> target;
+        bool mapDown;
+    } cases[] = {
+        {"menu", [](dv::GameUI& d) { return d.btnMenu; }, false},
+        {"menu over the map", [](dv::GameUI& d) { return d.btnMenu; }, true},
+        {"portrait", [](dv::GameUI& d) { return d.btnMainView; }, false},
+        {"map", [](dv::GameUI& d) { return d.btnMapView; }, false},
+        {"inventory", [](dv::GameUI& d) { return d.btnInventoryView; }, false},
+        {"potion belt", [](dv::GameUI& d) { return d.bagDialog->equippedConsumables->cells[0]; }, false},
+        {"spell belt", [](dv::GameUI& d) { return d.bagDialog->equippedSpells->cells[0]; }, false},
+        {"help key over the map", nullptr, true},
+    };
+    for (const auto& c : cases) {
+        freshRun();
+        FrontDriver game(&ROOM);
+        game.newGameFromMenu("FIGHTER");
+        const auto play = game.play();
+        auto display = dv::GameUI::getInstance();
+        ASSERT_TRUE(display);
+        // The belts hold a potion and a spell that would each pass a turn.
+        game.hero()->hp = 1;
+        auto potion = display->bagDialog->equippedConsumables->cells[0]->getProxy()->item.lock();
+        ASSERT_TRUE(potion && display->bagDialog->equippedSpells->cells[0]->getProxy());
+        const int potions = potion->stackSize;
+        if (c.mapDown) {
+            game.tapKey(k::M);
+            game.app->stepUntil(
+                [&] { return display->hasCurrentPanel() && !display->currentPanelDropping(); },
+                "the map down");
+        }
+        const int turns = game.turns();
+        // The floor's completion, then the control within the 0.25 s the
+        // display still stands.
+        dv::GameHooks::startBossAnim();
+        ASSERT_TRUE(play->endingAnim);
+        if (!c.target) {
+            game.tapKey(k::F1);
+        } else {
+            const auto at = centre(*c.target(*display));
+            game.app->click(at.x, at.y);
+        }
+        ASSERT_TRUE(play->gameUI) << c.control;
+        game.stepSeconds(0.15);
+        EXPECT_TRUE(game.top() == play) << c.control;
+        EXPECT_FALSE(dv::HelpState::onStack()) << c.control;
+        EXPECT_EQ(display->mapPanelCurrent(), c.mapDown) << c.control;
+        EXPECT_EQ(display->hasCurrentPanel(), c.mapDown) << c.control;
+        EXPECT_EQ(potion->stackSize, potions) << c.control;
+        EXPECT_EQ(game.turns(), turns) << c.control;
+        // The display gone, the floor is shown whatever was down.
+        game.stepSeconds(0.15);
+        EXPECT_FALSE(play->gameUI) << c.control;
+        EXPECT_TRUE(game.level()->visible) << c.control;
+        game.stepUntilTop<dv::WinState>("the victory screen");
+    }
 }
 
 TEST(FrontEndTest, TheCreditsTakeInputAfterASecond) {
