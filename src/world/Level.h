@@ -73,7 +73,8 @@ public:
     // Off the map blocks; with actors, so does a tile anyone stands on.
     bool isBlockingMovement(int tx, int ty) override { return isBlockingMovement(tx, ty, false); }
     bool isBlockingMovement(int tx, int ty, bool withActors);
-    bool isBlockingView(int tx, int ty) override;
+    // The view's scan reads the same tile flag directly.
+    bool isBlockingView(int tx, int ty) final;
     bool isWalkable(int tx, int ty) { return !isBlockingMovement(tx, ty, false); }
     mirel::MrlPoint getPixelPositionOfTile(double tx, double ty, bool centre = false) const {
         return MrlTilemap::getTilePos(tx, ty, centre);
@@ -166,6 +167,8 @@ private:
     void leave(mirel::MrlState* screen, std::vector<Entry>& floorList, std::vector<TileEntry> Tile::*tileList,
                const Entry& object);
     void uncover(Tile& tile);
+    // firstSeen of a tile of this level.
+    void see(mirel::MrlState* screen, Tile& tile, const mirel::Visibility& state, double amount);
     static void showContents(Tile& tile, bool shown);
 };
 

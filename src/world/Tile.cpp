@@ -31,10 +31,6 @@ int Tile::setDataNum(int number) {
     return number;
 }
 
-void Tile::colorTo(int grey, double) {
-    if (((getColor() >> 16) & 0xFF) != grey) setColor(grey << 16 | grey << 8 | grey);
-}
-
 void Tile::removeActor(const Actor* actor) {
     removeFirst(actors, actor);
 }

@@ -37,7 +37,9 @@ public:
     int setDataNum(int number) override;
     // The tint becomes the grey at once when its red channel differs; the
     // duration is not used.
-    void colorTo(int grey, double duration = 0);
+    void colorTo(int grey, double = 0) {
+        if (((getColor() >> 16) & 0xFF) != grey) setColor(grey << 16 | grey << 8 | grey);
+    }
     // The first occurrence only; nothing when absent.
     void removeActor(const Actor* actor);
     void removeLoot(const Loot* loot);

@@ -117,7 +117,9 @@ public:
     bool tileBlocksPlayer(const Tile* tile) const;
     Tile* getPlayerTile(const std::optional<mirel::MrlPoint>& offset) const;
     bool isBlockingMovement(const mirel::MrlPoint& offset) const;
+    // Thin callers of the hero's turn (dv/DvHeroTurn.h), which holds the rules.
     void openDoor(Tile& tile);
+    void takeStairs();
     void passTurn(bool door = false) override;
     void checkInvKeys();
     bool justPressedTargetingKey() const override;

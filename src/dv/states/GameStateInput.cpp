@@ -331,6 +331,10 @@ void GameState::openDoor(Tile& tile) {
     if (const auto floor = level()) DvHeroTurn::openDoor(*floor, tile);
 }
 
+void GameState::takeStairs() {
+    DvHeroTurn::takeStairs();
+}
+
 void GameState::passTurn(bool door) {
     DvHeroTurn::passTurn(this, door);
 }
