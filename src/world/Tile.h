@@ -4,6 +4,7 @@
 #include "world/Actor.h"
 #include "world/Loot.h"
 
+#include <optional>
 #include <vector>
 
 namespace dv {
@@ -21,6 +22,13 @@ public:
     int timesUncovered = 0;
     // How fully the tile is seen in the current view, 0 to 1.
     double visAmount = 0;
+
+    using TileList = std::optional<std::vector<int>>;
+    // The tile numbers of stairs down and of closed doors; the game's tile
+    // sheet fills them when it is first built, so this folder needs none of
+    // the game's.
+    static TileList stairsDownTiles;
+    static TileList closedDoorTiles;
 
     Tile(int column, int row) : MrlTile(column, row) {}
 

@@ -18,6 +18,7 @@
 #include "dv/DvTables.h"
 #include "dv/DvWorld.h"
 #include "dv/SpriteTiles.h"
+#include "dv/states/HelpState.h"
 #include "dv/states/PlayView.h"
 #include "mirel/DvPopup.h"
 #include "mirel/MrlFade.h"
@@ -62,16 +63,15 @@ std::shared_ptr<mirel::MrlState> GameState::currentScreen() {
 }
 
 std::shared_ptr<GameState> GameState::current() {
-    const mirel::MrlGame* root = mirel::MrlGraphics::_game;
-    if (!root) return nullptr;
-    for (auto it = root->stateStack.rbegin(); it != root->stateStack.rend(); ++it)
-        if (auto play = std::dynamic_pointer_cast<GameState>(*it); play && !play->destroyed) return play;
-    return nullptr;
+    return std::dynamic_pointer_cast<GameState>(PlayScreen::current());
 }
 
-bool GameState::hudTakesInput() {
-    const auto play = current();
-    return play && play == currentScreen() && !play->endingAnim;
+bool GameState::helpShown() const {
+    return HelpState::onStack();
+}
+
+void GameState::showHelp() {
+    mirel::MrlGraphics::pushState(HelpState::getInstance());
 }
 
 bool GameState::canSave() const {

@@ -3,6 +3,7 @@
 #include "dv/states/DvState.h"
 #include "dv/ui/DvTextScroller.h"
 #include "dv/ui/GameUI.h"
+#include "dv/ui/PlayScreen.h"
 #include "mirel/MrlGame.h"
 #include "mirel/MrlGroup.h"
 #include "mirel/MrlPoint.h"
@@ -26,7 +27,7 @@ class Tile;
 // hero, display, kit) or resumes the save, turns keys and pointer presses
 // into one hero action per turn and passes the turn, tears the game down,
 // and plays the boss ending that leads to the victory screen.
-class GameState : public DvState {
+class GameState : public DvState, public PlayScreen {
 public:
     // The next play screen resumes the save.
     static inline bool loadingGame = false;
@@ -71,9 +72,6 @@ public:
     static std::shared_ptr<mirel::MrlState> currentScreen();
     // The seconds clock.
     static double now();
-    // Whether the display's controls act (menu, help, panels, portrait,
-    // belts): the play screen is the top screen and no ending has begun.
-    static bool hudTakesInput();
     // Whether the running game may be saved now: started, no ending begun
     // or waiting, the hero alive and not dying.
     bool canSave() const;
@@ -122,9 +120,14 @@ public:
     // Thin callers of the hero's turn (dv/DvHeroTurn.h), which holds the rules.
     void openDoor(Tile& tile);
     void takeStairs();
-    void passTurn(bool door = false);
+    void passTurn(bool door = false) override;
     void checkInvKeys();
-    bool justPressedTargetingKey() const;
+    bool justPressedTargetingKey() const override;
+    // What the HUD asks of the play screen.
+    bool hasStarted() const override { return started; }
+    bool endingRuns() const override { return endingAnim; }
+    bool helpShown() const override;
+    void showHelp() override;
     // Focus loss: the hero stops acting.
     void stopActing() { isPlayerActing = false; }
 

@@ -3,9 +3,9 @@
 #include "dv/DvItem.h"
 #include "dv/DvLevel.h"
 #include "dv/DvPlayer.h"
-#include "dv/states/GameState.h"
-#include "dv/ui/DvEffects.h"
+#include "dv/effects/DvEffects.h"
 #include "dv/ui/GameUI.h"
+#include "dv/ui/PlayScreen.h"
 #include "mirel/DvPopup.h"
 #include "mirel/MrlFlash.h"
 #include "mirel/MrlGraphics.h"
@@ -41,8 +41,8 @@ void startBurst(const std::shared_ptr<DvEffectBurst>& burst, int depth) {
 } // namespace
 
 bool GameUI::gameRunning() {
-    const auto play = GameState::current();
-    return play && play->started && play == GameState::currentScreen();
+    const auto play = PlayScreen::current();
+    return play && play->hasStarted() && PlayScreen::onTop(*play);
 }
 
 mirel::MrlRect GameUI::getMapFrame() {

@@ -8,7 +8,7 @@
 #include "dv/DvItem.h"
 #include "dv/DvItemSlot.h"
 #include "dv/DvPlayer.h"
-#include "dv/states/GameState.h"
+#include "dv/ui/PlayScreen.h"
 #include "dv/ui/bag/DvInventoryProxy.h"
 #include "dv/ui/panels/DvPanelContainer.h"
 #include "mirel/GraphicCache.h"
@@ -112,7 +112,7 @@ bool DvInventoryCell::isDraggedItemAcceptable() const {
 
 void DvInventoryCell::onMouseDown(platform::Event& event) {
     if (!exists || !visible || !active) return;
-    if (!GameState::hudTakesInput()) return;
+    if (!PlayScreen::hudTakesInput()) return;
     const auto& mouse = mirel::MrlGraphics::mouse;
     if (!mouse) return;
     auto panels = DvPanelContainer::instance.lock();
