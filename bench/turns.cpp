@@ -14,11 +14,11 @@
 #include "data/StatsFileEmbed.h"
 #include "data/io/LocalStoreIO.h"
 #include "dv/DvGame.h"
-#include "dv/DvItemHooks.h"
-#include "dv/DvItemRules.h"
+#include "dv/DvHeroTurn.h"
 #include "dv/DvLevel.h"
 #include "dv/DvMob.h"
 #include "dv/DvPlayer.h"
+#include "dv/GameView.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlState.h"
 #include "platform/LocalStore.h"
@@ -41,6 +41,12 @@ namespace {
 
 std::shared_ptr<mirel::MrlState> screen;
 
+// No display, but the monsters may use their items as on the play screen.
+class PlayingView : public dv::GameView {
+public:
+    bool isPlayScreen() override { return true; }
+};
+
 // A screen of its own for every game: a screen keeps the slots of the
 // members taken off it, as the play screen's would for its one game.
 void freshScreen() {
@@ -56,8 +62,7 @@ void setUp() {
     data::Configuration::tileSize = 16;
     data::Configuration::zoom = 2;
     data::StatsFileEmbed::loadEmbeddedFiles();
-    dv::DvItemRules::install();
-    dv::DvItemHooks::isPlayScreen = [] { return true; };
+    dv::GameView::install(std::make_shared<PlayingView>());
     freshScreen();
 }
 
@@ -92,7 +97,7 @@ void BM_HeroTurn(benchmark::State& state) {
             state.ResumeTiming();
         }
         huntTheHero();
-        dv::DvGame::passTurn(screen.get());
+        dv::DvHeroTurn::passTurn(screen.get());
         // The frames between two turns run the step animations out.
         now += 200;
         platform::Tweener::shared().update(now);

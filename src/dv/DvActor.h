@@ -154,6 +154,8 @@ public:
     void breakInvisible(const std::optional<std::string>& text = std::nullopt);
     void breakCharm();
     bool hasEffect(const std::string& effectName) const { return specialEffects.count(effectName) != 0; }
+    // Every spell equipped in the bag charged to full, its icon redrawn.
+    void rechargeSpells();
     // One tick of the timers: each counts down; those reaching 0 are applied
     // and then taken off the list, each with a log line. True when one of
     // them took the creature off the floor (a mirror's end).

@@ -2,9 +2,13 @@
 #include "data/Registery.h"
 #include "data/Resources.h"
 #include "dv/DvActor.h"
-#include "dv/DvActorHooks.h"
+#include "dv/DvBag.h"
+#include "dv/DvItemIcon.h"
+#include "dv/DvLevel.h"
 #include "dv/DvMob.h"
+#include "dv/DvPlayer.h"
 #include "dv/DvSaveError.h"
+#include "dv/GameView.h"
 #include "dv/SpriteTiles.h"
 #include "mirel/DvPopup.h"
 #include "mirel/MrlGraphics.h"
@@ -54,12 +58,12 @@ void DvActor::applyEffect(const DvSpecialEffectValuePtr& effectIn, DvActorPtr ta
         if (text && *text == "full") applyHeal(*recipient, *effect, recipient == caster);
     } else if (effectName == Effect::CHARGE) {
         if (text && *text == "full" && !target) {
-            if (DvActorHooks::chargeSpells) DvActorHooks::chargeSpells(*this);
+            rechargeSpells();
             showText(Resources::getString("POPUP_CHARGED"), 0xFFFF00);
         }
     } else if (effectName == Effect::REVEAL) {
         if (auto level = data::Registery::getLevel<Level>()) level->showAll(screen);
-        if (DvActorHooks::updateMapPanel) DvActorHooks::updateMapPanel();
+        GameView::current().updateMapPanel();
     } else if (effectName == Effect::CHARM) {
         recipient->faction = faction;
         recipient->isCharmed = true;
@@ -98,7 +102,16 @@ void DvActor::applyEffect(const DvSpecialEffectValuePtr& effectIn, DvActorPtr ta
         }
         updateHealthBar();
     }
-    if (DvActorHooks::hidePopups) DvActorHooks::hidePopups();
+    GameView::current().hidePopups();
+}
+
+void DvActor::rechargeSpells() {
+    if (!bag) return;
+    auto spells = bag->spells();
+    while (auto spell = spells.next()) {
+        spell->statPoints = spell->statPointsRequired;
+        if (spell->inventoryProxy) spell->inventoryProxy->updateCharge();
+    }
 }
 
 void DvActor::applyHeal(DvActor& recipient, const DvSpecialEffectValue& effect, bool onSelf) {
@@ -110,7 +123,8 @@ void DvActor::applyHeal(DvActor& recipient, const DvSpecialEffectValue& effect, 
     if (recipient.healthBar) recipient.healthBar->setPercent(1);
     recipient.updateHealthBar();
     if (recipient.isHero()) {
-        if (DvActorHooks::updatePlayerHealthBars) DvActorHooks::updatePlayerHealthBars();
+        if (const auto hero = std::dynamic_pointer_cast<DvPlayer>(data::Registery::player))
+            hero->updatePlayerHealthBars();
         if (onSelf) {
             const int life = recipient.maxHp + recipient.getBuff(EffectiveStats::LIFE);
             recipient.minHp = mirel::MrlUtil::randomIntInRange(1, mirel::MrlUtil::floor(0.25 * life));
@@ -135,14 +149,15 @@ void DvActor::applyPolymorph(const DvSpecialEffectValuePtr& effect, const DvActo
     target->specialEffects[effect->name] = effect;
     target->showText(Resources::getString("POPUP_POLYMORPH"), 0xA81CE3);
     const auto mob = std::dynamic_pointer_cast<Mob>(target);
-    const auto level = data::Registery::getLevel<Level>();
-    if (!mob || !level || !target->getTilePos() || !DvActorHooks::createAndAddMob) return;
+    const auto level = std::dynamic_pointer_cast<DvLevel>(data::Registery::getLevel<Level>());
+    if (!mob || !level || !target->getTilePos()) return;
     mirel::MrlState* screen = mirel::MrlGraphics::getState();
     const double ratio = static_cast<double>(target->hp) / target->maxHp;
-    const int heroLevel = DvActorHooks::heroLevel ? DvActorHooks::heroLevel() : 1;
+    const auto hero = std::dynamic_pointer_cast<DvPlayer>(data::Registery::player);
+    const int heroLevel = hero ? hero->level : 1;
     const int kind = static_cast<int>(mirel::MrlUtil::random() * heroLevel);
     const mirel::MrlPoint tile = *target->getTilePos();
-    const DvActorPtr made = DvActorHooks::createAndAddMob(screen, tile, kind, true);
+    const DvActorPtr made = level->createAndaddMob(tile, kind, true);
     if (!made) return;
     const auto effects = target->specialEffects;
     if (auto madeMob = std::dynamic_pointer_cast<DvMob>(made); madeMob && mob->getXpValue() == 0)
@@ -153,7 +168,7 @@ void DvActor::applyPolymorph(const DvSpecialEffectValuePtr& effect, const DvActo
     target->destroy();
     level->updateFieldOfView(screen);
     made->hp = static_cast<int>(std::ceil(ratio * made->maxHp));
-    if (DvActorHooks::addHealthBar) DvActorHooks::addHealthBar(made);
+    GameView::current().addHealthBar(made);
     made->specialEffects = effects;
     if (made->healthBar) {
         made->healthBar->setTween(false);
@@ -220,7 +235,8 @@ void DvActor::applyTimerEffect(mirel::MrlState* screen, const DvTimerPtr& timerI
                 setAlpha(1);
                 if (isMonster()) setTooltipText(*this, name.value_or(""));
             } else if (effectName == Effect::MAGIC_MIRROR) {
-                if (DvActorHooks::spellBurst) DvActorHooks::spellBurst(*this);
+                // A mirror copy shatters in the colours of the sheet it was drawn from.
+                GameView::current().spellBurst(x + width / 2, y + height / 2, getPixels());
                 if (auto level = data::Registery::getLevel<Level>())
                     if (auto mob = std::dynamic_pointer_cast<Mob>(keep))
                         level->removeMobFromLevel(screen, mob);

@@ -5,13 +5,12 @@
 #include "data/Resources.h"
 #include "data/io/SaveGameIO.h"
 #include "dv/DvActor.h"
-#include "dv/DvActorHooks.h"
-#include "dv/DvItemHooks.h"
+#include "dv/DvItemCell.h"
+#include "dv/DvItemIcon.h"
 #include "dv/DvPlayer.h"
 #include "dv/DvRecordReader.h"
 #include "dv/DvSaveError.h"
-#include "dv/ui/bag/DvInventoryCell.h"
-#include "dv/ui/bag/DvInventoryProxy.h"
+#include "dv/GameView.h"
 #include "mirel/SoundEffectsManager.h"
 
 #include <stdexcept>
@@ -30,11 +29,11 @@ std::shared_ptr<DvPlayer> hero() {
 
 void floatOverHero(const std::string& text) {
     auto player = hero();
-    if (player && DvActorHooks::showEffectText) DvActorHooks::showEffectText(*player, text, FOUND_COLOUR);
+    if (player) GameView::current().showEffectText(*player, text, FOUND_COLOUR);
 }
 
 void notify(const std::string& text, uint32_t colour = NOTIFY_COLOUR) {
-    if (DvItemHooks::showTextNotification) DvItemHooks::showTextNotification(text, colour);
+    GameView::current().showTextNotification(text, colour);
 }
 
 // The first text, a blank, the name and the second text.
@@ -63,7 +62,7 @@ void DvBag::onEquipmentChanged() {
     if (owner) owner->stats.recompute();
 }
 
-DvItemSlotPtr DvBag::addSlot(const std::shared_ptr<DvInventoryCell>& cell, const DvEquipSlot* type) {
+DvItemSlotPtr DvBag::addSlot(const std::shared_ptr<DvItemCell>& cell, const DvEquipSlot* type) {
     if (cell && cell->isTrashCell) return nullptr;
     if (cell && cell->slot.lock())
         throw std::runtime_error("This cell has been associated with a slot already.");

@@ -37,7 +37,7 @@ public:
 
     // A new empty slot bound to the cell (none for the trash cell, which gets
     // no slot). Throws when the cell has a slot already.
-    DvItemSlotPtr addSlot(const std::shared_ptr<DvInventoryCell>& cell, const DvEquipSlot* type);
+    DvItemSlotPtr addSlot(const std::shared_ptr<DvItemCell>& cell, const DvEquipSlot* type);
     // A slot of its own, without cell, holding the item.
     void grantIntrinsic(const DvItemPtr& item);
     // The grant rules for a found item: stack, sell, equip, swap or stash.

@@ -32,4 +32,12 @@ void DvChest::bust(mirel::MrlState* screen, int itemLevel) {
     level->removeLootFromLevel(screen, keep);
 }
 
+bool DvChest::bustIfChest(mirel::MrlState* screen, const std::shared_ptr<Loot>& loot) {
+    const auto chest = std::dynamic_pointer_cast<DvChest>(loot);
+    if (!chest) return false;
+    const auto level = data::Registery::getLevel();
+    chest->bust(screen, level ? level->index : 0);
+    return true;
+}
+
 } // namespace dv

@@ -22,6 +22,9 @@ public:
     // Tells the listeners, puts the loot on the current level and takes the
     // chest off it (without destroying it).
     void bust(mirel::MrlState* screen, int itemLevel);
+    // Busts the loot with the index of the floor in play when it is a chest;
+    // false, doing nothing, otherwise.
+    static bool bustIfChest(mirel::MrlState* screen, const std::shared_ptr<Loot>& loot);
 };
 
 } // namespace dv

@@ -67,19 +67,6 @@ std::shared_ptr<DvPlayer> DvGame::newGame(const std::string& classId, mirel::Mrl
     return player;
 }
 
-void DvGame::passTurn(mirel::MrlState* screen, int heroPoints) {
-    const auto level = world() ? world()->getLevel() : nullptr;
-    const auto player = hero();
-    if (!level || !player) return;
-    level->updateFieldOfView(screen);
-    player->actionPoints = heroPoints;
-    level->ticks(screen, player);
-    for (const auto& slot : player->bag->slots)
-        if (!slot->equipmentType && slot->item && slot->item->isSpell() && slot->item->statPoints > 0)
-            slot->item->statPoints = 0;
-    level->tryToSpawnEncouragingMonster();
-}
-
 bool DvGame::save() {
     return data::SaveSystem::save();
 }

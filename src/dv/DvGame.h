@@ -14,11 +14,11 @@ class MrlState;
 
 namespace dv {
 
-// The whole game without its screens: a world and a hero built, played a
-// turn at a time, saved, checked and loaded through plain calls. Tools, the
-// benchmarks and tests drive a game through it; the play screen does the
-// same steps around its display. Needs the tables loaded and the item rules
-// installed (DvItemRules::install).
+// The whole game without its screens: a world and a hero built, saved,
+// checked and loaded through plain calls, and played a turn at a time
+// through DvHeroTurn. Tools, the benchmarks and tests drive a game through
+// it; the play screen does the same steps around its display. Needs the
+// tables loaded.
 class DvGame {
 public:
     // The hero's 25 slots in the inventory's order (5 potion, 5 spell,
@@ -32,11 +32,6 @@ public:
     // Ends any game that runs.
     static std::shared_ptr<DvPlayer> newGame(const std::string& classId, mirel::MrlState* screen,
                                              int floorIndex = 0, std::optional<uint32_t> seed = std::nullopt);
-    // One turn after the hero's action: the view, the hero's action points
-    // set to the given start (30 after opening a door), the ticks until the
-    // hero may act again, the backpack spells' charge lost, and the
-    // encouraging monster.
-    static void passTurn(mirel::MrlState* screen, int heroPoints = 0);
     // The running game into the store, whole; false leaves the previous save.
     static bool save();
     // The store's save checked without building anything: none when it

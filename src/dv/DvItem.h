@@ -26,7 +26,7 @@ class MrlState;
 namespace dv {
 
 class DvActor;
-class DvInventoryProxy;
+class DvItemIcon;
 class DvItemSlot;
 class Level;
 class Tile;
@@ -72,7 +72,8 @@ public:
     int currentActivationDamage = 0;
     // The slot that holds the item; kept by the slot.
     std::weak_ptr<DvItemSlot> itemSlot;
-    std::shared_ptr<DvInventoryProxy> inventoryProxy;
+    // The icon of an item in a slot that has a cell; made by the cell.
+    std::shared_ptr<DvItemIcon> inventoryProxy;
     bool isGlowing = false;
     bool hasGlow = false;
     std::shared_ptr<DvItemBMPData> glowSprite;

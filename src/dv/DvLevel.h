@@ -86,6 +86,9 @@ public:
     void markInvisible();
     void addDecoration(Tile& tile, mirel::MrlState* screen) override;
     void foundStairs(bool sensed) override;
+    // As the game's view (GameView) shows the floor.
+    std::optional<mirel::MrlRect> viewFrame() const override;
+    std::optional<mirel::MrlPoint> panelPointerOffset() const override;
 
     // --- turns ---
     // Ticks until the hero holds 60 action points: per tick every creature,

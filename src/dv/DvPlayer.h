@@ -80,7 +80,6 @@ public:
     void give(const std::string& id);
     // Takes the top item of the hero's tile by the bag's grant rules.
     void pickup(mirel::MrlState* screen, const std::shared_ptr<DvItem>& item);
-    void rechargeSpells();
     // Back on the free tile nearest the start with full health.
     void respawn();
     void gameOver();

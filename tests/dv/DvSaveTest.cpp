@@ -1,5 +1,6 @@
 #include "data/SaveSystem.h"
 #include "dv/DvChest.h"
+#include "dv/DvHeroTurn.h"
 #include "dv/DvSaveCheck.h"
 #include "dv/FloorFixture.h"
 #include "platform/LocalStoreMemory.h"
@@ -24,7 +25,7 @@ protected:
     void playedGame() {
         dv::DvGame::newGame("WIZARD", screen.get(), 3, 99);
         for (int i = 0; i < 15; ++i)
-            dv::DvGame::passTurn(screen.get());
+            dv::DvHeroTurn::passTurn(screen.get());
         auto floor = dv::DvGame::world()->getLevel();
         auto first = std::static_pointer_cast<dv::DvMob>(floor->mobs.front());
         first->specialEffects.clear();
