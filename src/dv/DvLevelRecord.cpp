@@ -54,14 +54,12 @@ const mirel::Visibility* DvLevel::sightOfCode(int code) {
 
 void DvLevel::MapRecord::write(data::io::SaveGameIO& io) const {
     io.startBlock("Map");
-    io.writeInt(index);
-    io.writeInt(startX);
-    io.writeInt(startY);
-    for (const Cell& cell : cells) {
-        io.writeInt(cell.tile);
-        io.writeInt(cell.decoration);
-        io.writeInt(cell.sight);
-    }
+    // In one piece: the block is most of a save's integers.
+    std::vector<int32_t> values{index, startX, startY};
+    values.reserve(3 + 3 * cells.size());
+    for (const Cell& cell : cells)
+        values.insert(values.end(), {cell.tile, cell.decoration, cell.sight});
+    io.writeInts(values.data(), values.size());
 }
 
 DvLevel::MapRecord DvLevel::MapRecord::read(data::io::SaveGameIO& io) {
