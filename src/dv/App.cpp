@@ -128,14 +128,10 @@ void App::beforeWindow() {
     MainMenuState::prepare();
 }
 
-// The tweening facility's defaults, the first step, are the engine's
-// bootstrap's. A sheet is made before the class that takes it; the
-// statics named below that have no class yet are those classes' to set
-// here when they come: the hero's and the monsters' sheets and directions
-// (after the hero and monster sheets), and the heads-up display's effect
-// lists, the inventory cell's points and the clothing grid's slot names
-// (after the sheets). The engine's zero point and the tile map's origin are
-// constants.
+// The tweening facility's defaults are the engine's bootstrap's. A sheet is
+// made before the class that takes it. The other start-up values of the
+// game's classes are their statics' initial values, which resetStatics puts
+// back; the engine's zero point and the tile map's origin are constants.
 void App::staticDefaults() {
     SpritePlayer::instance = std::make_shared<SpritePlayer>();
     SpriteMonsters::instance = std::make_shared<SpriteMonsters>();

@@ -57,9 +57,23 @@ bool windowSystemDoesFullScreen(SDL_Window* window) {
     return listed;
 }
 
+// Whether a frame is due at `now` (ms), moving `next` on by one period when
+// it is. Frames are due on a fixed schedule so that rounding of the period
+// does not drift; after a stall the schedule restarts instead of catching up.
+bool frameDue(double& next, int64_t now, int frameRate) {
+    if (double(now) < next) return false;
+    const double period = 1000.0 / std::max(1, frameRate);
+    next += period;
+    if (double(now) - next > 4 * period) next = double(now) + period;
+    return true;
+}
+
 } // namespace
 
 struct SdlHost::Impl {
+    explicit Impl(SdlHost& owner) : host(owner) {}
+
+    SdlHost& host;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
@@ -84,6 +98,27 @@ struct SdlHost::Impl {
     bool fingerActive = false;
     double pressX = 0, pressY = 0;
     int64_t pressTime = 0;
+
+    // Waits for events until the frame due at `next` (ms), and hands on
+    // those that came and a close signal.
+    void pumpEvents(double next);
+    // One frame: its update, then the window's state, the cursor and the picture.
+    void showFrame();
+
+    // Event translation: SDL's events into the stage's.
+    void handle(const SDL_Event& ev);
+    void windowEvent(const SDL_WindowEvent& w);
+    void key(const SDL_KeyboardEvent& k, const char* type);
+    void mouseButton(const SDL_MouseButtonEvent& b, bool down);
+    void fingerEvent(const SDL_TouchFingerEvent& f, Uint32 type);
+    void dispatch(const char* type, bool withCapture);
+    // The pointer's place on the stage from a window position.
+    void toStage(double wx, double wy);
+    void closeRequest();
+
+    void applyCursor();
+    void applyDisplayState();
+    void present();
 };
 
 SdlHost::Letterbox SdlHost::letterbox(int windowW, int windowH, int stageW, int stageH) {
@@ -93,7 +128,7 @@ SdlHost::Letterbox SdlHost::letterbox(int windowW, int windowH, int stageW, int 
 }
 
 SdlHost::SdlHost(int width, int height, const std::string& title, int windowScale)
-    : Host(width, height), _impl(std::make_unique<Impl>()) {
+    : Host(width, height), _impl(std::make_unique<Impl>(*this)) {
     // Our own handlers turn a termination request into the save-and-quit
     // path; SDL's would only post a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -150,206 +185,218 @@ SdlHost::~SdlHost() {
     release();
 }
 
+void SdlHost::Impl::dispatch(const char* type, bool withCapture) {
+    Event e;
+    e.type = type;
+    e.stageX = pointerX;
+    e.stageY = pointerY;
+    e.buttonDown = buttonDown;
+    host.stage().dispatchEvent(e, withCapture);
+}
+
+void SdlHost::Impl::toStage(double wx, double wy) {
+    const Stage& stage = host.stage();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    Letterbox lb = letterbox(ww, wh, stage.stageWidth(), stage.stageHeight());
+    pointerX = (wx - lb.x) / lb.scale;
+    pointerY = (wy - lb.y) / lb.scale;
+}
+
+void SdlHost::Impl::closeRequest() {
+    if (!deactivated) {
+        deactivated = true;
+        dispatch(events::DEACTIVATE, false);
+    }
+    host._quitRequested = true;
+}
+
+void SdlHost::Impl::key(const SDL_KeyboardEvent& k, const char* type) {
+    int code = KeyMap::keyCode(k.keysym);
+    if (code == 0) return;
+    Event e;
+    e.type = type;
+    e.keyCode = code;
+    e.charCode = KeyMap::charCode(k.keysym);
+    host.stage().dispatchEvent(e);
+}
+
+void SdlHost::Impl::handle(const SDL_Event& ev) {
+    switch (ev.type) {
+    case SDL_QUIT:
+        closeRequest();
+        break;
+    case SDL_WINDOWEVENT:
+        windowEvent(ev.window);
+        break;
+    case SDL_KEYDOWN:
+        key(ev.key, events::KEY_DOWN);
+        break;
+    case SDL_KEYUP:
+        key(ev.key, events::KEY_UP);
+        break;
+    case SDL_MOUSEMOTION:
+        if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+        toStage(ev.motion.x, ev.motion.y);
+        dispatch(events::MOUSE_MOVE, true);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        mouseButton(ev.button, ev.type == SDL_MOUSEBUTTONDOWN);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        fingerEvent(ev.tfinger, ev.type);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlHost::Impl::windowEvent(const SDL_WindowEvent& w) {
+    switch (w.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        closeRequest();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        dispatch(events::FOCUS_OUT, false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        dispatch(events::FOCUS_IN, false);
+        break;
+    case SDL_WINDOWEVENT_LEAVE:
+        dispatch(events::MOUSE_OUT, false);
+        break;
+    case SDL_WINDOWEVENT_ENTER:
+        dispatch(events::MOUSE_OVER, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlHost::Impl::mouseButton(const SDL_MouseButtonEvent& b, bool down) {
+    if (b.which == SDL_TOUCH_MOUSEID) return;
+    toStage(b.x, b.y);
+    if (b.button == SDL_BUTTON_LEFT) {
+        buttonDown = down;
+        dispatch(down ? events::MOUSE_DOWN : events::MOUSE_UP, true);
+    } else if (b.button == SDL_BUTTON_RIGHT && down) {
+        dispatch(events::RIGHT_MOUSE_DOWN, true);
+    }
+}
+
+void SdlHost::Impl::fingerEvent(const SDL_TouchFingerEvent& f, Uint32 type) {
+    if (type == SDL_FINGERDOWN && !fingerActive) {
+        fingerActive = true;
+        finger = f.fingerId;
+    } else if (!fingerActive || f.fingerId != finger) {
+        return;
+    }
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    toStage(f.x * ww, f.y * wh);
+    if (type == SDL_FINGERDOWN) {
+        buttonDown = true;
+        pressX = pointerX;
+        pressY = pointerY;
+        pressTime = Clock::realTime();
+        dispatch(events::MOUSE_DOWN, true);
+    } else if (type == SDL_FINGERMOTION) {
+        dispatch(events::MOUSE_MOVE, true);
+    } else {
+        fingerActive = false;
+        buttonDown = false;
+        dispatch(events::MOUSE_UP, true);
+        if (Clock::realTime() - pressTime <= TAP_MAX_MS &&
+            std::hypot(pointerX - pressX, pointerY - pressY) <= TAP_MAX_DISTANCE)
+            dispatch(events::TAP, true);
+    }
+}
+
+void SdlHost::Impl::applyCursor() {
+    const Stage& stage = host.stage();
+    int visible = stage.cursorVisible ? 1 : 0;
+    if (visible != shownVisible) {
+        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+        shownVisible = visible;
+    }
+    if (stage.cursor != shownCursor) {
+        shownCursor = stage.cursor;
+        SDL_SystemCursor id = systemCursor(stage.cursor);
+        if (!cursors[id]) cursors[id] = SDL_CreateSystemCursor(id);
+        if (cursors[id]) SDL_SetCursor(cursors[id]);
+    }
+}
+
+// The whole stage is shown either way (letterboxed), so the source
+// rectangle needs nothing of the window.
+void SdlHost::Impl::applyDisplayState() {
+    const Stage& stage = host.stage();
+    const bool wanted = stage.displayState == "fullScreenInteractive";
+    if (wanted == stage.fullScreen) return;
+    if (wanted && !windowSystemDoesFullScreen(window)) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds) != 0) return;
+        SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+        coversDisplay = true;
+    } else if (!wanted && coversDisplay) {
+        SDL_SetWindowSize(window, windowed.w, windowed.h);
+        SDL_SetWindowPosition(window, windowed.x, windowed.y);
+        coversDisplay = false;
+    } else {
+        SDL_SetWindowFullscreen(window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+}
+
+void SdlHost::Impl::present() {
+    Stage& stage = host.stage();
+    Bitmap& frame = stage.renderFrame();
+    SDL_UpdateTexture(texture, nullptr, frame.data(), frame.stride());
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    Letterbox lb = letterbox(ow, oh, stage.stageWidth(), stage.stageHeight());
+    SDL_Rect dst{int(std::lround(lb.x)), int(std::lround(lb.y)),
+                 int(std::lround(stage.stageWidth() * lb.scale)),
+                 int(std::lround(stage.stageHeight() * lb.scale))};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+    SDL_RenderPresent(renderer);
+}
+
+void SdlHost::Impl::pumpEvents(double next) {
+    const int wait = std::max(0, int(std::ceil(next - double(Clock::realTime()))));
+    SDL_Event ev;
+    if (SDL_WaitEventTimeout(&ev, wait)) {
+        handle(ev);
+        while (!host._quitRequested && SDL_PollEvent(&ev))
+            handle(ev);
+    }
+    if (g_closeSignal) {
+        g_closeSignal = 0;
+        closeRequest();
+    }
+}
+
+void SdlHost::Impl::showFrame() {
+    host.stage().fullScreen = coversDisplay || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    host.enterFrame();
+    applyDisplayState();
+    applyCursor();
+    present();
+}
+
 int SdlHost::run() {
-    Impl& im = *_impl;
-    Stage& stage = *_stage;
-
-    auto dispatch = [&](const char* type, bool withCapture) {
-        Event e;
-        e.type = type;
-        e.stageX = im.pointerX;
-        e.stageY = im.pointerY;
-        e.buttonDown = im.buttonDown;
-        stage.dispatchEvent(e, withCapture);
-    };
-    auto toStage = [&](double wx, double wy) {
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(im.window, &ww, &wh);
-        Letterbox lb = letterbox(ww, wh, stage.stageWidth(), stage.stageHeight());
-        im.pointerX = (wx - lb.x) / lb.scale;
-        im.pointerY = (wy - lb.y) / lb.scale;
-    };
-    auto closeRequest = [&] {
-        if (!im.deactivated) {
-            im.deactivated = true;
-            dispatch(events::DEACTIVATE, false);
-        }
-        _quitRequested = true;
-    };
-    auto key = [&](const SDL_KeyboardEvent& k, const char* type) {
-        int code = KeyMap::keyCode(k.keysym);
-        if (code == 0) return;
-        Event e;
-        e.type = type;
-        e.keyCode = code;
-        e.charCode = KeyMap::charCode(k.keysym);
-        stage.dispatchEvent(e);
-    };
-    auto handle = [&](const SDL_Event& ev) {
-        switch (ev.type) {
-        case SDL_QUIT:
-            closeRequest();
-            break;
-        case SDL_WINDOWEVENT:
-            switch (ev.window.event) {
-            case SDL_WINDOWEVENT_CLOSE:
-                closeRequest();
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                dispatch(events::FOCUS_OUT, false);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                dispatch(events::FOCUS_IN, false);
-                break;
-            case SDL_WINDOWEVENT_LEAVE:
-                dispatch(events::MOUSE_OUT, false);
-                break;
-            case SDL_WINDOWEVENT_ENTER:
-                dispatch(events::MOUSE_OVER, false);
-                break;
-            default:
-                break;
-            }
-            break;
-        case SDL_KEYDOWN:
-            key(ev.key, events::KEY_DOWN);
-            break;
-        case SDL_KEYUP:
-            key(ev.key, events::KEY_UP);
-            break;
-        case SDL_MOUSEMOTION:
-            if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
-            toStage(ev.motion.x, ev.motion.y);
-            dispatch(events::MOUSE_MOVE, true);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            if (ev.button.which == SDL_TOUCH_MOUSEID) break;
-            toStage(ev.button.x, ev.button.y);
-            bool down = ev.type == SDL_MOUSEBUTTONDOWN;
-            if (ev.button.button == SDL_BUTTON_LEFT) {
-                im.buttonDown = down;
-                dispatch(down ? events::MOUSE_DOWN : events::MOUSE_UP, true);
-            } else if (ev.button.button == SDL_BUTTON_RIGHT && down) {
-                dispatch(events::RIGHT_MOUSE_DOWN, true);
-            }
-            break;
-        }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            const SDL_TouchFingerEvent& f = ev.tfinger;
-            if (ev.type == SDL_FINGERDOWN && !im.fingerActive) {
-                im.fingerActive = true;
-                im.finger = f.fingerId;
-            } else if (!im.fingerActive || f.fingerId != im.finger) {
-                break;
-            }
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(im.window, &ww, &wh);
-            toStage(f.x * ww, f.y * wh);
-            if (ev.type == SDL_FINGERDOWN) {
-                im.buttonDown = true;
-                im.pressX = im.pointerX;
-                im.pressY = im.pointerY;
-                im.pressTime = Clock::realTime();
-                dispatch(events::MOUSE_DOWN, true);
-            } else if (ev.type == SDL_FINGERMOTION) {
-                dispatch(events::MOUSE_MOVE, true);
-            } else {
-                im.fingerActive = false;
-                im.buttonDown = false;
-                dispatch(events::MOUSE_UP, true);
-                if (Clock::realTime() - im.pressTime <= TAP_MAX_MS &&
-                    std::hypot(im.pointerX - im.pressX, im.pointerY - im.pressY) <= TAP_MAX_DISTANCE)
-                    dispatch(events::TAP, true);
-            }
-            break;
-        }
-        default:
-            break;
-        }
-    };
-
-    auto applyCursor = [&] {
-        int visible = stage.cursorVisible ? 1 : 0;
-        if (visible != im.shownVisible) {
-            SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
-            im.shownVisible = visible;
-        }
-        if (stage.cursor != im.shownCursor) {
-            im.shownCursor = stage.cursor;
-            SDL_SystemCursor id = systemCursor(stage.cursor);
-            if (!im.cursors[id]) im.cursors[id] = SDL_CreateSystemCursor(id);
-            if (im.cursors[id]) SDL_SetCursor(im.cursors[id]);
-        }
-    };
-
-    // The whole stage is shown either way (letterboxed), so the source
-    // rectangle needs nothing of the window.
-    auto applyDisplayState = [&] {
-        const bool wanted = stage.displayState == "fullScreenInteractive";
-        if (wanted == stage.fullScreen) return;
-        if (wanted && !windowSystemDoesFullScreen(im.window)) {
-            SDL_Rect bounds;
-            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(im.window)), &bounds) != 0) return;
-            SDL_GetWindowPosition(im.window, &im.windowed.x, &im.windowed.y);
-            SDL_GetWindowSize(im.window, &im.windowed.w, &im.windowed.h);
-            SDL_SetWindowPosition(im.window, bounds.x, bounds.y);
-            SDL_SetWindowSize(im.window, bounds.w, bounds.h);
-            im.coversDisplay = true;
-        } else if (!wanted && im.coversDisplay) {
-            SDL_SetWindowSize(im.window, im.windowed.w, im.windowed.h);
-            SDL_SetWindowPosition(im.window, im.windowed.x, im.windowed.y);
-            im.coversDisplay = false;
-        } else {
-            SDL_SetWindowFullscreen(im.window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        }
-    };
-
-    auto present = [&] {
-        Bitmap& frame = stage.renderFrame();
-        SDL_UpdateTexture(im.texture, nullptr, frame.data(), frame.stride());
-        int ow = 0, oh = 0;
-        SDL_GetRendererOutputSize(im.renderer, &ow, &oh);
-        Letterbox lb = letterbox(ow, oh, stage.stageWidth(), stage.stageHeight());
-        SDL_Rect dst{int(std::lround(lb.x)), int(std::lround(lb.y)),
-                     int(std::lround(stage.stageWidth() * lb.scale)),
-                     int(std::lround(stage.stageHeight() * lb.scale))};
-        SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(im.renderer);
-        SDL_RenderCopy(im.renderer, im.texture, nullptr, &dst);
-        SDL_RenderPresent(im.renderer);
-    };
-
-    // Frames are due on a fixed schedule so that rounding of the period does
-    // not drift; after a stall the schedule restarts instead of catching up.
     double next = double(Clock::realTime());
     while (!_quitRequested) {
-        int64_t now = Clock::realTime();
-        int wait = std::max(0, int(std::ceil(next - double(now))));
-        SDL_Event ev;
-        if (SDL_WaitEventTimeout(&ev, wait)) {
-            handle(ev);
-            while (!_quitRequested && SDL_PollEvent(&ev))
-                handle(ev);
-        }
-        if (g_closeSignal) {
-            g_closeSignal = 0;
-            closeRequest();
-        }
+        _impl->pumpEvents(next);
         if (_quitRequested) break;
-        now = Clock::realTime();
-        if (double(now) < next) continue;
-        double period = 1000.0 / std::max(1, stage.frameRate);
-        next += period;
-        if (double(now) - next > 4 * period) next = double(now) + period;
-
-        stage.fullScreen = im.coversDisplay || (SDL_GetWindowFlags(im.window) & SDL_WINDOW_FULLSCREEN) != 0;
-        enterFrame();
-        applyDisplayState();
-        applyCursor();
-        present();
+        if (frameDue(next, Clock::realTime(), _stage->frameRate)) _impl->showFrame();
     }
     return 0;
 }

@@ -33,10 +33,8 @@ namespace dv {
 
 namespace {
 
-// A delayed call on the screen, which does nothing once the screen is gone.
-
-// A new play screen with a new game: what the game-over and victory screens
-// lead to until the front end builds them.
+// A new play screen with a new game: where the game over and the victory
+// lead when no screen is set for them.
 std::shared_ptr<mirel::MrlState> newGameScreen() {
     return std::make_shared<GameState>();
 }

@@ -35,8 +35,8 @@ public:
     // Frames since the targeting cursor last moved by keys.
     static inline int keyPressCounter = 0;
 
-    // The screens the play screen leaves for; until the front end builds
-    // them, each is a new play screen with a new game.
+    // The screens the play screen leaves for (Main sets both); while one is
+    // unset, a new play screen with a new game takes its place.
     static inline mirel::MrlStateClass gameOverScreen;
     static inline mirel::MrlStateClass victoryScreen;
 

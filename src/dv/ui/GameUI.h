@@ -207,11 +207,18 @@ private:
     // The tooltip of the hero or of a monster of the floor.
     static bool isFloorTooltip(const mirel::MrlObject& tooltip);
     void buildCache();
+    // The parts of the display in the order create adds them.
+    void addOverlays();
+    void addLeftBelt(DvPlayer* hero);
     void addInfoButtonBars(DvPlayer* hero);
     void addInfoButtonTexts(DvPlayer* hero);
     void addCentralBars(DvPlayer* hero);
     mirel::MrlButtonPtr cellButton(int iconFrame, const std::string& label);
     void addMainMenuButton();
+    void addBeltCells();
+    void connectBelt(const std::shared_ptr<GameUI>& self);
+    void addPanels(const std::shared_ptr<GameUI>& self);
+    void addTargetPrompt();
     // Raises the engine's re-bake flag when a belt button changed its look.
     void rebakeOnLookChange();
     // Lets the hero go of the texts and bars of this display.
