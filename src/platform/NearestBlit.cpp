@@ -25,7 +25,7 @@ void widenRow(const uint32_t* from, int count, int times, uint32_t* to) {
 
 } // namespace
 
-void blitNearest(const PixelRows& source, const PixelRows& target, const IntRect& to) {
+void blitNearest(const ConstPixelRows& source, const PixelRows& target, const IntRect& to) {
     if (to.empty() || source.width <= 0 || source.height <= 0) return;
     const IntRect shown = to.intersect(IntRect{0, 0, target.width, target.height});
     if (shown.empty()) return;

@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "platform/KeyMap.h"
+#include "platform/NearestBlit.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -9,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <stdexcept>
 
 namespace platform {
@@ -57,12 +59,48 @@ bool windowSystemDoesFullScreen(SDL_Window* window) {
     return listed;
 }
 
+bool isSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// Whether an OpenGL renderer's triangles are drawn by the processor (Mesa's
+// llvmpipe, softpipe or swrast, as under Xvfb or without a graphics
+// driver). Its texture upload, scaled draw and read-back for the window cost
+// several times what scaling the stage into the window's own pixels does.
+bool rastersOnProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    // The renderer's context is current once it is made.
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return false;
+    const char* text = reinterpret_cast<const char*>(name);
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (std::strstr(text, soft)) return true;
+    return false;
+}
+
+// Window pixels that hold the stage's ARGB words as they are: 32-bit with
+// red, green and blue where ARGB8888 has them (the fourth byte is alpha or
+// unused).
+bool takesStageWords(const SDL_Surface* surface) {
+    const Uint32 format = surface->format->format;
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
 } // namespace
 
 struct SdlHost::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    // Frames are scaled straight into the window's pixels, which the
+    // software renderer presents (no texture); the stage picture as an SDL
+    // surface for windows of other pixel formats.
+    bool drawsIntoWindow = false;
+    SDL_Surface* frameSurface = nullptr;
     std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> cursors{};
     std::string shownCursor;
     int shownVisible = -1;
@@ -101,6 +139,9 @@ SdlHost::SdlHost(int width, int height, const std::string& title, int windowScal
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The window's pixels (the software renderer's target) are the window
+    // system's own buffer, not a texture of a hidden OpenGL renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
     Impl& im = *_impl;
@@ -108,14 +149,24 @@ SdlHost::SdlHost(int width, int height, const std::string& title, int windowScal
     im.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  width * windowScale, height * windowScale, SDL_WINDOW_RESIZABLE);
     if (im.window) {
+        // A graphics card's renderer scales the stage's texture; without
+        // one, SDL's software renderer keeps the window's own pixels, and
+        // the stage is scaled straight into them.
         im.renderer = SDL_CreateRenderer(im.window, -1, 0);
+        if (im.renderer && rastersOnProcessor(im.renderer)) {
+            SDL_DestroyRenderer(im.renderer);
+            im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_SOFTWARE);
+            if (!im.renderer) im.renderer = SDL_CreateRenderer(im.window, -1, 0);
+        }
         if (!im.renderer) im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_SOFTWARE);
+        im.drawsIntoWindow =
+            im.renderer && isSoftwareRenderer(im.renderer) && SDL_GetWindowSurface(im.window) != nullptr;
     }
-    if (im.renderer) {
+    if (im.renderer && !im.drawsIntoWindow) {
         im.texture = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                        width, height);
     }
-    if (!im.texture) {
+    if (!im.texture && !im.drawsIntoWindow) {
         std::string err = SDL_GetError();
         if (im.renderer) SDL_DestroyRenderer(im.renderer);
         if (im.window) SDL_DestroyWindow(im.window);
@@ -123,7 +174,7 @@ SdlHost::SdlHost(int width, int height, const std::string& title, int windowScal
         release();
         throw std::runtime_error("SDL window: " + err);
     }
-    SDL_SetTextureBlendMode(im.texture, SDL_BLENDMODE_NONE);
+    if (im.texture) SDL_SetTextureBlendMode(im.texture, SDL_BLENDMODE_NONE);
     SDL_SetWindowMinimumSize(im.window, width, height);
 
     g_closeSignal = 0;
@@ -143,8 +194,9 @@ SdlHost::~SdlHost() {
         sigaction(kCloseSignals[i], &im.oldActions[i], nullptr);
     for (SDL_Cursor* c : im.cursors)
         if (c) SDL_FreeCursor(c);
-    SDL_DestroyTexture(im.texture);
-    SDL_DestroyRenderer(im.renderer);
+    if (im.frameSurface) SDL_FreeSurface(im.frameSurface);
+    if (im.texture) SDL_DestroyTexture(im.texture);
+    if (im.renderer) SDL_DestroyRenderer(im.renderer);
     SDL_DestroyWindow(im.window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     release();
@@ -307,15 +359,55 @@ int SdlHost::run() {
         }
     };
 
+    auto placed = [&](int ow, int oh) {
+        Letterbox lb = letterbox(ow, oh, stage.stageWidth(), stage.stageHeight());
+        return SDL_Rect{int(std::lround(lb.x)), int(std::lround(lb.y)),
+                        int(std::lround(stage.stageWidth() * lb.scale)),
+                        int(std::lround(stage.stageHeight() * lb.scale))};
+    };
+    // The stage scaled into the window's pixels, the rest of the window
+    // black; the software renderer has nothing queued and presents them.
+    auto drawIntoWindow = [&](const Bitmap& frame) {
+        SDL_Surface* surface = SDL_GetWindowSurface(im.window);
+        if (!surface) return;
+        const SDL_Rect dst = placed(surface->w, surface->h);
+        const IntRect to{dst.x, dst.y, dst.w, dst.h};
+        const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+        if (takesStageWords(surface)) {
+            if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+            const PixelRows window{static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
+                                   surface->pitch / 4};
+            if (to != IntRect{0, 0, surface->w, surface->h}) fillOutside(window, to, black);
+            const ConstPixelRows picture{reinterpret_cast<const uint32_t*>(frame.data()), frame.width(),
+                                         frame.height(), frame.stride() / 4};
+            blitNearest(picture, window, to);
+            if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+        } else {
+            if (!im.frameSurface || im.frameSurface->pixels != frame.data()) {
+                if (im.frameSurface) SDL_FreeSurface(im.frameSurface);
+                im.frameSurface = SDL_CreateRGBSurfaceWithFormatFrom(
+                    const_cast<unsigned char*>(frame.data()), frame.width(), frame.height(), 32,
+                    frame.stride(), SDL_PIXELFORMAT_ARGB8888);
+                if (!im.frameSurface) return;
+                SDL_SetSurfaceBlendMode(im.frameSurface, SDL_BLENDMODE_NONE);
+            }
+            SDL_FillRect(surface, nullptr, black);
+            SDL_Rect scaled = dst;
+            SDL_BlitScaled(im.frameSurface, nullptr, surface, &scaled);
+        }
+        SDL_RenderPresent(im.renderer);
+    };
+
     auto present = [&] {
         Bitmap& frame = stage.renderFrame();
+        if (im.drawsIntoWindow) {
+            drawIntoWindow(frame);
+            return;
+        }
         SDL_UpdateTexture(im.texture, nullptr, frame.data(), frame.stride());
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(im.renderer, &ow, &oh);
-        Letterbox lb = letterbox(ow, oh, stage.stageWidth(), stage.stageHeight());
-        SDL_Rect dst{int(std::lround(lb.x)), int(std::lround(lb.y)),
-                     int(std::lround(stage.stageWidth() * lb.scale)),
-                     int(std::lround(stage.stageHeight() * lb.scale))};
+        const SDL_Rect dst = placed(ow, oh);
         SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
         SDL_RenderClear(im.renderer);
         SDL_RenderCopy(im.renderer, im.texture, nullptr, &dst);
