@@ -147,7 +147,10 @@ Bitmap::Bitmap(int width, int height, bool transparent, uint32_t fillColor)
     // A new surface starts cleared to transparent black, and its pages are
     // only taken when first written: a transparent bitmap of that colour
     // is left as it is.
-    if (!_transparent || premultiply(fillColor) != 0) fill(fillColor);
+    if (!_transparent || premultiply(fillColor) != 0) {
+        fill(fillColor);
+        settle();
+    }
 }
 
 Bitmap::Bitmap(int width, int height, bool transparent, std::shared_ptr<Pixels> pixels)
@@ -156,43 +159,62 @@ Bitmap::Bitmap(int width, int height, bool transparent, std::shared_ptr<Pixels> 
 Bitmap::~Bitmap() = default;
 
 cairo_surface_t* Bitmap::surface() const {
+    settle();
     return _pixels->surface;
 }
 
 cairo_surface_t* Bitmap::writableSurface() {
+    settle();
     own();
     return _pixels->surface;
 }
 
 bool Bitmap::sharesPixels() const {
+    settle();
     return _pixels.use_count() > 1;
 }
 
-void Bitmap::own() {
+void Bitmap::own(bool keepPixels) {
     if (_pixels.use_count() == 1 && !_pixels->filed) {
         // Written in place: what was derived no longer matches.
         _pixels->derived.clear();
         return;
     }
     cairo_surface_t* from = _pixels->surface;
-    cairo_surface_flush(from);
     cairo_surface_t* to = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height);
     if (cairo_surface_status(to) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(to);
         throw std::bad_alloc();
     }
-    const int fs = cairo_image_surface_get_stride(from), ts = cairo_image_surface_get_stride(to);
-    const uint8_t* src = cairo_image_surface_get_data(from);
-    uint8_t* dst = cairo_image_surface_get_data(to);
-    for (int y = 0; y < _height; ++y)
-        std::memcpy(dst + size_t(y) * ts, src + size_t(y) * fs, size_t(_width) * 4);
-    cairo_surface_mark_dirty(to);
+    if (keepPixels) {
+        cairo_surface_flush(from);
+        const int fs = cairo_image_surface_get_stride(from), ts = cairo_image_surface_get_stride(to);
+        const uint8_t* src = cairo_image_surface_get_data(from);
+        uint8_t* dst = cairo_image_surface_get_data(to);
+        for (int y = 0; y < _height; ++y)
+            std::memcpy(dst + size_t(y) * ts, src + size_t(y) * fs, size_t(_width) * 4);
+        cairo_surface_mark_dirty(to);
+    }
     _pixels = std::make_shared<Pixels>(to);
+}
+
+void Bitmap::writeFillDue() {
+    const uint32_t p = *_fillDue;
+    _fillDue.reset();
+    own(false);
+    uint8_t* base = cairo_image_surface_get_data(_pixels->surface);
+    const int st = stride();
+    for (int y = 0; y < _height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * st);
+        std::fill(row, row + _width, p);
+    }
+    markDirty();
 }
 
 std::shared_ptr<Bitmap>
 Bitmap::derive(const DeriveKey& key,
                const std::function<std::shared_ptr<Bitmap>(const Bitmap&)>& make) const {
+    settle();
     auto& list = _pixels->derived;
     for (auto it = list.begin(); it != list.end();) {
         std::shared_ptr<Pixels> held = it->pixels.lock();
@@ -213,6 +235,7 @@ Bitmap::derive(const DeriveKey& key,
 }
 
 std::shared_ptr<Bitmap> Bitmap::scaledCopy(double sx, double sy) const {
+    settle();
     if (sx == 1 && sy == 1) return std::shared_ptr<Bitmap>(new Bitmap(_width, _height, true, _pixels));
     return derive({&kScaledTag, {}, sx, sy}, [sx, sy](const Bitmap& src) {
         auto b = create(static_cast<int>(src._width * sx), static_cast<int>(src._height * sy), true, 0);
@@ -224,6 +247,7 @@ std::shared_ptr<Bitmap> Bitmap::scaledCopy(double sx, double sy) const {
 }
 
 std::shared_ptr<Bitmap> Bitmap::copyRect(const IntRect& r, uint32_t fillColor) const {
+    settle();
     if (!r.empty() && r.intersect(rect()) == r) {
         if (r == rect()) return std::shared_ptr<Bitmap>(new Bitmap(_width, _height, true, _pixels));
         auto region = derive({&kRegionTag, r}, [r](const Bitmap& src) {
@@ -299,16 +323,19 @@ bool Bitmap::savePng(const std::string& path) const {
 }
 
 std::shared_ptr<Bitmap> Bitmap::clone() const {
+    settle();
     return std::shared_ptr<Bitmap>(new Bitmap(_width, _height, _transparent, _pixels));
 }
 
 uint8_t* Bitmap::data() {
+    settle();
     own();
     cairo_surface_flush(_pixels->surface);
     return cairo_image_surface_get_data(_pixels->surface);
 }
 
 const uint8_t* Bitmap::data() const {
+    settle();
     cairo_surface_flush(_pixels->surface);
     return cairo_image_surface_get_data(_pixels->surface);
 }
@@ -326,6 +353,10 @@ void Bitmap::fillRect(const IntRect& r, uint32_t argb) {
     if (c.empty()) return;
     if (!_transparent) argb |= 0xFF000000u;
     uint32_t p = premultiply(argb);
+    if (c == rect()) {
+        _fillDue = p;
+        return;
+    }
     uint8_t* base = data();
     int st = stride();
     for (int y = c.y; y < c.bottom(); ++y) {
@@ -336,6 +367,15 @@ void Bitmap::fillRect(const IntRect& r, uint32_t argb) {
 }
 
 void Bitmap::copyPixels(const Bitmap& src, const IntRect& srcRect, int destX, int destY, bool mergeAlpha) {
+    copyPixels(src, srcRect, destX, destY, mergeAlpha, true);
+}
+
+void Bitmap::copyPixelsInPlace(const Bitmap& src, const IntRect& srcRect, int destX, int destY) {
+    copyPixels(src, srcRect, destX, destY, false, false);
+}
+
+void Bitmap::copyPixels(const Bitmap& src, const IntRect& srcRect, int destX, int destY, bool mergeAlpha,
+                        bool mayShare) {
     IntRect s = srcRect.intersect(src.rect());
     if (s.empty()) return;
     destX += s.x - srcRect.x;
@@ -351,18 +391,23 @@ void Bitmap::copyPixels(const Bitmap& src, const IntRect& srcRect, int destX, in
         // Overlapping self-copies read from a snapshot of the source area.
         Bitmap tmp(s.width, s.height, _transparent, 0);
         tmp.copyPixels(*this, s, 0, 0, false);
-        copyPixels(tmp, tmp.rect(), d.x, d.y, mergeAlpha);
+        copyPixels(tmp, tmp.rect(), d.x, d.y, mergeAlpha, mayShare);
         return;
     }
 
+    src.settle();
+    // Every pixel replaced whatever it held: a fill still due is not written.
+    const bool replacesAll = d == rect() && (!mergeAlpha || !src._transparent);
+    if (replacesAll) _fillDue.reset();
     const bool plainCopy = !src._transparent || (!mergeAlpha && _transparent);
-    if (plainCopy && !mergeAlpha && d == rect()) {
+    if (mayShare && plainCopy && !mergeAlpha && d == rect()) {
         // Every pixel replaced by an equal one: share the source's instead.
         _pixels = s == src.rect() ? src._pixels : src.copyRect(s)->_pixels;
         return;
     }
     const uint8_t* sb = src.data();
     const int ss = src.stride();
+    if (replacesAll) own(false);
     uint8_t* db = data();
     const int ds = stride();
     const size_t rowBytes = size_t(d.width) * 4;

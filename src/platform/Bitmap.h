@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ void setRenderQuality(Quality q);
 // its size, and the pictures made by `derive` share one surface until one of
 // the sharers writes (any writing call below, `data()`, `writableSurface()`),
 // which first takes a copy of its own. Sharing cannot be seen from outside.
+//
+// A fill of the whole bitmap is kept as its colour and written when the
+// pixels are next used; a copy that replaces every pixel first drops it
+// unwritten (a screen cleared each frame and then covered by a tile map).
+// That cannot be seen from outside either.
 class Bitmap {
 public:
     // A size that is not positive, or too large for cairo, gives an empty
@@ -83,6 +89,11 @@ public:
     // Copies src's srcRect to destX/destY. Without mergeAlpha the pixels are
     // replaced (alpha included); with it they are composited over.
     void copyPixels(const Bitmap& src, const IntRect& srcRect, int destX, int destY, bool mergeAlpha = false);
+    // The same copy without merging, always written into pixels of this
+    // bitmap's own: for a bitmap drawn over right after (a screen under its
+    // tile map), where taking on the source's pixels, as a copy over all of
+    // it otherwise does, would only mean copying them again at that write.
+    void copyPixelsInPlace(const Bitmap& src, const IntRect& srcRect, int destX, int destY);
 
     // Applies the transform to every pixel of the rectangle.
     void colorTransform(const IntRect& r, const ColorTransform& ct);
@@ -115,13 +126,25 @@ public:
 private:
     struct Pixels;
     Bitmap(int width, int height, bool transparent, std::shared_ptr<Pixels> pixels);
-    // Before a write: a copy of the pixels when they are shared, and the
-    // pictures derived from them forgotten.
-    void own();
+    // Before a write: a copy of the pixels when they are shared (or new
+    // pixels, uncopied, before a write of them all), and the pictures
+    // derived from them forgotten.
+    void own(bool keepPixels = true);
+    // Writes a fill that is due; every use of the pixels calls it first.
+    void settle() const {
+        if (_fillDue) const_cast<Bitmap*>(this)->writeFillDue();
+    }
+    void writeFillDue();
+    void copyPixels(const Bitmap& src, const IntRect& srcRect, int destX, int destY, bool mergeAlpha,
+                    bool mayShare);
 
     int _width, _height;
     bool _transparent;
     std::shared_ptr<Pixels> _pixels;
+    // The premultiplied colour of a whole fill not written yet. Only a
+    // call on a bitmap that is not const sets it, so settle() writes into
+    // an object that may be written.
+    std::optional<uint32_t> _fillDue;
 };
 
 using BitmapPtr = std::shared_ptr<Bitmap>;

@@ -447,6 +447,8 @@ TEST(Bitmap, AWriteToOneOfBitmapsSharingPixelsNeverShowsInTheOther) {
          [](Bitmap& b) {
              b.fillRect({1, 1, 2, 2}, 0xFF123456);
          }},
+        {"fill", [](Bitmap& b) { b.fill(0xFF123456); }},
+        {"copyPixelsInPlace", [&](Bitmap& b) { b.copyPixelsInPlace(*brush, brush->rect(), 1, 1); }},
         {"setPixel32", [](Bitmap& b) { b.setPixel32(2, 1, 0xFF123456); }},
         {"setPixels",
          [](Bitmap& b) {
@@ -575,4 +577,111 @@ TEST(Bitmap, SetPixelsWritesRowsAndClips) {
     auto opaque = Bitmap::create(1, 1, false, 0);
     opaque->setPixels({0, 0, 1, 1}, std::vector<uint32_t>{0x00112233});
     EXPECT_EQ(opaque->getPixel32(0, 0), 0xFF112233u);
+}
+
+// A whole fill is written at the next use of the pixels: every way of
+// reading them sees the fill colour, and a write into a part sees it around.
+TEST(Bitmap, AWholeFillShowsToEveryReaderAndUnderPartWrites) {
+    struct Reader {
+        const char* name;
+        std::function<uint32_t(const Bitmap&)> read;
+    };
+    const std::vector<Reader> readers = {
+        {"getPixel32", [](const Bitmap& b) { return b.getPixel32(1, 1); }},
+        {"data", [](const Bitmap& b) { return reinterpret_cast<const uint32_t*>(b.data() + b.stride())[1]; }},
+        {"clone", [](const Bitmap& b) { return b.clone()->getPixel32(1, 1); }},
+        {"copyRect whole", [](const Bitmap& b) { return b.copyRect(b.rect())->getPixel32(1, 1); }},
+        {"copyRect part",
+         [](const Bitmap& b) {
+             return b.copyRect({1, 1, 2, 2})->getPixel32(0, 0);
+         }},
+        {"scaledCopy", [](const Bitmap& b) { return b.scaledCopy(2, 2)->getPixel32(2, 2); }},
+        {"copied from",
+         [](const Bitmap& b) {
+             auto into = Bitmap::create(4, 4, true, 0);
+             into->copyPixels(b, b.rect(), 0, 0);
+             return into->getPixel32(1, 1);
+         }},
+        {"drawn from",
+         [](const Bitmap& b) {
+             auto into = Bitmap::create(4, 4, true, 0);
+             Matrix m;
+             m.rotate(0.0001);
+             into->draw(b, m);
+             return into->getPixel32(1, 1);
+         }},
+    };
+    for (const auto& reader : readers) {
+        SCOPED_TRACE(reader.name);
+        auto b = numbered(4, 4);
+        const auto before = b->clone();
+        b->fill(0xFF336699);
+        EXPECT_EQ(reader.read(*b), 0xFF336699u);
+        EXPECT_EQ(before->getPixel32(1, 1), px(1, 1));
+    }
+
+    auto b = numbered(4, 4);
+    b->fill(0x80FF0000);
+    b->setPixel32(2, 2, 0xFF00FF00);
+    EXPECT_EQ(b->getPixel32(1, 1), 0x80FF0000u);
+    EXPECT_EQ(b->getPixel32(2, 2), 0xFF00FF00u);
+    b->fill(0xFF0000FF);
+    b->copyPixels(*quad(), {0, 0, 2, 2}, 3, 3, true);
+    EXPECT_EQ(b->getPixel32(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(b->getPixel32(3, 3), 0xFFFF0000u);
+}
+
+// A copy over every pixel leaves nothing of a fill before it, merged from an
+// opaque source or not, shared or in place; the in-place copy gives the
+// bitmap pixels of its own and shows what the shared one does.
+TEST(Bitmap, ACopyOverEveryPixelReplacesAFillAndInPlaceShowsTheSame) {
+    const auto source = numbered(6, 5, false);
+    struct Copy {
+        const char* name;
+        std::function<void(Bitmap&)> copy;
+        bool shares;
+    };
+    const std::vector<Copy> copies = {
+        {"copyPixels whole",
+         [&](Bitmap& b) {
+             b.copyPixels(*source, {0, 0, 4, 4}, 0, 0);
+         },
+         true},
+        {"copyPixels merged",
+         [&](Bitmap& b) {
+             b.copyPixels(*source, {1, 1, 4, 4}, 0, 0, true);
+         },
+         false},
+        {"copyPixelsInPlace",
+         [&](Bitmap& b) {
+             b.copyPixelsInPlace(*source, {1, 1, 4, 4}, 0, 0);
+         },
+         false},
+    };
+    for (bool opaque : {true, false}) {
+        for (const auto& c : copies) {
+            SCOPED_TRACE(std::string(c.name) + (opaque ? " / opaque" : " / transparent"));
+            auto b = Bitmap::create(4, 4, !opaque, 0xFF102030);
+            auto reference = Bitmap::create(4, 4, !opaque, 0xFF102030);
+            const auto kept = b->clone();
+            b->fill(0xFFFFFFFF);
+            c.copy(*b);
+            c.copy(*reference);
+            EXPECT_EQ(pixelsOf(*b), pixelsOf(*reference));
+            EXPECT_NE(b->getPixel32(0, 0), 0xFFFFFFFFu);
+            EXPECT_EQ(kept->getPixel32(0, 0), 0xFF102030u);
+            if (!c.shares) {
+                EXPECT_FALSE(b->sharesPixels());
+            }
+        }
+    }
+    // In place into pixels others hold: theirs stay, the copy reads the same
+    // as the copy that shares.
+    auto shared = Bitmap::create(4, 4, true, 0);
+    shared->copyPixels(*source, {0, 0, 4, 4}, 0, 0);
+    auto other = shared->clone();
+    shared->copyPixelsInPlace(*source, {2, 1, 4, 4}, 0, 0);
+    EXPECT_EQ(shared->getPixel32(0, 0), px(2, 1));
+    EXPECT_EQ(other->getPixel32(0, 0), px(0, 0));
+    EXPECT_FALSE(shared->sharesPixels());
 }
