@@ -7,6 +7,10 @@
 //   frame_cpu --bare N                  the bare loop, N measured frames
 //   frame_cpu --play N on|off [PNG]     the game, music and sound on or off;
 //       with a path, the window's last picture is written there
+//   frame_cpu --shots DIR               every frame of a fixed headless run
+//       (seeded, on the virtual clock) as DIR/NNNN.png: the title's fade,
+//       its switches, the way into a new game, a walk, the in-game menu
+//       over the play screen; two builds that draw alike write equal files
 //
 // The game is the program as it ships (its root on the title menu, its
 // window host, its sound device) on a store in memory. It is played into a
@@ -25,7 +29,9 @@
 #include "mirel/MrlState.h"
 #include "platform/Bitmap.h"
 #include "platform/Host.h"
+#include "platform/Key.h"
 #include "platform/LocalStoreMemory.h"
+#include "platform/Random.h"
 
 #include <SDL.h>
 
@@ -254,6 +260,66 @@ int playLoop(int measured, bool sound, const std::string& shot) {
     return 0;
 }
 
+int shots(const std::string& folder) {
+    platform::Random::seed(1234);
+    platform::HeadlessHost host(kStageW, kStageH);
+    dv::App::Options options;
+    options.store = std::make_shared<platform::LocalStoreMemory>();
+    dv::App app(host, std::move(options));
+    int written = 0;
+    bool failed = false;
+    // Each frame event writes the frame drawn before it.
+    host.stage().addEventListener(platform::events::ENTER_FRAME, [&](platform::Event&) {
+        const platform::Bitmap* frame = host.stage().frameBitmap().get();
+        if (!frame) return;
+        char name[32];
+        std::snprintf(name, sizeof name, "/%04d.png", written++);
+        failed = failed || !frame->savePng(folder + name);
+    });
+    auto top = [&] { return app.root().state; };
+    auto menu = [&] { return std::dynamic_pointer_cast<dv::MainMenuState>(top()); };
+    auto create = [&] { return std::dynamic_pointer_cast<dv::CreateCharState>(top()); };
+    auto play = [] { return dv::GameState::current(); };
+    using namespace platform::key;
+
+    app.stepUntil([&] { return menu() && menu()->finishedAddingGuiElements; }, "the title menu");
+    app.click(kStageW - 75, 10);
+    app.step(5);
+    app.click(kStageW - 75, 32);
+    app.step(5);
+    app.tapKey(ENTER);
+    app.stepUntil([&] { return create() && create()->scroller && create()->scroller->respondInput; },
+                  "the intro");
+    app.tapKey(SPACE);
+    app.tapKey(SPACE);
+    app.stepUntil([&] { return create() && !create()->storyScreen && create()->state == 1; }, "the classes");
+    app.tapKey(RIGHT);
+    app.step(10);
+    app.tapKey(LEFT);
+    app.step(10);
+    app.tapKey(ENTER);
+    app.stepUntil([&] { return play() && play()->scroller && play()->scroller->respondInput; }, "the story");
+    app.tapKey(SPACE);
+    app.stepUntil([&] { return play() && play()->gameUI; }, "the display");
+    app.tapKey(SPACE);
+    app.stepUntil([&] { return play() && play()->started; }, "the game");
+    app.step(30);
+    for (const platform::Key& way : {RIGHT, RIGHT, DOWN, DOWN, LEFT, LEFT, UP, UP, RIGHT, DOWN}) {
+        app.tapKey(way);
+        app.step(12);
+    }
+    app.tapKey(ESCAPE);
+    app.step(40);
+    app.tapKey(ESCAPE);
+    app.step(40);
+    if (failed) {
+        std::fprintf(stderr, "frame_cpu: a frame was not written under %s\n", folder.c_str());
+        return 1;
+    }
+    std::printf("%d frames written under %s\n", written, folder.c_str());
+    return 0;
+}
+
 struct Figure {
     double cpu = 0, wall = 0;
 };
@@ -316,13 +382,14 @@ int main(int argc, char** argv) {
             if (arg == "--play" && i + 2 < argc)
                 return playLoop(std::max(1, std::atoi(argv[i + 1])), std::strcmp(argv[i + 2], "off") != 0,
                                 i + 3 < argc ? argv[i + 3] : "");
+            if (arg == "--shots" && i + 1 < argc) return shots(argv[i + 1]);
             if (arg == "--runs" && i + 1 < argc)
                 runs = std::max(1, std::atoi(argv[++i]));
             else if (arg == "--frames" && i + 1 < argc)
                 measured = std::max(1, std::atoi(argv[++i]));
             else {
-                std::fprintf(stderr,
-                             "usage: frame_cpu [--runs R] [--frames N] | --bare N | --play N on|off [PNG]\n");
+                std::fprintf(stderr, "usage: frame_cpu [--runs R] [--frames N] | --bare N | --play N on|off "
+                                     "[PNG] | --shots DIR\n");
                 return 2;
             }
         }
