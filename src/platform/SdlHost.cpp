@@ -417,11 +417,22 @@ int SdlHost::run() {
     // Frames are due on a fixed schedule so that rounding of the period does
     // not drift; after a stall the schedule restarts instead of catching up.
     double next = double(Clock::realTime());
+    // A video driver without a window system has no input that could end
+    // a wait early, and SDL would wait for its events by polling every
+    // millisecond: there the loop sleeps until the frame is due and then
+    // takes what was queued.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool noInput =
+        driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
     while (!_quitRequested) {
         int64_t now = Clock::realTime();
         int wait = std::max(0, int(std::ceil(next - double(now))));
         SDL_Event ev;
-        if (SDL_WaitEventTimeout(&ev, wait)) {
+        if (noInput) {
+            if (wait > 0) SDL_Delay(Uint32(wait));
+            while (!_quitRequested && SDL_PollEvent(&ev))
+                handle(ev);
+        } else if (SDL_WaitEventTimeout(&ev, wait)) {
             handle(ev);
             while (!_quitRequested && SDL_PollEvent(&ev))
                 handle(ev);

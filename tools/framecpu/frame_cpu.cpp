@@ -4,7 +4,10 @@
 //
 //   frame_cpu [--runs R] [--frames N]   R rounds (default 5) of the three
 //       figures below, each in a fresh process, then their medians
-//   frame_cpu --bare N                  the bare loop, N measured frames
+//   frame_cpu --bare N [software]       the bare loop, N measured frames; with
+//       "software", on SDL's software renderer over the window's own pixels
+//       (what the program's window host uses without a graphics card), for
+//       information beside the reference, which takes SDL's default renderer
 //   frame_cpu --play N on|off [PNG]     the game, music and sound on or off;
 //       with a path, the window's last picture is written there
 //   frame_cpu --shots DIR               every frame of a fixed headless run
@@ -67,13 +70,14 @@ double wallMs() {
 // The reference: a bare SDL program's window of the game's size, a texture
 // of the stage's size written every frame and scaled into the window by the
 // renderer, 30 frames per second.
-int bareLoop(int measured) {
+int bareLoop(int measured, bool software) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
     SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           kStageW * kScale, kStageH * kScale, SDL_WINDOW_RESIZABLE);
     if (!window) return 1;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    SDL_Renderer* renderer = software ? nullptr : SDL_CreateRenderer(window, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return 1;
     SDL_Texture* texture =
@@ -346,13 +350,15 @@ int rounds(int runs, int measured) {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     std::printf("video driver %s, %d measured frames a run, %d runs\n", driver ? driver : "(default)",
                 measured, runs);
-    const char* names[] = {"bare", "sound on", "sound off"};
-    const std::string args[] = {"--bare " + std::to_string(measured),
-                                "--play " + std::to_string(measured) + " on",
-                                "--play " + std::to_string(measured) + " off"};
-    std::vector<double> cpu[3], wall[3];
+    // The reference, the game with music and sound on and off, and for
+    // information a bare loop on SDL's software renderer.
+    const char* names[] = {"bare", "sound on", "sound off", "bare sw"};
+    const std::string frames = std::to_string(measured);
+    const std::string args[] = {"--bare " + frames, "--play " + frames + " on", "--play " + frames + " off",
+                                "--bare " + frames + " software"};
+    std::vector<double> cpu[4], wall[4];
     for (int r = 0; r < runs; ++r) {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             Figure f;
             if (!measure(self, args[i], f)) {
                 std::fprintf(stderr, "frame_cpu: the %s run failed\n", names[i]);
@@ -365,7 +371,7 @@ int rounds(int runs, int measured) {
         }
     }
     const double bare = median(cpu[0]);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         std::printf("median %-9s %.3f ms CPU a frame, %.2f x the bare loop\n", names[i], median(cpu[i]),
                     median(cpu[i]) / bare);
     return 0;
@@ -378,7 +384,9 @@ int main(int argc, char** argv) {
         int runs = 5, measured = 300;
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
-            if (arg == "--bare" && i + 1 < argc) return bareLoop(std::max(1, std::atoi(argv[i + 1])));
+            if (arg == "--bare" && i + 1 < argc)
+                return bareLoop(std::max(1, std::atoi(argv[i + 1])),
+                                i + 2 < argc && std::strcmp(argv[i + 2], "software") == 0);
             if (arg == "--play" && i + 2 < argc)
                 return playLoop(std::max(1, std::atoi(argv[i + 1])), std::strcmp(argv[i + 2], "off") != 0,
                                 i + 3 < argc ? argv[i + 3] : "");
@@ -388,8 +396,10 @@ int main(int argc, char** argv) {
             else if (arg == "--frames" && i + 1 < argc)
                 measured = std::max(1, std::atoi(argv[++i]));
             else {
-                std::fprintf(stderr, "usage: frame_cpu [--runs R] [--frames N] | --bare N | --play N on|off "
-                                     "[PNG] | --shots DIR\n");
+                std::fprintf(
+                    stderr,
+                    "usage: frame_cpu [--runs R] [--frames N] | --bare N [software] | --play N on|off "
+                    "[PNG] | --shots DIR\n");
                 return 2;
             }
         }
