@@ -52,7 +52,12 @@ TEST(NearestBlit, EachTargetPixelTakesTheSourcePixelUnderItsCentre) {
     };
     const std::vector<Case> cases = {
         {"same size", {"ab", "cd"}, 2, 2, {0, 0, 2, 2}, {"ab", "cd"}},
-        {"twice, placed", {"ab", "cd"}, 6, 5, {1, 1, 4, 4}, {"......", ".aabb.", ".aabb.", ".ccdd.", ".ccdd."}},
+        {"twice, placed",
+         {"ab", "cd"},
+         6,
+         5,
+         {1, 1, 4, 4},
+         {"......", ".aabb.", ".aabb.", ".ccdd.", ".ccdd."}},
         {"three across, twice down", {"ab"}, 6, 2, {0, 0, 6, 2}, {"aaabbb", "aaabbb"}},
         {"one and a half", {"ab", "cd"}, 3, 3, {0, 0, 3, 3}, {"abb", "cdd", "cdd"}},
         {"smaller", {"abcd", "efgh", "ijkl", "mnop"}, 2, 2, {0, 0, 2, 2}, {"fh", "np"}},
@@ -80,7 +85,8 @@ TEST(NearestBlit, FollowsTheStridesOfBothPictures) {
     for (const auto& c : cases) {
         Picture source({"ab##", "cd##"});
         Picture target(5, 4);
-        blitNearest(ConstPixelRows{source.pixels.data(), 2, 2, 4}, PixelRows{target.pixels.data(), 4, 4, 5}, c.to);
+        blitNearest(ConstPixelRows{source.pixels.data(), 2, 2, 4}, PixelRows{target.pixels.data(), 4, 4, 5},
+                    c.to);
         EXPECT_EQ(target.text(), c.want) << c.to.width;
     }
 }
