@@ -1,3 +1,4 @@
+#include "Brief.h"
 #include "mirel/MrlBootScene.h"
 #include "mirel/MrlGame.h"
 #include "mirel/MrlGraphics.h"
@@ -86,7 +87,7 @@ static double processCpuMs() {
 static void BM_BootSceneSdlLoop(benchmark::State& state) {
     MrlGraphics::resetStatics();
     platform::LocalStore::install(std::make_shared<platform::LocalStoreMemory>());
-    const int warmUp = 60, measured = 300;
+    const int warmUp = benchBrief() ? 5 : 60, measured = benchBrief() ? 5 : 300;
     double cpuMs = 0, allocs = 0;
     for (auto _ : state) {
         platform::SdlHost host(480, 320, "bench", static_cast<int>(state.range(0)));
@@ -122,7 +123,7 @@ BENCHMARK(BM_BootSceneSdlLoop)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::k
 
 // A bare loop of the same host: no engine, an empty stage drawn each frame.
 static void BM_BareSdlLoop(benchmark::State& state) {
-    const int warmUp = 60, measured = 300;
+    const int warmUp = benchBrief() ? 5 : 60, measured = benchBrief() ? 5 : 300;
     double cpuMs = 0;
     for (auto _ : state) {
         platform::SdlHost host(480, 320, "bench", static_cast<int>(state.range(0)));

@@ -1,6 +1,8 @@
 // Turns, floors and saves of a whole game without its screens: one hero turn
 // on a populated floor, building and populating a floor, and storing and
-// loading a full save in a real SQLite store of a scratch folder.
+// loading a full save in a real SQLite store of a scratch folder, the save
+// beside a bare SQLite upsert of its record (the ratio of their medians is
+// printed at the end).
 #include "data/Configuration.h"
 #include "data/Registery.h"
 #include "data/StatsFileEmbed.h"
@@ -18,9 +20,12 @@
 #include "platform/Tweener.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -114,6 +119,62 @@ void BM_SaveToStore(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveToStore)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
+// The store's file, for the reference below.
+std::filesystem::path storeFolder;
+
+// Reference for the save: the same record text (the save's row as the
+// store holds it) upserted into a bare SQLite file of the same table and
+// settings (synchronous FULL, one immediate transaction a save), with a
+// statement made once: no serialising, no store layer.
+void BM_SaveBareSqliteUpsert(benchmark::State& state) {
+    freshGame(11);
+    if (!dv::DvGame::save()) state.SkipWithError("the save was refused");
+    dv::DvGame::endGame();
+    std::string record;
+    {
+        sqlite3* store = nullptr;
+        sqlite3_open_v2((storeFolder / "store.sqlite").c_str(), &store, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(store, "SELECT record FROM slots WHERE name = ?1", -1, &q, nullptr);
+        sqlite3_bind_text(q, 1, data::io::LocalStoreIO::StoreName, -1, SQLITE_STATIC);
+        if (sqlite3_step(q) == SQLITE_ROW)
+            record.assign(reinterpret_cast<const char*>(sqlite3_column_text(q, 0)),
+                          static_cast<size_t>(sqlite3_column_bytes(q, 0)));
+        sqlite3_finalize(q);
+        sqlite3_close(store);
+    }
+    if (record.empty()) {
+        state.SkipWithError("the store holds no save");
+        return;
+    }
+    const auto path = storeFolder / "bare.sqlite";
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
+    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db,
+                 "CREATE TABLE IF NOT EXISTS slots (name TEXT PRIMARY KEY NOT NULL, record TEXT NOT NULL)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO slots (name, record) VALUES (?1, ?2) "
+                       "ON CONFLICT(name) DO UPDATE SET record = excluded.record",
+                       -1, &upsert, nullptr);
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_bind_text(upsert, 1, data::io::LocalStoreIO::StoreName, -1, SQLITE_STATIC);
+        sqlite3_bind_text64(upsert, 2, record.data(), record.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (sqlite3_step(upsert) != SQLITE_DONE) state.SkipWithError("the upsert failed");
+        sqlite3_reset(upsert);
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError("the commit failed");
+    }
+    state.counters["record_bytes"] = static_cast<double>(record.size());
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_SaveBareSqliteUpsert)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
 void BM_LoadFromStore(benchmark::State& state) {
     freshGame(11);
     dv::DvGame::save();
@@ -136,6 +197,19 @@ void BM_CheckSave(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckSave)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
+// Keeps the median CPU time of every benchmark for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> medians;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -143,9 +217,19 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() / ("duvessa_turns_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     platform::LocalStore::install(platform::LocalStoreSqlite::open((folder / "store.sqlite").string()));
+    storeFolder = folder;
     setUp();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ours = reporter.medians.find("BM_SaveToStore"),
+         bare = reporter.medians.find("BM_SaveBareSqliteUpsert");
+    if (ours != reporter.medians.end() && bare != reporter.medians.end())
+        std::printf(
+            "\nsave of a running game (medians of CPU time): %.1f us, bare SQLite upsert of its record "
+            "%.1f us, ratio %.2f (target <= 4)\n",
+            ours->second, bare->second, ours->second / bare->second);
     benchmark::Shutdown();
     platform::LocalStore::install(nullptr);
     data::io::LocalStoreIO::reset();

@@ -1,6 +1,4 @@
 # A layer is one static library made of every source under its folders.
-# Folders with no sources yet give an empty library, so later layers can be
-# filled in without touching the build files.
 #
 # Each layer has its own include root in the build tree: include/<layer>/
 # holds one link per folder of the layer (include/duvessa_engine/mirel ->
@@ -11,8 +9,7 @@
 set(DUVESSA_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include)
 set(DUVESSA_TEST_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include-tests)
 
-# Links root/<last part of dir> to the source folder dir (which may not exist
-# yet: the link starts to work once it does).
+# Links root/<last part of dir> to the source folder dir.
 function(duvessa_link_folders root dirs)
   file(MAKE_DIRECTORY ${root})
   foreach(dir IN LISTS dirs)
@@ -28,11 +25,6 @@ function(duvessa_layer name dirs)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
-  if(NOT sources)
-    set(stub ${CMAKE_BINARY_DIR}/empty_${name}.cpp)
-    file(WRITE ${stub} "// layer without sources yet\n")
-    set(sources ${stub})
-  endif()
   add_library(${name} STATIC ${sources})
   duvessa_link_folders(${DUVESSA_INCLUDE_ROOTS}/${name} "${dirs}")
   target_include_directories(${name} PUBLIC ${DUVESSA_INCLUDE_ROOTS}/${name})
@@ -49,8 +41,8 @@ function(duvessa_layer name dirs)
   endforeach()
 endfunction()
 
-# duvessa_tests(NAME FOLDERS LAYER [LIBRARY...]): one test program per layer;
-# skipped while the folders hold no tests. Its folders join the layer's test
+# duvessa_tests(NAME FOLDERS LAYER [LIBRARY...]): one test program per layer.
+# Its folders join the layer's test
 # include root ("mirel/EngineFixture.h" for the engine's tests and those above).
 function(duvessa_tests name dirs layer)
   duvessa_link_folders(${DUVESSA_TEST_INCLUDE_ROOTS}/${layer} "${dirs}")
@@ -59,9 +51,6 @@ function(duvessa_tests name dirs layer)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
-  if(NOT sources)
-    return()
-  endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${layer} ${layer}_test_headers ${ARGN}
     GTest::gtest GTest::gmock GTest::gtest_main)

@@ -13,13 +13,12 @@ int run() {
     // developer aid for headless runs.
     std::optional<int> limit;
     if (const char* env = std::getenv("DUVESSA_FRAMES")) {
-        limit = dv::App::frameLimit(env);
-        if (!limit) {
-            std::fprintf(stderr,
-                         "duvessa: DUVESSA_FRAMES must be a positive whole number of frames, not \"%s\"\n",
-                         env);
+        const dv::App::FrameLimit parsed = dv::App::frameLimit(env);
+        if (!parsed.frames) {
+            std::fprintf(stderr, "duvessa: %s\n", parsed.refusal.c_str());
             return 2;
         }
+        limit = parsed.frames;
     }
 
     dv::App::beforeWindow();

@@ -45,6 +45,7 @@
 #include "mirel/MrlUtil.h"
 
 #include <charconv>
+#include <limits>
 
 namespace dv {
 
@@ -127,14 +128,10 @@ void App::beforeWindow() {
     MainMenuState::prepare();
 }
 
-// The tweening facility's defaults, the first step, are the engine's
-// bootstrap's. A sheet is made before the class that takes it; the
-// statics named below that have no class yet are those classes' to set
-// here when they come: the hero's and the monsters' sheets and directions
-// (after the hero and monster sheets), the level's sheets (after the tile
-// sheet), and the heads-up display's effect lists, the inventory cell's
-// points and the clothing grid's slot names (after the sheets). The
-// engine's zero point and the tile map's origin are constants.
+// The tweening facility's defaults are the engine's bootstrap's. A sheet is
+// made before the class that takes it. The other start-up values of the
+// game's classes are their statics' initial values, which resetStatics puts
+// back; the engine's zero point and the tile map's origin are constants.
 void App::staticDefaults() {
     SpritePlayer::instance = std::make_shared<SpritePlayer>();
     SpriteMonsters::instance = std::make_shared<SpriteMonsters>();
@@ -142,6 +139,8 @@ void App::staticDefaults() {
     data::Resources::statsFiles.clear();
     // Also fills the tile lists of Resources.
     SpriteTiles::instance = std::make_shared<SpriteTiles>();
+    DvLevel::tiles = SpriteTiles::instance;
+    DvLevel::itemSprites = SpriteItems::instance;
 
     FontDungeon::instance();
     FontAnonymousPro::instance();
@@ -182,6 +181,7 @@ void App::resetStatics() {
     // The floors' sheet fills the tile lists of Resources when it is made,
     // so it goes with them.
     DvLevel::tiles.reset();
+    DvLevel::itemSprites.reset();
     SpriteDecorations::instance.reset();
     AStar::c_searchIndex = 0;
     data::resetStatics();
@@ -189,13 +189,20 @@ void App::resetStatics() {
     resetAssetStatics();
 }
 
-std::optional<int> App::frameLimit(std::string_view text) {
+App::FrameLimit App::frameLimit(std::string_view text) {
+    const std::string quoted = "\"" + std::string(text) + "\"";
+    const FrameLimit notANumber{std::nullopt,
+                                "DUVESSA_FRAMES must be a positive whole number of frames, not " + quoted};
     int n = 0;
     const char* end = text.data() + text.size();
-    if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+    if (text.empty() || text.front() < '0' || text.front() > '9') return notANumber;
     auto [at, ec] = std::from_chars(text.data(), end, n);
-    if (ec != std::errc() || at != end || n <= 0) return std::nullopt;
-    return n;
+    if (at != end) return notANumber;
+    if (ec == std::errc::result_out_of_range)
+        return {std::nullopt, "DUVESSA_FRAMES is too large: " + quoted + " is more than " +
+                                  std::to_string(std::numeric_limits<int>::max()) + " frames"};
+    if (ec != std::errc() || n <= 0) return notANumber;
+    return {n, ""};
 }
 
 } // namespace dv

@@ -60,8 +60,14 @@ public:
     static void resetStatics();
 
     // The value of DUVESSA_FRAMES: a positive whole number of frames, or
-    // none for anything else ("5x", "0", "-1", "", " 5").
-    static std::optional<int> frameLimit(std::string_view text);
+    // none with the reason it is refused, a sentence about the variable
+    // ("5x", "0", "-1", "", " 5" are not such numbers; "99999999999" is one
+    // too large for a count of frames).
+    struct FrameLimit {
+        std::optional<int> frames;
+        std::string refusal;
+    };
+    static FrameLimit frameLimit(std::string_view text);
 };
 
 } // namespace dv

@@ -118,47 +118,26 @@ DvItemSlotPtr DvBag::firstEmptyBackpackSlot() const {
     return nullptr;
 }
 
-const BagGrantResult& DvBag::grant(const DvItemPtr& found) {
-    DvItem& n = *found;
-
+DvBag::GrantChoice DvBag::chooseGrant(const DvItem& n) const {
+    using Kind = GrantChoice::Kind;
     // A stack of its kind anywhere in the bag.
-    if (n.stackSizeMax != 1) {
-        for (const auto& slot : slots) {
-            if (slot->stackItem(n)) {
-                floatOverHero(n.name);
-                return BagGrantResult::SUCCEEDED;
-            }
-        }
-    }
+    if (n.stackSizeMax != 1)
+        for (const auto& slot : slots)
+            if (slot->canStackItem(n)) return {Kind::STACK, slot, nullptr};
 
     // Equipment no better than what the hero holds is sold at once.
     if (n.isEquipment()) {
-        auto sellFound = [&](const std::string& text, uint32_t colour) -> const BagGrantResult& {
-            notify(text, colour);
-            floatOverHero(n.name);
-            giveMoney(n);
-            return BagGrantResult::SOLD;
-        };
         auto held = items(n.equipSlot, false);
-        while (auto item = held.next()) {
-            if (!item->equalTo(n)) continue;
-            return sellFound(item->name == n.name
-                                 ? data::Resources::getString("NOTIFY_GET_DUPLICATE")
-                                 : around("NOTIFY_GET_EQUAL1", item->name, "NOTIFY_GET_EQUAL2"),
-                             NOTIFY_COLOUR);
-        }
+        while (auto item = held.next())
+            if (item->equalTo(n))
+                return {item->name == n.name ? Kind::SELL_DUPLICATE : Kind::SELL_EQUAL, nullptr, item};
         auto worn = items(n.equipSlot, true);
-        while (auto item = worn.next()) {
-            if (!item->makesRedundant(n)) continue;
-            return sellFound(item->name == n.name
-                                 ? data::Resources::getString("NOTIFY_GET_DUPLICATE")
-                                 : around("NOTIFY_GET_SELLNEW1", item->name, "NOTIFY_GET_SELLNEW2"),
-                             NOTIFY_COLOUR);
-        }
+        while (auto item = worn.next())
+            if (item->makesRedundant(n))
+                return {item->name == n.name ? Kind::SELL_DUPLICATE : Kind::SELL_OUTCLASSED, nullptr, item};
         held = items(n.equipSlot, false);
         while (auto item = held.next())
-            if (item->makesRedundant(n))
-                return sellFound(data::Resources::getString("NOTIFY_GET_REDUNDANT"), GOOD_NEWS_COLOUR);
+            if (item->makesRedundant(n)) return {Kind::SELL_REDUNDANT, nullptr, item};
     }
 
     // The typed slot to put it in: the first empty one or, for equipment,
@@ -174,48 +153,104 @@ const BagGrantResult& DvBag::grant(const DvItemPtr& found) {
             (!target || shouldPreferItem(slot->item.get(), target->item.get())))
             target = slot;
     }
-
-    auto player = hero();
     if (target) {
-        DvItemPtr old = target->item;
-        if (old && !n.makesRedundant(*old) && !firstEmptyBackpackSlot()) return BagGrantResult::NO_SPACE;
+        const DvItemPtr& old = target->item;
+        if (!old) return {Kind::EQUIP, target, nullptr};
+        if (n.makesRedundant(*old)) return {Kind::EQUIP_SELLING_OLD, target, old};
+        if (!firstEmptyBackpackSlot()) return {Kind::NO_SPACE, nullptr, nullptr};
+        return {Kind::EQUIP_STASHING_OLD, target, old};
+    }
+
+    if (auto backpack = firstEmptyBackpackSlot()) return {Kind::BACKPACK, backpack, nullptr};
+    return {Kind::NO_SPACE, nullptr, nullptr};
+}
+
+const BagGrantResult& DvBag::grant(const DvItemPtr& found) {
+    using Kind = GrantChoice::Kind;
+    DvItem& n = *found;
+    const GrantChoice choice = chooseGrant(n);
+    switch (choice.kind) {
+    case Kind::STACK:
+        choice.slot->stackItem(n);
         floatOverHero(n.name);
-        if (n.isWeapon() && player) DvActor::showWeaponDamage(*player, n.damage);
-        if (n.isEquipment() && player) {
-            if (old) {
-                for (const auto& [statistic, value] : old->buffs) {
-                    const int change = n.getBuff(statistic) - value;
-                    if (change != 0) DvActor::showBuff(*player, change, statistic);
-                }
-            }
-            for (const auto& [statistic, value] : n.buffs)
-                if (!old || !old->buffs.count(statistic)) DvActor::showBuff(*player, value, statistic);
-        }
-        if (!old) {
-            if (n.isEquipment())
-                notify(data::Resources::getString("NOTIFY_GET_FIRST"), GOOD_NEWS_COLOUR);
-            else if (n.isSpell())
-                mirel::SoundEffectsManager::play(SpellEquipped::soundClass());
-            target->swapItem(found);
-            return BagGrantResult::SUCCEEDED;
-        }
-        if (n.makesRedundant(*old)) {
-            target->swapItem(found);
-            notify(around("NOTIFY_GET_SELLOLD1", old->name, "NOTIFY_GET_SELLOLD2"), GOOD_NEWS_COLOUR);
-            giveMoney(*old);
-            dropWithIcon(old);
-            return BagGrantResult::SUCCEEDED;
-        }
+        return BagGrantResult::SUCCEEDED;
+    case Kind::SELL_DUPLICATE:
+        return sellFound(n, data::Resources::getString("NOTIFY_GET_DUPLICATE"), NOTIFY_COLOUR);
+    case Kind::SELL_EQUAL:
+        return sellFound(n, around("NOTIFY_GET_EQUAL1", choice.other->name, "NOTIFY_GET_EQUAL2"),
+                         NOTIFY_COLOUR);
+    case Kind::SELL_OUTCLASSED:
+        return sellFound(n, around("NOTIFY_GET_SELLNEW1", choice.other->name, "NOTIFY_GET_SELLNEW2"),
+                         NOTIFY_COLOUR);
+    case Kind::SELL_REDUNDANT:
+        return sellFound(n, data::Resources::getString("NOTIFY_GET_REDUNDANT"), GOOD_NEWS_COLOUR);
+    case Kind::EQUIP:
+    case Kind::EQUIP_SELLING_OLD:
+    case Kind::EQUIP_STASHING_OLD:
+        equipFound(found, choice);
+        return BagGrantResult::SUCCEEDED;
+    case Kind::BACKPACK:
+        stashFound(found, choice.slot);
+        return BagGrantResult::SUCCEEDED;
+    case Kind::NO_SPACE:
+        break;
+    }
+    return BagGrantResult::NO_SPACE;
+}
+
+const BagGrantResult& DvBag::sellFound(const DvItem& n, const std::string& text, uint32_t colour) {
+    notify(text, colour);
+    floatOverHero(n.name);
+    giveMoney(n);
+    return BagGrantResult::SOLD;
+}
+
+void DvBag::equipFound(const DvItemPtr& found, const GrantChoice& choice) {
+    DvItem& n = *found;
+    const DvItemPtr old = choice.other;
+    const DvItemSlotPtr& target = choice.slot;
+    floatOverHero(n.name);
+    if (auto player = hero()) showEquipChange(*player, n, old.get());
+    switch (choice.kind) {
+    case GrantChoice::Kind::EQUIP:
+        if (n.isEquipment())
+            notify(data::Resources::getString("NOTIFY_GET_FIRST"), GOOD_NEWS_COLOUR);
+        else if (n.isSpell())
+            mirel::SoundEffectsManager::play(SpellEquipped::soundClass());
+        target->swapItem(found);
+        break;
+    case GrantChoice::Kind::EQUIP_SELLING_OLD:
+        target->swapItem(found);
+        notify(around("NOTIFY_GET_SELLOLD1", old->name, "NOTIFY_GET_SELLOLD2"), GOOD_NEWS_COLOUR);
+        giveMoney(*old);
+        dropWithIcon(old);
+        break;
+    default: {
         target->swapItem(found);
         auto backpack = firstEmptyBackpackSlot();
         if (!backpack) throw std::runtime_error("Inventory logic failed!");
         backpack->swapItem(old);
         notify(around("NOTIFY_GET_STASHOLD1", old->name, "NOTIFY_GET_STASHOLD2"), GOOD_NEWS_COLOUR);
-        return BagGrantResult::SUCCEEDED;
+        break;
     }
+    }
+}
 
-    auto backpack = firstEmptyBackpackSlot();
-    if (!backpack) return BagGrantResult::NO_SPACE;
+void DvBag::showEquipChange(DvActor& wearer, const DvItem& n, const DvItem* old) {
+    if (n.isWeapon()) DvActor::showWeaponDamage(wearer, n.damage);
+    if (!n.isEquipment()) return;
+    if (old) {
+        for (const auto& [statistic, value] : old->buffs) {
+            const int change = n.getBuff(statistic) - value;
+            if (change != 0) DvActor::showBuff(wearer, change, statistic);
+        }
+    }
+    for (const auto& [statistic, value] : n.buffs)
+        if (!old || !old->buffs.count(statistic)) DvActor::showBuff(wearer, value, statistic);
+}
+
+void DvBag::stashFound(const DvItemPtr& found, const DvItemSlotPtr& backpack) {
+    DvItem& n = *found;
     backpack->swapItem(found);
     if (n.isSpell()) {
         if (n.inventoryProxy) n.inventoryProxy->setChargeArcVisible(false);
@@ -224,7 +259,6 @@ const BagGrantResult& DvBag::grant(const DvItemPtr& found) {
         notify(around("NOTIFY_GET_STASHNEW1", n.name, "NOTIFY_GET_STASHNEW2"), GOOD_NEWS_COLOUR);
     }
     floatOverHero(n.name);
-    return BagGrantResult::SUCCEEDED;
 }
 
 void DvBag::save(data::io::SaveGameIO& io) const {

@@ -75,6 +75,33 @@ public:
     void onEquipmentChanged();
 
 private:
+    // What becomes of a found item, chosen from the bag alone before
+    // anything is shown, played or moved. `slot` takes the item (the
+    // stack's, the typed slot or the backpack's); `other` is the held item a
+    // sale is measured against, or the one the equipped item replaces.
+    struct GrantChoice {
+        enum class Kind {
+            STACK,
+            SELL_DUPLICATE,
+            SELL_EQUAL,
+            SELL_OUTCLASSED,
+            SELL_REDUNDANT,
+            EQUIP,
+            EQUIP_SELLING_OLD,
+            EQUIP_STASHING_OLD,
+            BACKPACK,
+            NO_SPACE
+        };
+        Kind kind;
+        DvItemSlotPtr slot;
+        DvItemPtr other;
+    };
+    GrantChoice chooseGrant(const DvItem& found) const;
+    // What grant shows, plays and moves for each choice.
+    const BagGrantResult& sellFound(const DvItem& found, const std::string& text, uint32_t colour);
+    void equipFound(const DvItemPtr& found, const GrantChoice& choice);
+    static void showEquipChange(DvActor& wearer, const DvItem& found, const DvItem* old);
+    void stashFound(const DvItemPtr& found, const DvItemSlotPtr& backpack);
     DvItemSlotPtr firstEmptyBackpackSlot() const;
 };
 

@@ -5,6 +5,7 @@
 #include "data/Configuration.h"
 #include "data/Resources.h"
 #include "dv/DvSheetFrames.h"
+#include "dv/EffectiveStats.h"
 #include "mirel/MrlGraphics.h"
 #include "platform/GlowFilter.h"
 
@@ -25,7 +26,9 @@ std::string lowerCase(std::string text) {
 } // namespace
 
 const std::vector<std::string>& DvItem::statNames() {
-    static const std::vector<std::string> names{"attack", "defense", "speed", "spirit", "life"};
+    static const std::vector<std::string> names{EffectiveStats::ATTACK, EffectiveStats::DEFENSE,
+                                                EffectiveStats::SPEED, EffectiveStats::SPIRIT,
+                                                EffectiveStats::LIFE};
     return names;
 }
 

@@ -15,6 +15,7 @@
 #include "dv/DvSignedNumber.h"
 #include "dv/DvSpellFactory.h"
 #include "dv/DvTimer.h"
+#include "dv/EffectiveStats.h"
 #include "dv/ui/bag/DvInventoryProxy.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlState.h"
@@ -33,9 +34,9 @@ constexpr uint32_t TARGET_TEXT_COLOUR = 0xFF8822;
 constexpr uint32_t MIRROR_TEXT_COLOUR = 0x2DB6D2;
 
 uint32_t colourOfStat(const std::string& statistic) {
-    if (statistic == "attack") return 0x4BE916;
-    if (statistic == "defense") return 0x381AE6;
-    if (statistic == "speed") return 0xEDD112;
+    if (statistic == EffectiveStats::ATTACK) return 0x4BE916;
+    if (statistic == EffectiveStats::DEFENSE) return 0x381AE6;
+    if (statistic == EffectiveStats::SPEED) return 0xEDD112;
     return 0xFFFFFF;
 }
 
@@ -175,7 +176,7 @@ void DvItem::useOn(const std::shared_ptr<DvActor>& user, const std::shared_ptr<D
         if (duration > 0) recipient->addTimer(std::make_shared<DvTimer>(duration, std::nullopt, -1, effect));
     }
     if (currentActivationDamage > 0 &&
-        recipient->hp + recipient->getBuff("life") - currentActivationDamage <= 0)
+        recipient->hp + recipient->getBuff(EffectiveStats::LIFE) - currentActivationDamage <= 0)
         recipient->doGhost();
 }
 
@@ -203,7 +204,7 @@ void DvItem::completeUseOn(const std::shared_ptr<DvActor>& user, const std::shar
     if (d <= 0 || targetGone) return;
     recipient->hp -= d;
     mirel::MrlState* screen = mirel::MrlGraphics::getState();
-    if (recipient->hp + recipient->getBuff("life") > 0 && !recipient->isGhost)
+    if (recipient->hp + recipient->getBuff(EffectiveStats::LIFE) > 0 && !recipient->isGhost)
         user->injureActor(screen, recipient, d);
     else
         user->killActor(screen, recipient, d);

@@ -28,6 +28,7 @@
 namespace dv {
 
 std::shared_ptr<SpriteTiles> DvLevel::tiles;
+std::shared_ptr<SpriteItems> DvLevel::itemSprites;
 
 namespace {
 
@@ -44,8 +45,12 @@ bool listed(const std::optional<std::vector<int>>& list, int number) {
     return list && std::find(list->begin(), list->end(), number) != list->end();
 }
 
+// The start-up hands the level its tile sheet; floors built without the
+// program's start-up (tests, tools) take the one shared sheet all the same.
 void ensureTileSheet() {
-    if (!DvLevel::tiles) DvLevel::tiles = std::make_shared<SpriteTiles>();
+    if (DvLevel::tiles) return;
+    if (!SpriteTiles::instance) SpriteTiles::instance = std::make_shared<SpriteTiles>();
+    DvLevel::tiles = SpriteTiles::instance;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assets/sheets/SpriteItems.h"
 #include "astar/AStar.h"
 #include "dv/DvMob.h"
 #include "dv/SpriteTiles.h"
@@ -20,8 +21,10 @@ namespace dv {
 // the "Map" and "Chest" records and the loader in DvLevelRecord.cpp.
 class DvLevel : public Level {
 public:
-    // The tile sheet every floor draws from, made at start-up.
+    // The tile sheet every floor draws from and the item sheet, both the
+    // ones made at start-up. Only the tile sheet is read here.
     static std::shared_ptr<SpriteTiles> tiles;
+    static std::shared_ptr<SpriteItems> itemSprites;
 
     static constexpr int LAST_FLOOR = 7;
     static constexpr int CHESTS = 10;

@@ -3,6 +3,7 @@
 #include "data/Resources.h"
 #include "dv/DvTables.h"
 #include "dv/DvWeightedChoice.h"
+#include "dv/EffectiveStats.h"
 #include "mirel/MrlUtil.h"
 
 #include <stdexcept>
@@ -28,12 +29,13 @@ struct EnchantRule {
 };
 
 const EnchantRule& ruleOf(const DvEquipSlot& slot) {
-    static const EnchantRule shoes{"speed", {"defense", "attack", "life", "spirit"}};
-    static const EnchantRule armor{"defense", {"attack", "life", "spirit", "speed"}};
-    static const EnchantRule jewelry{"spirit", {"defense", "attack", "life", "speed"}};
-    static const EnchantRule hat{"life", {"defense", "attack", "spirit", "speed"}};
-    static const EnchantRule gloves{"attack", {"defense", "life", "spirit", "speed"}};
-    static const EnchantRule weapon{nullptr, {"defense", "attack", "life", "spirit", "speed"}};
+    using S = EffectiveStats;
+    static const EnchantRule shoes{S::SPEED, {S::DEFENSE, S::ATTACK, S::LIFE, S::SPIRIT}};
+    static const EnchantRule armor{S::DEFENSE, {S::ATTACK, S::LIFE, S::SPIRIT, S::SPEED}};
+    static const EnchantRule jewelry{S::SPIRIT, {S::DEFENSE, S::ATTACK, S::LIFE, S::SPEED}};
+    static const EnchantRule hat{S::LIFE, {S::DEFENSE, S::ATTACK, S::SPIRIT, S::SPEED}};
+    static const EnchantRule gloves{S::ATTACK, {S::DEFENSE, S::LIFE, S::SPIRIT, S::SPEED}};
+    static const EnchantRule weapon{nullptr, {S::DEFENSE, S::ATTACK, S::LIFE, S::SPIRIT, S::SPEED}};
     if (slot == DvEquipSlot::SHOES) return shoes;
     if (slot == DvEquipSlot::ARMOR) return armor;
     if (slot == DvEquipSlot::JEWELRY) return jewelry;

@@ -18,6 +18,7 @@
 #include "dv/DvSheetFrames.h"
 #include "dv/DvSpellFactory.h"
 #include "dv/DvTables.h"
+#include "dv/EffectiveStats.h"
 #include "dv/ui/bag/DvInventoryProxy.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlLog.h"
@@ -121,9 +122,10 @@ void DvPlayer::buildAnimations() {
 
 double DvPlayer::valueItem(const DvItem& item) const {
     const int damageProduct = prefDamage * (item.damage.start + item.damage.end);
-    return damageProduct / 2.0 + prefAttack * item.getBuff("attack") + prefDefense * item.getBuff("defense") +
-           prefSpeed * item.getBuff("speed") + prefSpirit * item.getBuff("spirit") +
-           prefLife * item.getBuff("life");
+    return damageProduct / 2.0 + prefAttack * item.getBuff(EffectiveStats::ATTACK) +
+           prefDefense * item.getBuff(EffectiveStats::DEFENSE) +
+           prefSpeed * item.getBuff(EffectiveStats::SPEED) +
+           prefSpirit * item.getBuff(EffectiveStats::SPIRIT) + prefLife * item.getBuff(EffectiveStats::LIFE);
 }
 
 std::shared_ptr<DvItem> DvPlayer::getPrimaryWeapon() const {
@@ -186,11 +188,11 @@ void DvPlayer::gainLevel() {
             int* field;
             const char* statistic;
         };
-        const Growth growths[] = {{"Attack", &attack, "attack"},
-                                  {"Defense", &defense, "defense"},
-                                  {"Speed", &speed, "speed"},
-                                  {"Spirit", &spirit, "spirit"},
-                                  {"HP", &maxHp, "life"}};
+        const Growth growths[] = {{"Attack", &attack, EffectiveStats::ATTACK},
+                                  {"Defense", &defense, EffectiveStats::DEFENSE},
+                                  {"Speed", &speed, EffectiveStats::SPEED},
+                                  {"Spirit", &spirit, EffectiveStats::SPIRIT},
+                                  {"HP", &maxHp, EffectiveStats::LIFE}};
         for (const Growth& growth : growths) {
             const int change =
                 after->getField(growth.column).asInt() - before->getField(growth.column).asInt();

@@ -142,7 +142,8 @@ bool DvSaveCheck::hasLoadableSave() {
     const auto io = data::SaveSystem::getLoadIO();
     if (!io->hasSave()) return false;
     if (const auto refusal = check(*io)) {
-        data::io::LocalStoreIO::log("The saved game cannot be resumed: " + *refusal);
+        data::io::LocalStoreIO::log("The saved game cannot be resumed: " + *refusal + " (" +
+                                    data::io::LocalStoreIO::keepDamaged() + ")");
         return false;
     }
     return true;

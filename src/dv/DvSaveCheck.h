@@ -22,8 +22,9 @@ public:
     // None when the save would load; otherwise the reason it is refused.
     // The stream's positions are left anywhere.
     static std::optional<std::string> check(data::io::SaveGameIO& io);
-    // Whether the store holds a save that would load; a refusal is logged
-    // and the save left as it is.
+    // Whether the store holds a save that would load; a refusal is logged,
+    // the save left as it is and its record copied beside the store, since
+    // the next save writes over it.
     static bool hasLoadableSave();
 };
 

@@ -1,10 +1,11 @@
 #include "dv/DvSpell.h"
+#include "dv/EffectiveStats.h"
 
 namespace dv {
 
 DvSpell::DvSpell(double px, double py, std::string spellId, const std::string& sprite)
     : DvItem(px, py, std::move(spellId), sprite, true) {
-    stat = "spirit";
+    stat = EffectiveStats::SPIRIT;
     equipSlot = &DvEquipSlot::SPELL;
 }
 

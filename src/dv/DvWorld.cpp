@@ -4,6 +4,7 @@
 #include "data/Resources.h"
 #include "data/SaveSystem.h"
 #include "dv/DvLevel.h"
+#include "dv/DvSaveNotice.h"
 #include "dv/GameHooks.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlState.h"
@@ -62,7 +63,8 @@ void DvWorld::goToNextLevel() {
     // Asked again when it is due: the hero may be dying by then, the
     // ending begun or the save cleared.
     platform::Tweener::shared().delayedCall(0.2, [] {
-        if (!GameHooks::mayAutosave || GameHooks::mayAutosave()) data::SaveSystem::save();
+        if ((!GameHooks::mayAutosave || GameHooks::mayAutosave()) && !data::SaveSystem::save())
+            DvSaveNotice::tell(DvSaveNotice::Moment::afterStairs);
     });
 }
 

@@ -67,6 +67,12 @@ MrlMapData BSP::getBSPMap(int width, int height, int wall, int floor, int door) 
 }
 
 BSP::Layout BSP::generate(int width, int height, int wall, int floor, int door) {
+    Layout out = layOut(width, height, wall, floor);
+    drawDoors(out.grid, createDoors(out.grid, wall, floor), door);
+    return out;
+}
+
+BSP::Layout BSP::layOut(int width, int height, int wall, int floor) {
     for (int attempt = 0; attempt < maxPartitions; ++attempt) {
         Layout out;
         out.rooms = createRoomsInArea(1, 1, width - 2, height - 2, out.corridors);
@@ -82,7 +88,6 @@ BSP::Layout BSP::generate(int width, int height, int wall, int floor, int door) 
             drawRoom(out.grid, room, floor);
         for (const Corridor& corridor : out.corridors)
             drawCorridor(out.grid, corridor, wall, floor);
-        drawDoors(out.grid, createDoors(out.grid, wall, floor), door);
         return out;
     }
     throw std::runtime_error("BSP: no partition of a " + std::to_string(width) + " x " +

@@ -39,6 +39,9 @@ public:
     // anew; throws std::runtime_error when that keeps happening, which only a
     // map too small for two rooms does.
     static Layout generate(int width, int height, int wall, int floor, int door);
+    // generate without the doors: the partition, its rooms and corridors
+    // drawn (generate is layOut, then the door scan and the doors drawn).
+    static Layout layOut(int width, int height, int wall, int floor);
 
     // Rooms of the area (right and bottom exclusive) in order; appends the
     // corridors joining the halves of each split.

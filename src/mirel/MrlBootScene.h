@@ -11,9 +11,8 @@
 
 namespace mirel {
 
-// What the program shows until the title menu exists: the first screen, a
-// group of sprites cut from a sheet drawn in code and loaded through the
-// bitmap cache.
+// A first screen for the engine alone (its benchmarks and tests): a group of
+// sprites cut from a sheet drawn in code and loaded through the bitmap cache.
 class MrlBootScene : public MrlState {
 public:
     static constexpr int FRAME_SIZE = 16;

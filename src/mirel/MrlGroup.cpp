@@ -185,6 +185,7 @@ void MrlGroup::renderMembers() {
     for (size_t i = 0; i < n && i < members.size(); ++i) {
         MrlObject* m = members[i].get();
         if (!m || !m->exists || !m->visible) continue;
+        if (drawFilter && !drawFilter(*m)) continue;
         if (MrlGraphics::autoVisible && !m->alwaysVisible && !m->onScreen()) continue;
         m->render();
         ++MrlGraphics::numRenders;

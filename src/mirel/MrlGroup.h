@@ -4,6 +4,7 @@
 #include "mirel/MrlSprite.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,10 @@ public:
     platform::BitmapPtr _bakedPixels;
     std::optional<MrlRect> _bounds;
     bool _dirtyBaked = false;
+    // While set, only the members it accepts are drawn (their own flags
+    // still apply): an owner leaves a part of the group out of the picture
+    // for a while without touching the flags that the members' owners keep.
+    std::function<bool(const MrlObject&)> drawFilter;
 
     MrlGroup();
     ~MrlGroup() override;

@@ -192,9 +192,7 @@ void MrlTilemap::render() {
     if (MrlGraphics::buffer && w > 0 && h > 0) {
         const int sx = static_cast<int>(p.x + txMin * _tileWidth + mapFrame.x);
         const int sy = static_cast<int>(p.y + tyMin * _tileHeight + mapFrame.y);
-        // Drawn over at once by what stands on the map: in place, since
-        // shared pixels would be copied back at the first of those draws.
-        MrlGraphics::buffer->copyPixelsInPlace(*cachedTilemapBuffer, {0, 0, w, h}, sx, sy);
+        MrlGraphics::buffer->copyPixels(*cachedTilemapBuffer, {0, 0, w, h}, sx, sy);
     }
     ++MrlGraphics::numRenders;
     _lastTxMin = firstCol;

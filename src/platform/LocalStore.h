@@ -21,6 +21,12 @@ public:
     // Replaces the slot's record durably, all or nothing: on false the
     // previous record is still the slot's.
     virtual bool save(const std::string& slot, const LocalStoreRecord& record) = 0;
+    // Copies the slot's record, as stored, to a place of its own beside the
+    // store, so that the next save cannot write over a record that could not
+    // be read or was refused. The same bytes are kept once; nothing kept is
+    // ever deleted. Says what became of them, for the caller's log line
+    // ("a copy is kept as NAME", or why none could be made).
+    virtual std::string keepDamaged(const std::string& slot) = 0;
 
     // The store of this run: the installed one, else the database in the
     // user's data folder, opened on first use. Null while it cannot be opened;

@@ -1,5 +1,7 @@
 #include "platform/LocalStoreMemory.h"
 
+#include <algorithm>
+
 namespace platform {
 
 std::optional<LocalStoreRecord> LocalStoreMemory::load(const std::string& slot) {
@@ -14,6 +16,14 @@ bool LocalStoreMemory::save(const std::string& slot, const LocalStoreRecord& rec
     ++_flushes;
     _slots[slot] = record;
     return true;
+}
+
+std::string LocalStoreMemory::keepDamaged(const std::string& slot) {
+    auto it = _slots.find(slot);
+    if (it == _slots.end()) return "the slot holds nothing to keep";
+    const std::pair<std::string, LocalStoreRecord> copy(slot, it->second);
+    if (std::find(_kept.begin(), _kept.end(), copy) == _kept.end()) _kept.push_back(copy);
+    return "a copy is kept in memory";
 }
 
 std::optional<LocalStoreRecord> LocalStoreMemory::stored(const std::string& slot) const {

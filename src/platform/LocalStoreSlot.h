@@ -25,6 +25,8 @@ public:
     bool flush();
     // Forgets every key, then flushes.
     bool erase();
+    // The slot's stored record copied aside (LocalStore::keepDamaged).
+    std::string keepDamaged() const { return _store->keepDamaged(_name); }
 
     LocalStoreSlot(std::shared_ptr<LocalStore> store, std::string name, LocalStoreRecord data)
         : _store(std::move(store)), _name(std::move(name)), _data(std::move(data)) {}

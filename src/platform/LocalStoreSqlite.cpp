@@ -3,11 +3,20 @@
 #include <SDL.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -34,8 +43,9 @@ bool isDamage(int rc) {
     return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
 }
 
-// "store.sqlite.damaged-20261229-121500", with "-2", "-3"... after it when
-// an earlier one of that second is there: none is ever overwritten.
+// "store.sqlite.damaged-20261229-121500" (or "store.sqlite.duvessa.damaged-..."
+// for one slot's record), with "-2", "-3"... after it when an earlier one of
+// that second is there: none is ever overwritten.
 std::filesystem::path asideName(const std::filesystem::path& path) {
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
@@ -64,6 +74,69 @@ bool moveAside(const std::string& path, const std::string& why) {
     }
     say(from.string() + " was damaged (" + why + "); moved aside as " + aside.filename().string() +
         ", starting a fresh store");
+    return true;
+}
+
+// A slot's name as part of a file name: letters, digits, '-' and '_' only,
+// so that no name reaches another folder.
+std::string fileSafe(const std::string& slot) {
+    std::string out = slot;
+    for (char& c : out)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') c = '_';
+    return out;
+}
+
+// An earlier copy beside the store (BASE.damaged-...) that holds exactly
+// these bytes: a record still damaged at the next start is not copied again.
+std::optional<std::filesystem::path> keptBefore(const std::filesystem::path& base, const std::string& bytes) {
+    namespace fs = std::filesystem;
+    const fs::path dir = base.has_parent_path() ? base.parent_path() : fs::path(".");
+    const std::string prefix = base.filename().string() + ".damaged-";
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& file = it->path();
+        std::error_code sizeError;
+        if (!file.filename().string().starts_with(prefix) || fs::file_size(file, sizeError) != bytes.size() ||
+            sizeError)
+            continue;
+        std::ifstream in(file, std::ios::binary);
+        const std::string held{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (held == bytes) return file;
+    }
+    return std::nullopt;
+}
+
+// The bytes in a new file, on the device (with the folder's entry) before
+// the caller goes on to write over the slot. A file left half-written is
+// removed: it is no copy.
+bool writeNew(const std::filesystem::path& file, const std::string& bytes, std::string& why) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    bool ok = true;
+    for (size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<size_t>(n);
+    }
+    ok = ok && ::fsync(fd) == 0;
+    if (!ok) why = std::strerror(errno);
+    ::close(fd);
+    if (!ok) {
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+        return false;
+    }
+    const std::filesystem::path dir = file.has_parent_path() ? file.parent_path() : ".";
+    if (const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
     return true;
 }
 
@@ -111,7 +184,7 @@ std::shared_ptr<LocalStoreSqlite> LocalStoreSqlite::openOnce(const std::string& 
     }
     // A save is rare and small; waiting briefly for another process beats failing it.
     sqlite3_busy_timeout(db, 250);
-    std::shared_ptr<LocalStoreSqlite> store(new LocalStoreSqlite(db));
+    std::shared_ptr<LocalStoreSqlite> store(new LocalStoreSqlite(db, path));
     // The table statement also proves the file is a database, and the quick
     // check that its pages are whole (the store is a few pages).
     for (const char* sql :
@@ -164,15 +237,41 @@ std::optional<LocalStoreRecord> LocalStoreSqlite::load(const std::string& slot) 
         report(_db, "cannot read a slot");
         return std::nullopt;
     }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(q.stmt, 0));
-    int size = sqlite3_column_bytes(q.stmt, 0);
-    auto record = text ? LocalStoreRecord::fromJson(std::string_view(text, static_cast<size_t>(size)))
-                       : std::optional<LocalStoreRecord>{};
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(q.stmt, 0));
+    const std::string row =
+        bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(q.stmt, 0))) : std::string();
+    auto record = LocalStoreRecord::fromJson(row);
     if (!record) {
-        say("slot \"" + slot + "\" holds no record; read as empty");
+        // Kept before anything can write over it; the slot then reads as
+        // never written, as a store without it would.
+        say("slot \"" + slot + "\" holds a damaged record (not a whole JSON object); " +
+            keepBytes(slot, row) + "; the slot reads as empty");
         return LocalStoreRecord{};
     }
     return record;
+}
+
+std::string LocalStoreSqlite::keepDamaged(const std::string& slot) {
+    Statement q(_db, "SELECT record FROM slots WHERE name = ?1");
+    const int rc = q.stmt && sqlite3_bind_text(q.stmt, 1, slot.data(), static_cast<int>(slot.size()),
+                                               SQLITE_TRANSIENT) == SQLITE_OK
+                       ? sqlite3_step(q.stmt)
+                       : SQLITE_ERROR;
+    if (rc == SQLITE_DONE) return "the slot holds nothing to keep";
+    if (rc != SQLITE_ROW) return std::string("no copy could be made: ") + sqlite3_errmsg(_db);
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(q.stmt, 0));
+    return keepBytes(slot, bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(q.stmt, 0)))
+                                 : std::string());
+}
+
+std::string LocalStoreSqlite::keepBytes(const std::string& slot, const std::string& bytes) {
+    const std::filesystem::path base = _path + "." + fileSafe(slot);
+    if (auto before = keptBefore(base, bytes)) return "a copy is kept as " + before->filename().string();
+    const std::filesystem::path file = asideName(base);
+    std::string why;
+    if (!writeNew(file, bytes, why))
+        return "no copy could be made (" + file.filename().string() + ": " + why + ")";
+    return "a copy is kept as " + file.filename().string();
 }
 
 bool LocalStoreSqlite::save(const std::string& slot, const LocalStoreRecord& record) {

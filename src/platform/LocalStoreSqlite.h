@@ -28,18 +28,26 @@ public:
     LocalStoreSqlite(const LocalStoreSqlite&) = delete;
     LocalStoreSqlite& operator=(const LocalStoreSqlite&) = delete;
 
-    // A row that is not a JSON object reads as an empty record (and is
-    // reported on stderr), so a damaged slot can still be written over.
+    // A row that is not a JSON object reads as an empty record, so a damaged
+    // slot can still be written over; its bytes are first kept aside
+    // (keepDamaged), which stderr reports.
     std::optional<LocalStoreRecord> load(const std::string& slot) override;
     bool save(const std::string& slot, const LocalStoreRecord& record) override;
+    // The slot's row, byte for byte, in a new file PATH.SLOT.damaged-<UTC
+    // time> beside the database (the slot's name reduced to letters, digits,
+    // '-' and '_'), written through to the device; when an earlier such file
+    // holds the same bytes, that one is named and no other is made.
+    std::string keepDamaged(const std::string& slot) override;
 
 private:
-    explicit LocalStoreSqlite(sqlite3* db) : _db(db) {}
+    LocalStoreSqlite(sqlite3* db, std::string path) : _db(db), _path(std::move(path)) {}
+    std::string keepBytes(const std::string& slot, const std::string& bytes);
     // Null on failure; `damage` says why when the file itself is damaged.
     static std::shared_ptr<LocalStoreSqlite> openOnce(const std::string& path, std::string& damage);
     bool exec(const char* sql);
 
     sqlite3* _db;
+    std::string _path;
 };
 
 } // namespace platform

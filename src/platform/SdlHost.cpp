@@ -90,9 +90,23 @@ bool takesStageWords(const SDL_Surface* surface) {
     return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
 }
 
+// Whether a frame is due at `now` (ms), moving `next` on by one period when
+// it is. Frames are due on a fixed schedule so that rounding of the period
+// does not drift; after a stall the schedule restarts instead of catching up.
+bool frameDue(double& next, int64_t now, int frameRate) {
+    if (double(now) < next) return false;
+    const double period = 1000.0 / std::max(1, frameRate);
+    next += period;
+    if (double(now) - next > 4 * period) next = double(now) + period;
+    return true;
+}
+
 } // namespace
 
 struct SdlHost::Impl {
+    explicit Impl(SdlHost& owner) : host(owner) {}
+
+    SdlHost& host;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
@@ -106,6 +120,11 @@ struct SdlHost::Impl {
     int shownVisible = -1;
     std::array<struct sigaction, std::size(kCloseSignals)> oldActions{};
     bool deactivated = false;
+    // A video driver without a window system has no input that could end
+    // a wait early, and SDL would wait for its events by polling every
+    // millisecond: there the loop sleeps until the frame is due and then
+    // takes what was queued.
+    bool noInput = false;
 
     // Full screen that the window system would not give: the window itself
     // covers the display, and goes back to the place and size kept here.
@@ -122,6 +141,32 @@ struct SdlHost::Impl {
     bool fingerActive = false;
     double pressX = 0, pressY = 0;
     int64_t pressTime = 0;
+
+    // Waits for events until the frame due at `next` (ms), and hands on
+    // those that came and a close signal.
+    void pumpEvents(double next);
+    // One frame: its update, then the window's state, the cursor and the picture.
+    void showFrame();
+
+    // Event translation: SDL's events into the stage's.
+    void handle(const SDL_Event& ev);
+    void windowEvent(const SDL_WindowEvent& w);
+    void key(const SDL_KeyboardEvent& k, const char* type);
+    void mouseButton(const SDL_MouseButtonEvent& b, bool down);
+    void fingerEvent(const SDL_TouchFingerEvent& f, Uint32 type);
+    void dispatch(const char* type, bool withCapture);
+    // The pointer's place on the stage from a window position.
+    void toStage(double wx, double wy);
+    void closeRequest();
+
+    void applyCursor();
+    void applyDisplayState();
+    // Where the stage shows, letterboxed, in output of that size.
+    SDL_Rect placed(int outputW, int outputH) const;
+    // The stage scaled into the window's pixels, the rest of the window
+    // black; the software renderer has nothing queued and presents them.
+    void drawIntoWindow(const Bitmap& frame);
+    void present();
 };
 
 SdlHost::Letterbox SdlHost::letterbox(int windowW, int windowH, int stageW, int stageH) {
@@ -131,7 +176,7 @@ SdlHost::Letterbox SdlHost::letterbox(int windowW, int windowH, int stageW, int 
 }
 
 SdlHost::SdlHost(int width, int height, const std::string& title, int windowScale)
-    : Host(width, height), _impl(std::make_unique<Impl>()) {
+    : Host(width, height), _impl(std::make_unique<Impl>(*this)) {
     // Our own handlers turn a termination request into the save-and-quit
     // path; SDL's would only post a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -185,6 +230,8 @@ SdlHost::SdlHost(int width, int height, const std::string& title, int windowScal
         sigemptyset(&sa.sa_mask);
         sigaction(kCloseSignals[i], &sa, &im.oldActions[i]);
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    im.noInput = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
     Clock::setSource(&Clock::realTime);
 }
 
@@ -202,257 +249,261 @@ SdlHost::~SdlHost() {
     release();
 }
 
-int SdlHost::run() {
-    Impl& im = *_impl;
-    Stage& stage = *_stage;
+void SdlHost::Impl::dispatch(const char* type, bool withCapture) {
+    Event e;
+    e.type = type;
+    e.stageX = pointerX;
+    e.stageY = pointerY;
+    e.buttonDown = buttonDown;
+    host.stage().dispatchEvent(e, withCapture);
+}
 
-    auto dispatch = [&](const char* type, bool withCapture) {
-        Event e;
-        e.type = type;
-        e.stageX = im.pointerX;
-        e.stageY = im.pointerY;
-        e.buttonDown = im.buttonDown;
-        stage.dispatchEvent(e, withCapture);
-    };
-    auto toStage = [&](double wx, double wy) {
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(im.window, &ww, &wh);
-        Letterbox lb = letterbox(ww, wh, stage.stageWidth(), stage.stageHeight());
-        im.pointerX = (wx - lb.x) / lb.scale;
-        im.pointerY = (wy - lb.y) / lb.scale;
-    };
-    auto closeRequest = [&] {
-        if (!im.deactivated) {
-            im.deactivated = true;
-            dispatch(events::DEACTIVATE, false);
-        }
-        _quitRequested = true;
-    };
-    auto key = [&](const SDL_KeyboardEvent& k, const char* type) {
-        int code = KeyMap::keyCode(k.keysym);
-        if (code == 0) return;
-        Event e;
-        e.type = type;
-        e.keyCode = code;
-        e.charCode = KeyMap::charCode(k.keysym);
-        stage.dispatchEvent(e);
-    };
-    auto handle = [&](const SDL_Event& ev) {
-        switch (ev.type) {
-        case SDL_QUIT:
-            closeRequest();
-            break;
-        case SDL_WINDOWEVENT:
-            switch (ev.window.event) {
-            case SDL_WINDOWEVENT_CLOSE:
-                closeRequest();
-                break;
-            case SDL_WINDOWEVENT_FOCUS_LOST:
-                dispatch(events::FOCUS_OUT, false);
-                break;
-            case SDL_WINDOWEVENT_FOCUS_GAINED:
-                dispatch(events::FOCUS_IN, false);
-                break;
-            case SDL_WINDOWEVENT_LEAVE:
-                dispatch(events::MOUSE_OUT, false);
-                break;
-            case SDL_WINDOWEVENT_ENTER:
-                dispatch(events::MOUSE_OVER, false);
-                break;
-            default:
-                break;
-            }
-            break;
-        case SDL_KEYDOWN:
-            key(ev.key, events::KEY_DOWN);
-            break;
-        case SDL_KEYUP:
-            key(ev.key, events::KEY_UP);
-            break;
-        case SDL_MOUSEMOTION:
-            if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
-            toStage(ev.motion.x, ev.motion.y);
-            dispatch(events::MOUSE_MOVE, true);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            if (ev.button.which == SDL_TOUCH_MOUSEID) break;
-            toStage(ev.button.x, ev.button.y);
-            bool down = ev.type == SDL_MOUSEBUTTONDOWN;
-            if (ev.button.button == SDL_BUTTON_LEFT) {
-                im.buttonDown = down;
-                dispatch(down ? events::MOUSE_DOWN : events::MOUSE_UP, true);
-            } else if (ev.button.button == SDL_BUTTON_RIGHT && down) {
-                dispatch(events::RIGHT_MOUSE_DOWN, true);
-            }
-            break;
-        }
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            const SDL_TouchFingerEvent& f = ev.tfinger;
-            if (ev.type == SDL_FINGERDOWN && !im.fingerActive) {
-                im.fingerActive = true;
-                im.finger = f.fingerId;
-            } else if (!im.fingerActive || f.fingerId != im.finger) {
-                break;
-            }
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(im.window, &ww, &wh);
-            toStage(f.x * ww, f.y * wh);
-            if (ev.type == SDL_FINGERDOWN) {
-                im.buttonDown = true;
-                im.pressX = im.pointerX;
-                im.pressY = im.pointerY;
-                im.pressTime = Clock::realTime();
-                dispatch(events::MOUSE_DOWN, true);
-            } else if (ev.type == SDL_FINGERMOTION) {
-                dispatch(events::MOUSE_MOVE, true);
-            } else {
-                im.fingerActive = false;
-                im.buttonDown = false;
-                dispatch(events::MOUSE_UP, true);
-                if (Clock::realTime() - im.pressTime <= TAP_MAX_MS &&
-                    std::hypot(im.pointerX - im.pressX, im.pointerY - im.pressY) <= TAP_MAX_DISTANCE)
-                    dispatch(events::TAP, true);
-            }
-            break;
-        }
-        default:
-            break;
-        }
-    };
+void SdlHost::Impl::toStage(double wx, double wy) {
+    const Stage& stage = host.stage();
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    Letterbox lb = letterbox(ww, wh, stage.stageWidth(), stage.stageHeight());
+    pointerX = (wx - lb.x) / lb.scale;
+    pointerY = (wy - lb.y) / lb.scale;
+}
 
-    auto applyCursor = [&] {
-        int visible = stage.cursorVisible ? 1 : 0;
-        if (visible != im.shownVisible) {
-            SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
-            im.shownVisible = visible;
-        }
-        if (stage.cursor != im.shownCursor) {
-            im.shownCursor = stage.cursor;
-            SDL_SystemCursor id = systemCursor(stage.cursor);
-            if (!im.cursors[id]) im.cursors[id] = SDL_CreateSystemCursor(id);
-            if (im.cursors[id]) SDL_SetCursor(im.cursors[id]);
-        }
-    };
+void SdlHost::Impl::closeRequest() {
+    if (!deactivated) {
+        deactivated = true;
+        dispatch(events::DEACTIVATE, false);
+    }
+    host._quitRequested = true;
+}
 
-    // The whole stage is shown either way (letterboxed), so the source
-    // rectangle needs nothing of the window.
-    auto applyDisplayState = [&] {
-        const bool wanted = stage.displayState == "fullScreenInteractive";
-        if (wanted == stage.fullScreen) return;
-        if (wanted && !windowSystemDoesFullScreen(im.window)) {
-            SDL_Rect bounds;
-            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(im.window)), &bounds) != 0) return;
-            SDL_GetWindowPosition(im.window, &im.windowed.x, &im.windowed.y);
-            SDL_GetWindowSize(im.window, &im.windowed.w, &im.windowed.h);
-            SDL_SetWindowPosition(im.window, bounds.x, bounds.y);
-            SDL_SetWindowSize(im.window, bounds.w, bounds.h);
-            im.coversDisplay = true;
-        } else if (!wanted && im.coversDisplay) {
-            SDL_SetWindowSize(im.window, im.windowed.w, im.windowed.h);
-            SDL_SetWindowPosition(im.window, im.windowed.x, im.windowed.y);
-            im.coversDisplay = false;
-        } else {
-            SDL_SetWindowFullscreen(im.window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        }
-    };
+void SdlHost::Impl::key(const SDL_KeyboardEvent& k, const char* type) {
+    int code = KeyMap::keyCode(k.keysym);
+    if (code == 0) return;
+    Event e;
+    e.type = type;
+    e.keyCode = code;
+    e.charCode = KeyMap::charCode(k.keysym);
+    host.stage().dispatchEvent(e);
+}
 
-    auto placed = [&](int ow, int oh) {
-        Letterbox lb = letterbox(ow, oh, stage.stageWidth(), stage.stageHeight());
-        return SDL_Rect{int(std::lround(lb.x)), int(std::lround(lb.y)),
-                        int(std::lround(stage.stageWidth() * lb.scale)),
-                        int(std::lround(stage.stageHeight() * lb.scale))};
-    };
-    // The stage scaled into the window's pixels, the rest of the window
-    // black; the software renderer has nothing queued and presents them.
-    auto drawIntoWindow = [&](const Bitmap& frame) {
-        SDL_Surface* surface = SDL_GetWindowSurface(im.window);
-        if (!surface) return;
-        const SDL_Rect dst = placed(surface->w, surface->h);
-        const IntRect to{dst.x, dst.y, dst.w, dst.h};
-        const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
-        if (takesStageWords(surface)) {
-            if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-            const PixelRows window{static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
-                                   surface->pitch / 4};
-            if (to != IntRect{0, 0, surface->w, surface->h}) fillOutside(window, to, black);
-            const ConstPixelRows picture{reinterpret_cast<const uint32_t*>(frame.data()), frame.width(),
-                                         frame.height(), frame.stride() / 4};
-            blitNearest(picture, window, to);
-            if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-        } else {
-            if (!im.frameSurface || im.frameSurface->pixels != frame.data()) {
-                if (im.frameSurface) SDL_FreeSurface(im.frameSurface);
-                im.frameSurface = SDL_CreateRGBSurfaceWithFormatFrom(
-                    const_cast<unsigned char*>(frame.data()), frame.width(), frame.height(), 32,
-                    frame.stride(), SDL_PIXELFORMAT_ARGB8888);
-                if (!im.frameSurface) return;
-                SDL_SetSurfaceBlendMode(im.frameSurface, SDL_BLENDMODE_NONE);
-            }
-            SDL_FillRect(surface, nullptr, black);
-            SDL_Rect scaled = dst;
-            SDL_BlitScaled(im.frameSurface, nullptr, surface, &scaled);
-        }
-        SDL_RenderPresent(im.renderer);
-    };
+void SdlHost::Impl::handle(const SDL_Event& ev) {
+    switch (ev.type) {
+    case SDL_QUIT:
+        closeRequest();
+        break;
+    case SDL_WINDOWEVENT:
+        windowEvent(ev.window);
+        break;
+    case SDL_KEYDOWN:
+        key(ev.key, events::KEY_DOWN);
+        break;
+    case SDL_KEYUP:
+        key(ev.key, events::KEY_UP);
+        break;
+    case SDL_MOUSEMOTION:
+        if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+        toStage(ev.motion.x, ev.motion.y);
+        dispatch(events::MOUSE_MOVE, true);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        mouseButton(ev.button, ev.type == SDL_MOUSEBUTTONDOWN);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        fingerEvent(ev.tfinger, ev.type);
+        break;
+    default:
+        break;
+    }
+}
 
-    auto present = [&] {
-        Bitmap& frame = stage.renderFrame();
-        if (im.drawsIntoWindow) {
-            drawIntoWindow(frame);
-            return;
-        }
-        SDL_UpdateTexture(im.texture, nullptr, frame.data(), frame.stride());
-        int ow = 0, oh = 0;
-        SDL_GetRendererOutputSize(im.renderer, &ow, &oh);
-        const SDL_Rect dst = placed(ow, oh);
-        SDL_SetRenderDrawColor(im.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(im.renderer);
-        SDL_RenderCopy(im.renderer, im.texture, nullptr, &dst);
-        SDL_RenderPresent(im.renderer);
-    };
+void SdlHost::Impl::windowEvent(const SDL_WindowEvent& w) {
+    switch (w.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        closeRequest();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        dispatch(events::FOCUS_OUT, false);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        dispatch(events::FOCUS_IN, false);
+        break;
+    case SDL_WINDOWEVENT_LEAVE:
+        dispatch(events::MOUSE_OUT, false);
+        break;
+    case SDL_WINDOWEVENT_ENTER:
+        dispatch(events::MOUSE_OVER, false);
+        break;
+    default:
+        break;
+    }
+}
 
-    // Frames are due on a fixed schedule so that rounding of the period does
-    // not drift; after a stall the schedule restarts instead of catching up.
-    double next = double(Clock::realTime());
-    // A video driver without a window system has no input that could end
-    // a wait early, and SDL would wait for its events by polling every
-    // millisecond: there the loop sleeps until the frame is due and then
-    // takes what was queued.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const bool noInput =
-        driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
-    while (!_quitRequested) {
-        int64_t now = Clock::realTime();
-        int wait = std::max(0, int(std::ceil(next - double(now))));
-        SDL_Event ev;
-        if (noInput) {
-            if (wait > 0) SDL_Delay(Uint32(wait));
-            while (!_quitRequested && SDL_PollEvent(&ev))
-                handle(ev);
-        } else if (SDL_WaitEventTimeout(&ev, wait)) {
+void SdlHost::Impl::mouseButton(const SDL_MouseButtonEvent& b, bool down) {
+    if (b.which == SDL_TOUCH_MOUSEID) return;
+    toStage(b.x, b.y);
+    if (b.button == SDL_BUTTON_LEFT) {
+        buttonDown = down;
+        dispatch(down ? events::MOUSE_DOWN : events::MOUSE_UP, true);
+    } else if (b.button == SDL_BUTTON_RIGHT && down) {
+        dispatch(events::RIGHT_MOUSE_DOWN, true);
+    }
+}
+
+void SdlHost::Impl::fingerEvent(const SDL_TouchFingerEvent& f, Uint32 type) {
+    if (type == SDL_FINGERDOWN && !fingerActive) {
+        fingerActive = true;
+        finger = f.fingerId;
+    } else if (!fingerActive || f.fingerId != finger) {
+        return;
+    }
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    toStage(f.x * ww, f.y * wh);
+    if (type == SDL_FINGERDOWN) {
+        buttonDown = true;
+        pressX = pointerX;
+        pressY = pointerY;
+        pressTime = Clock::realTime();
+        dispatch(events::MOUSE_DOWN, true);
+    } else if (type == SDL_FINGERMOTION) {
+        dispatch(events::MOUSE_MOVE, true);
+    } else {
+        fingerActive = false;
+        buttonDown = false;
+        dispatch(events::MOUSE_UP, true);
+        if (Clock::realTime() - pressTime <= TAP_MAX_MS &&
+            std::hypot(pointerX - pressX, pointerY - pressY) <= TAP_MAX_DISTANCE)
+            dispatch(events::TAP, true);
+    }
+}
+
+void SdlHost::Impl::applyCursor() {
+    const Stage& stage = host.stage();
+    int visible = stage.cursorVisible ? 1 : 0;
+    if (visible != shownVisible) {
+        SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+        shownVisible = visible;
+    }
+    if (stage.cursor != shownCursor) {
+        shownCursor = stage.cursor;
+        SDL_SystemCursor id = systemCursor(stage.cursor);
+        if (!cursors[id]) cursors[id] = SDL_CreateSystemCursor(id);
+        if (cursors[id]) SDL_SetCursor(cursors[id]);
+    }
+}
+
+// The whole stage is shown either way (letterboxed), so the source
+// rectangle needs nothing of the window.
+void SdlHost::Impl::applyDisplayState() {
+    const Stage& stage = host.stage();
+    const bool wanted = stage.displayState == "fullScreenInteractive";
+    if (wanted == stage.fullScreen) return;
+    if (wanted && !windowSystemDoesFullScreen(window)) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &bounds) != 0) return;
+        SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+        coversDisplay = true;
+    } else if (!wanted && coversDisplay) {
+        SDL_SetWindowSize(window, windowed.w, windowed.h);
+        SDL_SetWindowPosition(window, windowed.x, windowed.y);
+        coversDisplay = false;
+    } else {
+        SDL_SetWindowFullscreen(window, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+}
+
+SDL_Rect SdlHost::Impl::placed(int outputW, int outputH) const {
+    const Stage& stage = host.stage();
+    Letterbox lb = letterbox(outputW, outputH, stage.stageWidth(), stage.stageHeight());
+    return SDL_Rect{int(std::lround(lb.x)), int(std::lround(lb.y)),
+                    int(std::lround(stage.stageWidth() * lb.scale)),
+                    int(std::lround(stage.stageHeight() * lb.scale))};
+}
+
+void SdlHost::Impl::drawIntoWindow(const Bitmap& frame) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) return;
+    const SDL_Rect dst = placed(surface->w, surface->h);
+    const IntRect to{dst.x, dst.y, dst.w, dst.h};
+    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+    if (takesStageWords(surface)) {
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+        const PixelRows into{static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
+                             surface->pitch / 4};
+        if (to != IntRect{0, 0, surface->w, surface->h}) fillOutside(into, to, black);
+        const ConstPixelRows picture{reinterpret_cast<const uint32_t*>(frame.data()), frame.width(),
+                                     frame.height(), frame.stride() / 4};
+        blitNearest(picture, into, to);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    } else {
+        if (!frameSurface || frameSurface->pixels != frame.data()) {
+            if (frameSurface) SDL_FreeSurface(frameSurface);
+            frameSurface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(frame.data()),
+                                                              frame.width(), frame.height(), 32,
+                                                              frame.stride(), SDL_PIXELFORMAT_ARGB8888);
+            if (!frameSurface) return;
+            SDL_SetSurfaceBlendMode(frameSurface, SDL_BLENDMODE_NONE);
+        }
+        SDL_FillRect(surface, nullptr, black);
+        SDL_Rect scaled = dst;
+        SDL_BlitScaled(frameSurface, nullptr, surface, &scaled);
+    }
+    SDL_RenderPresent(renderer);
+}
+
+void SdlHost::Impl::present() {
+    Bitmap& frame = host.stage().renderFrame();
+    if (drawsIntoWindow) {
+        drawIntoWindow(frame);
+        return;
+    }
+    SDL_UpdateTexture(texture, nullptr, frame.data(), frame.stride());
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    const SDL_Rect dst = placed(ow, oh);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, &dst);
+    SDL_RenderPresent(renderer);
+}
+
+void SdlHost::Impl::pumpEvents(double next) {
+    const int wait = std::max(0, int(std::ceil(next - double(Clock::realTime()))));
+    SDL_Event ev;
+    if (noInput) {
+        if (wait > 0) SDL_Delay(Uint32(wait));
+        while (!host._quitRequested && SDL_PollEvent(&ev))
             handle(ev);
-            while (!_quitRequested && SDL_PollEvent(&ev))
-                handle(ev);
-        }
-        if (g_closeSignal) {
-            g_closeSignal = 0;
-            closeRequest();
-        }
-        if (_quitRequested) break;
-        now = Clock::realTime();
-        if (double(now) < next) continue;
-        double period = 1000.0 / std::max(1, stage.frameRate);
-        next += period;
-        if (double(now) - next > 4 * period) next = double(now) + period;
+    } else if (SDL_WaitEventTimeout(&ev, wait)) {
+        handle(ev);
+        while (!host._quitRequested && SDL_PollEvent(&ev))
+            handle(ev);
+    }
+    if (g_closeSignal) {
+        g_closeSignal = 0;
+        closeRequest();
+    }
+}
 
-        stage.fullScreen = im.coversDisplay || (SDL_GetWindowFlags(im.window) & SDL_WINDOW_FULLSCREEN) != 0;
-        enterFrame();
-        applyDisplayState();
-        applyCursor();
-        present();
+void SdlHost::Impl::showFrame() {
+    host.stage().fullScreen = coversDisplay || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    host.enterFrame();
+    applyDisplayState();
+    applyCursor();
+    present();
+}
+
+int SdlHost::run() {
+    double next = double(Clock::realTime());
+    while (!_quitRequested) {
+        _impl->pumpEvents(next);
+        if (_quitRequested) break;
+        if (frameDue(next, Clock::realTime(), _stage->frameRate)) _impl->showFrame();
     }
     return 0;
 }

@@ -115,6 +115,20 @@ public:
     // The view of the actor (the hero when none). Each view is computed in
     // full: force changes nothing.
     void updateFieldOfView(mirel::MrlState* screen, const ActorPtr& actor = nullptr, bool force = false);
+    // A view's two halves around its scan (the view is beginView, the
+    // centre's and the scan's first sights, endView), so that a scan of
+    // another kind can run between them with the same bookkeeping (the
+    // view's benchmark). beginView turns the tiles in sight within the
+    // viewer's reach (vision radius + 1) to seen and hides the floor's
+    // monsters and loot; none when there is no viewer or no map. endView
+    // tints every tile of the area by its sight state and distance and
+    // shows what stands in sight.
+    struct ViewArea {
+        double px = 0, py = 0, radius = 0;
+        int top = 0, bottom = 0, left = 0, right = 0;
+    };
+    std::optional<ViewArea> beginView(const ActorPtr& actor = nullptr);
+    void endView(const ViewArea& area);
     // The shadow cast over the square ring `ring` around (cx, cy) within the
     // sector [startAngle, endAngle], recursing outward through open sectors.
     void updateFieldOfViewAtRange(mirel::MrlState* screen, int cx, int cy, int ring, int radius,

@@ -124,19 +124,21 @@ void Level::showContents(Tile& tile, bool shown) {
     showList(tile.actors, shown);
 }
 
-void Level::updateFieldOfView(mirel::MrlState* screen, const ActorPtr& actor, bool) {
+std::optional<Level::ViewArea> Level::beginView(const ActorPtr& actor) {
     ActorPtr viewer = actor ? actor : std::dynamic_pointer_cast<Actor>(hero());
-    if (!viewer || !viewer->getTilePos() || _tiles.empty()) return;
-    const double px = viewer->getTilePos()->x, py = viewer->getTilePos()->y;
-    const double r = viewer->getVisionRadius();
+    if (!viewer || !viewer->getTilePos() || _tiles.empty()) return std::nullopt;
+    ViewArea area;
+    area.px = viewer->getTilePos()->x;
+    area.py = viewer->getTilePos()->y;
+    area.radius = viewer->getVisionRadius();
+    const double px = area.px, py = area.py, r = area.radius;
+    area.top = static_cast<int>(std::max(0.0, py - (r + 1)));
+    area.bottom = static_cast<int>(std::min<double>(heightInTiles, py + (r + 1) + 1));
+    area.left = static_cast<int>(std::max(0.0, px - (r + 1)));
+    area.right = static_cast<int>(std::min<double>(widthInTiles, px + (r + 1) + 1));
 
-    const int top = static_cast<int>(std::max(0.0, py - (r + 1)));
-    const int bottom = static_cast<int>(std::min<double>(heightInTiles, py + (r + 1) + 1));
-    const int left = static_cast<int>(std::max(0.0, px - (r + 1)));
-    const int right = static_cast<int>(std::min<double>(widthInTiles, px + (r + 1) + 1));
-
-    for (int ty = top; ty < bottom; ++ty) {
-        for (int tx = left; tx < right; ++tx) {
+    for (int ty = area.top; ty < area.bottom; ++ty) {
+        for (int tx = area.left; tx < area.right; ++tx) {
             auto* tile = static_cast<Tile*>(tileAt(tx, ty));
             if (tile && tile->visibility == Visibility::IN_SIGHT) {
                 tile->visibility = Visibility::SEEN;
@@ -150,14 +152,13 @@ void Level::updateFieldOfView(mirel::MrlState* screen, const ActorPtr& actor, bo
         hidePopup(mob);
     }
     showList(loots, false);
+    return area;
+}
 
-    const int cx = static_cast<int>(px), cy = static_cast<int>(py);
-    const mirel::MrlPoint centre(cx, cy);
-    firstSeen(screen, this, &centre, Visibility::IN_SIGHT, 1);
-    updateFieldOfViewAtRange(screen, cx, cy, 1, static_cast<int>(r), -PI, PI);
-
-    for (int ty = top; ty < bottom; ++ty) {
-        for (int tx = left; tx < right; ++tx) {
+void Level::endView(const ViewArea& area) {
+    const double px = area.px, py = area.py, r = area.radius;
+    for (int ty = area.top; ty < area.bottom; ++ty) {
+        for (int tx = area.left; tx < area.right; ++tx) {
             auto* tile = static_cast<Tile*>(tileAt(tx, ty));
             if (!tile || tile->visibility == Visibility::UNSEEN) continue;
             tile->visible = true;
@@ -178,6 +179,16 @@ void Level::updateFieldOfView(mirel::MrlState* screen, const ActorPtr& actor, bo
             }
         }
     }
+}
+
+void Level::updateFieldOfView(mirel::MrlState* screen, const ActorPtr& actor, bool) {
+    const std::optional<ViewArea> area = beginView(actor);
+    if (!area) return;
+    const int cx = static_cast<int>(area->px), cy = static_cast<int>(area->py);
+    const mirel::MrlPoint centre(cx, cy);
+    firstSeen(screen, this, &centre, Visibility::IN_SIGHT, 1);
+    updateFieldOfViewAtRange(screen, cx, cy, 1, static_cast<int>(area->radius), -PI, PI);
+    endView(*area);
 }
 
 void Level::updateFieldOfViewAtRange(mirel::MrlState* screen, int cx, int cy, int ring, int radius,

@@ -56,7 +56,7 @@ TEST_F(EmbeddedTablesTest, AllNineAreRegisteredWithTheirRowsAndNoSyntaxMessage) 
     const std::map<std::string, size_t> rows = {
         {"classes.txt", 3},     {"classStats.txt", 27}, {"descriptions.txt", 68},
         {"items.txt", 28},      {"mobs.txt", 29},       {"potions.txt", 5},
-        {"spellDamage.txt", 9}, {"spells.txt", 18},     {"strings.txt", 206},
+        {"spellDamage.txt", 9}, {"spells.txt", 18},     {"strings.txt", 209},
     };
     EXPECT_EQ(Resources::statsFiles.size(), rows.size());
     for (const auto& [name, count] : rows) {

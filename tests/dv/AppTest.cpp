@@ -16,7 +16,9 @@
 #include "assets/sheets/SpriteSoundToggle.h"
 #include "assets/sheets/SpriteSpells.h"
 #include "assets/sheets/UiBeltVertical.h"
+#include "data/Registery.h"
 #include "data/Resources.h"
+#include "dv/DvLevel.h"
 #include "dv/Main.h"
 #include "dv/SpriteDecorations.h"
 #include "dv/SpriteTiles.h"
@@ -80,6 +82,32 @@ TEST(AppTest, TheStaticDefaultsAreInPlaceBeforeTheRootIsMade) {
     EXPECT_EQ(mirel::MrlGraphics::_defaultFont, dv::FontDungeon::instance()->fontName());
 }
 
+// The floors draw from the sheets made at start-up: the level holds the tile
+// and item sheets before the root is made, and building the first floor
+// makes no tile sheet of its own.
+TEST(AppTest, TheFloorsTakeTheStartUpSheets) {
+    platform::HeadlessHost host(480, 320);
+    dv::App::Options options;
+    std::shared_ptr<dv::SpriteTiles> tiles;
+    std::shared_ptr<dv::SpriteItems> items;
+    const mirel::MrlRootMaker playRoot = dv::App::playRoot();
+    options.root = [&](platform::Host& h) {
+        tiles = dv::SpriteTiles::instance;
+        items = dv::SpriteItems::instance;
+        return playRoot(h);
+    };
+    dv::App app(host, std::move(options));
+    ASSERT_TRUE(tiles && items);
+    EXPECT_EQ(dv::DvLevel::tiles.get(), tiles.get());
+    EXPECT_EQ(dv::DvLevel::itemSprites.get(), items.get());
+    app.step();
+    dv::GameState::current()->chosenClass = "FIGHTER";
+    app.stepUntil([] { return data::Registery::getLevel() != nullptr; }, "the first floor");
+    EXPECT_EQ(dv::DvLevel::tiles.get(), tiles.get());
+    EXPECT_EQ(dv::SpriteTiles::instance.get(), tiles.get());
+    EXPECT_EQ(dv::DvLevel::itemSprites.get(), items.get());
+}
+
 TEST(AppTest, TheResetLetsGoOfEveryStartUpDefault) {
     {
         platform::HeadlessHost host(480, 320);
@@ -95,21 +123,38 @@ TEST(AppTest, TheResetLetsGoOfEveryStartUpDefault) {
 }
 
 TEST(AppTest, FrameLimitIsAPositiveWholeNumber) {
+    const std::string notANumber = "must be a positive whole number";
+    const std::string tooLarge = "is too large";
     const struct {
         const char* text;
         std::optional<int> limit;
+        const std::string& refusal;
     } cases[] = {
-        {"5", 5},
-        {"120", 120},
-        {"0", std::nullopt},
-        {"-3", std::nullopt},
-        {"5x", std::nullopt},
-        {"", std::nullopt},
-        {" 5", std::nullopt},
-        {"+5", std::nullopt},
-        {"2.5", std::nullopt},
-        {"99999999999", std::nullopt},
+        {"5", 5, ""},
+        {"120", 120, ""},
+        {"2147483647", 2147483647, ""},
+        {"0", std::nullopt, notANumber},
+        {"-3", std::nullopt, notANumber},
+        {"5x", std::nullopt, notANumber},
+        {"", std::nullopt, notANumber},
+        {" 5", std::nullopt, notANumber},
+        {"+5", std::nullopt, notANumber},
+        {"2.5", std::nullopt, notANumber},
+        {"99999999999", std::nullopt, tooLarge},
+        {"2147483648", std::nullopt, tooLarge},
+        {"99999999999999999999", std::nullopt, tooLarge},
+        {"99999999999999999999x", std::nullopt, notANumber},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(dv::App::frameLimit(c.text), c.limit) << '"' << c.text << '"';
+    for (const auto& c : cases) {
+        const dv::App::FrameLimit parsed = dv::App::frameLimit(c.text);
+        EXPECT_EQ(parsed.frames, c.limit) << '"' << c.text << '"';
+        if (c.refusal.empty()) {
+            EXPECT_EQ(parsed.refusal, "") << '"' << c.text << '"';
+        } else {
+            EXPECT_NE(parsed.refusal.find("DUVESSA_FRAMES " + c.refusal), std::string::npos)
+                << '"' << c.text << "\": " << parsed.refusal;
+            EXPECT_NE(parsed.refusal.find(std::string("\"") + c.text + "\""), std::string::npos)
+                << parsed.refusal;
+        }
+    }
 }

@@ -82,6 +82,27 @@ Measure measure(const platform::Bitmap& bmp, int cell, int size = 16) {
     return m;
 }
 
+// The mean difference in L* of two frames over the pixels where either is
+// opaque, a transparent pixel counting as L* 0: value and shape both count.
+double lightnessApart(const platform::Bitmap& bmp, int cellA, int cellB, int size = 16) {
+    const int perRow = bmp.width() / size;
+    auto at = [&](int cell, int x, int y) {
+        return bmp.getPixel32((cell % perRow) * size + x, (cell / perRow) * size + y);
+    };
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const uint32_t a = at(cellA, x, y), b = at(cellB, x, y);
+            if (!opaque(a) && !opaque(b)) continue;
+            const double la = opaque(a) ? lstar(relLuminance(a)) : 0,
+                         lb = opaque(b) ? lstar(relLuminance(b)) : 0;
+            sum += std::abs(la - lb);
+            ++count;
+        }
+    return count ? sum / count : 0;
+}
+
 struct Sheet {
     platform::BitmapPtr bmp;
     std::vector<std::string> names;
@@ -169,6 +190,21 @@ TEST(ArtReadabilityTest, VariantsOfAFamilyDifferInLightness) {
                 if (d < worst) worst = d, worstAt = at;
             }
     std::printf("closest variants differ by %.1f (%s)\n", worst, worstAt.c_str());
+
+    // Every two variants of a row, by lightness pixel for pixel over both
+    // figures: a recolour of the same drawing with a near value stays close,
+    // so value, marks or outline must tell them apart.
+    worst = 100;
+    for (const auto& row : SpriteMonsters::names())
+        for (size_t a = 0; a < row.size(); ++a)
+            for (size_t b = a + 1; b < row.size(); ++b) {
+                if (row[a].ends_with("_blank") || row[b].ends_with("_blank")) continue;
+                const double d = lightnessApart(*monsters.bmp, monsters.cell(row[a]), monsters.cell(row[b]));
+                const std::string at = row[a] + " / " + row[b];
+                EXPECT_GE(d, 8.0) << at;
+                if (d < worst) worst = d, worstAt = at;
+            }
+    std::printf("closest variants pixel for pixel differ by %.1f (%s)\n", worst, worstAt.c_str());
 }
 
 // The minotaur, whose frame the boss also uses, covers clearly more of its

@@ -2,6 +2,7 @@
 #include "dv/DvChest.h"
 #include "dv/DvSaveCheck.h"
 #include "dv/FloorFixture.h"
+#include "platform/LocalStoreMemory.h"
 
 #include <functional>
 
@@ -221,6 +222,12 @@ TEST_F(DvSaveTest, DamagedSavesAreRefusedWholeAndLeftOnDisk) {
             EXPECT_FALSE(dv::DvSaveCheck::hasLoadableSave());
             ASSERT_FALSE(storeLog.empty());
             EXPECT_NE(storeLog.back().find("cannot be resumed"), std::string::npos);
+            // Copied aside: the next save writes over the slot.
+            EXPECT_NE(storeLog.back().find("a copy is kept"), std::string::npos) << storeLog.back();
+            const auto memory =
+                std::dynamic_pointer_cast<platform::LocalStoreMemory>(platform::LocalStore::shared());
+            ASSERT_TRUE(memory && !memory->kept().empty());
+            EXPECT_EQ(memory->kept().back().second, memory->stored("duvessa"));
             std::string refusal;
             EXPECT_FALSE(dv::DvGame::load(screen.get(), &refusal));
             EXPECT_FALSE(refusal.empty());

@@ -11,6 +11,12 @@
 #include "data/SaveSystem.h"
 #include "data/io/LocalStoreIO.h"
 #include "dv/UpdateCheck.h"
+#include "dv/states/HelpState.h"
+#include "dv/ui/DvTextNotification.h"
+#include "dv/ui/GameUI.h"
+#include "dv/ui/bag/BagDialog.h"
+#include "dv/ui/bag/DvInventoryCell.h"
+#include "dv/ui/bag/DvInventoryProxy.h"
 #include "mirel/MrlKeyboard.h"
 #include "mirel/MusicManager.h"
 #include "mirel/SoundEffectsManager.h"
@@ -20,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace k = platform::key;
@@ -244,6 +251,81 @@ TEST(FrontEndTest, SaveAndQuitThenResumeGivesTheSameGame) {
     EXPECT_EQ(client->calls, expected);
 }
 
+namespace {
+// The two newest (top) lines of the notification stack.
+std::vector<std::string> topNotifications() {
+    std::vector<std::string> texts;
+    if (auto stack = dv::DvTextNotification::getInstance())
+        for (size_t i = 0; i < stack->notifications.size() && i < 2; ++i)
+            texts.push_back(stack->notifications[i]->getText());
+    return texts;
+}
+} // namespace
+
+// A store that refuses every write, as a read-only one does: each save made
+// in play is told in the game, "Save & Quit" stays in the game with the older
+// save kept, and once the store takes writes again it saves and quits.
+TEST(FrontEndTest, ASaveTheStoreRefusesIsToldAndSaveAndQuitStaysInTheGame) {
+    dv::App::resetStatics();
+    auto memory = std::make_shared<platform::LocalStoreMemory>();
+    platform::LocalStore::install(memory);
+    {
+        FrontDriver game(&ROOM);
+        game.newGameFromMenu("FIGHTER");
+        // Floor 2, saved by the stairs.
+        game.walk(k::D, 2);
+        game.tapKey(k::SPACE);
+        game.settle();
+        game.stepSeconds(0.3);
+        const auto older = memory->stored("duvessa");
+        ASSERT_TRUE(older && hasSave());
+
+        memory->setFailFlush(true);
+        game.walk(k::D, 2);
+        game.tapKey(k::SPACE);
+        game.settle();
+        game.stepSeconds(0.3);
+        ASSERT_EQ(game.level()->index, 2);
+        EXPECT_EQ(topNotifications(), items({"NOTIFY_SAVE_FAILED", "NOTIFY_SAVE_UNCHANGED"}));
+        game.screenshot("front_autosave_failed");
+        EXPECT_EQ(memory->stored("duvessa"), older);
+
+        game.stepSeconds(2.5);
+        game.openMenu();
+        game.choose("Save & Quit");
+        game.step();
+        EXPECT_EQ(game.top(), game.play()) << "back in the game";
+        EXPECT_EQ(topNotifications(), items({"NOTIFY_SAVE_FAILED", "NOTIFY_SAVE_RETRY"}));
+        game.step(3);
+        game.screenshot("front_save_failed");
+        game.stepSeconds(1);
+        EXPECT_EQ(game.top(), game.play()) << "no switch to the title";
+        EXPECT_EQ(memory->stored("duvessa"), older);
+        // Play goes on.
+        const auto from = game.heroTile();
+        game.walk(k::A, 1);
+        EXPECT_EQ(game.heroTile().x, from.x - 1);
+
+        memory->setFailFlush(false);
+        game.openMenu();
+        game.choose("Save & Quit");
+        untilNewTitle(game);
+        ASSERT_NE(memory->stored("duvessa"), older);
+        EXPECT_TRUE(hasSave());
+    }
+
+    // Deactivation still tries the save and always ends the program.
+    freshRun();
+    auto refusing = std::make_shared<platform::LocalStoreMemory>();
+    refusing->setFailFlush(true);
+    platform::LocalStore::install(refusing);
+    FrontDriver closing(&ROOM);
+    closing.newGameFromMenu("WIZARD");
+    closing.host.deactivate();
+    EXPECT_TRUE(closing.host.quitRequested());
+    EXPECT_FALSE(refusing->stored("duvessa"));
+}
+
 TEST(FrontEndTest, DeactivationSavesOnlyARunningGameAndAlwaysEnds) {
     const struct {
         const char* what;
@@ -393,6 +475,125 @@ TEST(FrontEndTest, ClearingTheLastFloorLeadsToVictoryThenTheTitle) {
     game.stepSeconds(2.5);
     EXPECT_EQ(game.top(), win) << "a 3 s fade";
     game.stepUntilTop<dv::MainMenuState>("the title");
+}
+
+// Each story the scroller tells, brought into place by a press, stands
+// whole on the 480 x 320 stage: the intro, every class's story and the
+// ending. A taller column would be centred with its first and last lines
+// off the screen.
+TEST(FrontEndTest, EveryStoryStandsInsideTheStageOnceInPlace) {
+    FrontDriver game(&ROOM);
+    auto inPlace = [&](const dv::DvTextScrollerPtr& story, const std::string& name) {
+        ASSERT_TRUE(story) << name;
+        game.app->stepUntil([&] { return story->respondInput; }, "the story to take input", 200);
+        game.tapKey(k::SPACE);
+        ASSERT_TRUE(story->arrived()) << name;
+        game.step();
+        game.screenshot("story_" + name);
+        ASSERT_FALSE(story->cols.empty()) << name;
+        for (const auto& column : story->cols) {
+            const std::string box = name + ": (" + std::to_string(column->x) + ", " +
+                                    std::to_string(column->y) + ") " + std::to_string(column->width) + " x " +
+                                    std::to_string(column->height);
+            EXPECT_GE(column->x, 0) << box;
+            EXPECT_GE(column->y, 0) << box;
+            EXPECT_LE(column->x + column->width, game.host.stage().stageWidth()) << box;
+            EXPECT_LE(column->y + column->height, game.host.stage().stageHeight()) << box;
+        }
+    };
+
+    game.menuReady();
+    game.choose("New Game");
+    auto create = game.stepUntilTop<dv::CreateCharState>("character creation");
+    game.app->stepUntil([&] { return create->scroller != nullptr; }, "the intro");
+    inPlace(create->scroller, "intro");
+    game.tapKey(k::SPACE);
+    game.app->stepUntil([&] { return !create->storyScreen && create->state == 1; }, "the class selection");
+    for (const char* id : {"FIGHTER", "THIEF", "WIZARD"}) {
+        if (game.play()) {
+            game.openMenu();
+            game.choose("New Game");
+            // A second visit has no intro once the screen is built.
+            game.stepUntilTop<dv::CreateCharState>("character creation");
+            game.step(2);
+            create = game.toSelection();
+        }
+        if (std::string(id) == "THIEF") game.app->tapKey(k::RIGHT);
+        if (std::string(id) == "WIZARD") game.app->tapKey(k::LEFT);
+        game.app->tapKey(k::ENTER);
+        game.app->stepUntil([&] { return game.story() != nullptr; }, "the class story");
+        inPlace(game.story(), id);
+        game.tapKey(k::SPACE);
+        game.app->stepUntil([&] { return game.play()->gameUI != nullptr; }, "the display");
+        game.tapKey(k::SPACE);
+        game.app->stepUntil([&] { return game.play()->started; }, "the game");
+    }
+    dv::GameHooks::startBossAnim();
+    auto win = game.stepUntilTop<dv::WinState>("the victory screen");
+    inPlace(win->scroller, "victory");
+}
+
+TEST(FrontEndTest, OnceTheEndingHasBegunNoControlOfTheDisplayActsAndTheVictoryComes) {
+    const auto centre = [](const mirel::MrlObject& control) {
+        return mirel::MrlPoint(control.x + control.width / 2, control.y + control.height / 2);
+    };
+    const struct {
+        const char* control;
+        std::function<mirel::MrlObjectPtr(dv::GameUI&)> target;
+        bool mapDown;
+    } cases[] = {
+        {"menu", [](dv::GameUI& d) { return d.btnMenu; }, false},
+        {"menu over the map", [](dv::GameUI& d) { return d.btnMenu; }, true},
+        {"portrait", [](dv::GameUI& d) { return d.btnMainView; }, false},
+        {"map", [](dv::GameUI& d) { return d.btnMapView; }, false},
+        {"inventory", [](dv::GameUI& d) { return d.btnInventoryView; }, false},
+        {"potion belt", [](dv::GameUI& d) { return d.bagDialog->equippedConsumables->cells[0]; }, false},
+        {"spell belt", [](dv::GameUI& d) { return d.bagDialog->equippedSpells->cells[0]; }, false},
+        {"help key over the map", nullptr, true},
+    };
+    for (const auto& c : cases) {
+        freshRun();
+        FrontDriver game(&ROOM);
+        game.newGameFromMenu("FIGHTER");
+        const auto play = game.play();
+        auto display = dv::GameUI::getInstance();
+        ASSERT_TRUE(display);
+        // The belts hold a potion and a spell that would each pass a turn.
+        game.hero()->hp = 1;
+        auto potion = display->bagDialog->equippedConsumables->cells[0]->getProxy()->item.lock();
+        ASSERT_TRUE(potion && display->bagDialog->equippedSpells->cells[0]->getProxy());
+        const int potions = potion->stackSize;
+        if (c.mapDown) {
+            game.tapKey(k::M);
+            game.app->stepUntil(
+                [&] { return display->hasCurrentPanel() && !display->currentPanelDropping(); },
+                "the map down");
+        }
+        const int turns = game.turns();
+        // The floor's completion, then the control within the 0.25 s the
+        // display still stands.
+        dv::GameHooks::startBossAnim();
+        ASSERT_TRUE(play->endingAnim);
+        if (!c.target) {
+            game.tapKey(k::F1);
+        } else {
+            const auto at = centre(*c.target(*display));
+            game.app->click(at.x, at.y);
+        }
+        ASSERT_TRUE(play->gameUI) << c.control;
+        game.stepSeconds(0.15);
+        EXPECT_TRUE(game.top() == play) << c.control;
+        EXPECT_FALSE(dv::HelpState::onStack()) << c.control;
+        EXPECT_EQ(display->mapPanelCurrent(), c.mapDown) << c.control;
+        EXPECT_EQ(display->hasCurrentPanel(), c.mapDown) << c.control;
+        EXPECT_EQ(potion->stackSize, potions) << c.control;
+        EXPECT_EQ(game.turns(), turns) << c.control;
+        // The display gone, the floor is shown whatever was down.
+        game.stepSeconds(0.15);
+        EXPECT_FALSE(play->gameUI) << c.control;
+        EXPECT_TRUE(game.level()->visible) << c.control;
+        game.stepUntilTop<dv::WinState>("the victory screen");
+    }
 }
 
 TEST(FrontEndTest, TheCreditsTakeInputAfterASecond) {

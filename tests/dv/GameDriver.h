@@ -77,7 +77,7 @@ struct FloorPlan {
 // Runs the real program (its start-up and root) on the headless host with
 // the virtual clock, and drives it as a player would: keys, pointer presses
 // at stage coordinates, frames. The model is read straight from the program
-// (hero, level, screen stack). Every later screen is tested through it.
+// (hero, level, screen stack). The game's screens are tested through it.
 class GameDriver {
 public:
     platform::HeadlessHost host{480, 320};

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The game in a real window: `duvessa` on the SDL host under a private Xvfb,
-# driven by real X key events (xdotool). At the title F2 twice, to full
-# screen and back to the window's own picture; then into a new game and
+# driven by real X key events (xdotool). From the title into a new game and
 # a few steps, a window dump that must not be blank, then SIGTERM as the end
 # of a desktop session sends it: the game must be saved and exit cleanly, and
 # the next start must resume it (the save written when that run ends again
@@ -11,22 +10,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build}
-if [ "${WINDOW_TEST_UNDER_XVFB:-}" != 1 ]; then
-  WINDOW_TEST_UNDER_XVFB=1 exec scripts/with-xvfb "$0" "$build"
-fi
-game="$build/duvessa"
-[ -x "$game" ] || { echo "window test: $game is missing" >&2; exit 2; }
-for tool in xdotool xwd python3; do
-  command -v "$tool" >/dev/null || { echo "window test: $tool is missing (scripts/setup)" >&2; exit 2; }
-done
-out="$build/window-test"
-rm -rf "$out" && mkdir -p "$out"
-data=$(mktemp -d)
-pid=""
-trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$data"' EXIT
-export XDG_DATA_HOME="$data" SDL_AUDIODRIVER=dummy
-unset SDL_VIDEODRIVER
-store="$data/duvessa/store.sqlite"
+source tests/e2e/lib.sh
+E2E_NAME="window test"
+e2e_under_xvfb "$0" "$build"
+e2e_setup "$build" "$build/window-test"
 
 # From the title into a new game: "New Game", the stories, the class. The
 # stories take a key only after a moment and need one or two, so the key is
@@ -36,52 +23,6 @@ NEW_GAME_KEYS=(Return Return Return Return Return Return Return Return Return Re
 NEW_GAME_PACE=2
 RESUME_KEYS=(Return)
 STEP_KEYS=(Right Right Left Left Left Left Down Down Up Up Up Up)
-
-fail() { echo "window test: $*" >&2; exit 1; }
-
-start() {
-  "$game" >"$out/run$1.log" 2>&1 &
-  pid=$!
-  window=$(timeout 20 xdotool search --sync --name '^Duvessa$' | head -1) || fail "no window appeared"
-  xdotool windowfocus --sync "$window"
-}
-
-dump() {
-  xwd -id "$window" -silent >"$out/$1.xwd" && sum=$(md5sum <"$out/$1.xwd") && echo "$sum"
-}
-
-# A key held for a few frames, as a hand presses it: the game reads the
-# held keys once a frame.
-hold() { xdotool keydown "$1" && sleep 0.15 && xdotool keyup "$1"; }
-
-# Presses a key, then waits up to SECONDS (default 5) for the window to
-# change; true when it did. Then a moment for the step or the fade to end.
-press() {
-  local before after i
-  before=$(dump press)
-  hold "$1"
-  for ((i = 0; i < ${2:-5} * 10; i++)); do
-    sleep 0.1
-    after=$(dump press)
-    if [ "$after" != "$before" ]; then
-      sleep 0.4
-      return 0
-    fi
-  done
-  return 1
-}
-
-# Waits until the window has shown the same picture for a second (intros and
-# fades done), at most 15 s: a screen that never stops moving passes too.
-settle() {
-  local last now same=0 i
-  last=$(dump settle)
-  for ((i = 0; i < 150 && same < 10; i++)); do
-    sleep 0.1
-    now=$(dump settle)
-    if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; last=$now; fi
-  done
-}
 
 saved_game() {
   python3 - "$store" <<'PY'
@@ -94,19 +35,11 @@ print(row[0] if row else "")
 PY
 }
 
-terminate() {
-  kill -TERM "$pid"
-  local rc=0
-  timeout 10 tail --pid="$pid" -f /dev/null || fail "the game did not end within 10 s of SIGTERM"
-  wait "$pid" || rc=$?
-  pid=""
-  [ "$rc" = 0 ] || { cat "$out/run$1.log" >&2; fail "the game ended with status $rc on SIGTERM"; }
-}
+start "$out/run1.log"
+settle
 
 # F2 at the title covers the whole display, with no window manager as well;
 # F2 again brings back the window as it was, the stage at twice its size.
-start 1
-settle
 dump title >/dev/null
 press F2 || fail "F2 did not change the window"
 dump fullscreen >/dev/null
@@ -136,12 +69,12 @@ done
 dump played >/dev/null
 python3 tests/e2e/xwd_check.py "$out/played.xwd" "$out/played.png" || fail "the window is blank"
 [ -z "$(saved_game)" ] || fail "a game was saved before the session ended"
-terminate 1
+terminate "$out/run1.log"
 first=$(saved_game)
 [ -n "$first" ] || fail "SIGTERM did not save the game"
 
 # The next start resumes it.
-start 2
+start "$out/run2.log"
 settle
 for k in "${RESUME_KEYS[@]}"; do
   press "$k" 10 || fail "the title did not answer $k"
@@ -149,7 +82,7 @@ for k in "${RESUME_KEYS[@]}"; do
 done
 dump resumed >/dev/null
 python3 tests/e2e/xwd_check.py "$out/resumed.xwd" "$out/resumed.png" || fail "the resumed window is blank"
-terminate 2
+terminate "$out/run2.log"
 second=$(saved_game)
 [ "$second" = "$first" ] || fail "the second run did not resume the saved game"
 echo "window test: new game, ${#STEP_KEYS[@]} steps, saved on SIGTERM, resumed at the next start"

@@ -212,6 +212,22 @@ TEST_F(MrlGroupTest, EmptyGroupOffTheScreenHidesItsMembers) {
     EXPECT_EQ(screen->getPixel32(55, 55), 0xFFFF0000u);
 }
 
+TEST_F(MrlGroupTest, TheDrawFilterLeavesMembersOutOfThePictureOnlyWhileSet) {
+    MrlGroup g;
+    auto left = square(10, 10, 0xFFFF0000);
+    auto right = square(30, 10, 0xFF00FF00);
+    g.add(left);
+    g.add(right);
+    g.drawFilter = [&](const MrlObject& member) { return &member != left.get(); };
+    g.render();
+    EXPECT_EQ(screen->getPixel32(15, 15), 0xFF000000u);
+    EXPECT_EQ(screen->getPixel32(35, 15), 0xFF00FF00u);
+    EXPECT_TRUE(left->visible);
+    g.drawFilter = nullptr;
+    g.render();
+    EXPECT_EQ(screen->getPixel32(15, 15), 0xFFFF0000u);
+}
+
 TEST_F(MrlGroupTest, CountsAndQueries) {
     MrlGroup empty;
     EXPECT_EQ(empty.countLiving(), -1);

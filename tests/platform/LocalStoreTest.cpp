@@ -176,6 +176,83 @@ TEST_F(LocalStoreFiles, ARowThatIsNoRecordReadsEmptyAndCanBeOverwritten) {
     EXPECT_EQ(store->load("duvessa"), sample(5));
 }
 
+// The copies of one slot's records beside the store, by name.
+std::vector<fs::path> recordCopies(const fs::path& dir, const std::string& slot) {
+    std::vector<fs::path> found;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().starts_with("store.sqlite." + slot + ".damaged-"))
+            found.push_back(e.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+TEST_F(LocalStoreFiles, ADamagedRecordIsCopiedBesideTheStoreBeforeItCanBeOverwritten) {
+    const std::string truncated = R"({"version":"1.3","ints":[1,2)";
+    {
+        auto store = LocalStoreSqlite::open(path);
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->save("duvessa", sample(1)));
+        ASSERT_TRUE(store->save("vorngame", sample(2)));
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* cut = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db, "UPDATE slots SET record = ?1 WHERE name = 'duvessa'", -1, &cut, nullptr),
+        SQLITE_OK);
+    sqlite3_bind_text(cut, 1, truncated.data(), static_cast<int>(truncated.size()), SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(cut), SQLITE_DONE);
+    sqlite3_finalize(cut);
+    sqlite3_close(db);
+
+    // Two runs read it before anything writes: one copy, named in the log.
+    for (int run = 0; run < 2; ++run) {
+        LocalStoreSqlite::resetStatics();
+        ::testing::internal::CaptureStderr();
+        auto store = LocalStoreSqlite::open(path);
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->load("duvessa"), LocalStoreRecord{});
+        EXPECT_EQ(store->load("vorngame"), sample(2));
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        const auto copies = recordCopies(dir, "duvessa");
+        ASSERT_EQ(copies.size(), 1u) << "run " << run;
+        EXPECT_EQ(contents(copies[0]), truncated);
+        EXPECT_NE(log.find("slot \"duvessa\" holds a damaged record"), std::string::npos) << log;
+        EXPECT_NE(log.find("a copy is kept as " + copies[0].filename().string()), std::string::npos) << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    }
+    // The next save writes over the slot; the copy stays, and the store
+    // still holds its two slots only.
+    auto store = LocalStoreSqlite::open(path);
+    ASSERT_TRUE(store->save("duvessa", sample(3)));
+    EXPECT_EQ(store->load("duvessa"), sample(3));
+    ASSERT_EQ(recordCopies(dir, "duvessa").size(), 1u);
+    EXPECT_EQ(contents(recordCopies(dir, "duvessa")[0]), truncated);
+    EXPECT_TRUE(asides(dir).empty());
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* names = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT name FROM slots ORDER BY name", -1, &names, nullptr), SQLITE_OK);
+    std::vector<std::string> slots;
+    while (sqlite3_step(names) == SQLITE_ROW)
+        slots.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(names, 0)));
+    sqlite3_finalize(names);
+    sqlite3_close(db);
+    EXPECT_EQ(slots, (std::vector<std::string>{"duvessa", "vorngame"}));
+
+    // A record the reader above refuses is kept the same way, by request;
+    // a slot's name cannot lead the copy out of the store's folder.
+    const fs::path first = recordCopies(dir, "duvessa")[0];
+    const std::string said = store->keepDamaged("duvessa");
+    auto copies = recordCopies(dir, "duvessa");
+    ASSERT_EQ(copies.size(), 2u);
+    const fs::path second = copies[0] == first ? copies[1] : copies[0];
+    EXPECT_EQ(said, "a copy is kept as " + second.filename().string());
+    EXPECT_EQ(contents(second), sample(3).toJson());
+    ASSERT_TRUE(store->save("../up", sample(4)));
+    EXPECT_EQ(store->keepDamaged("../up").find("a copy is kept as store.sqlite.___up.damaged-"), 0u);
+    EXPECT_EQ(store->keepDamaged("never written"), "the slot holds nothing to keep");
+}
+
 TEST_F(LocalStoreFiles, ASaveThatCannotCommitKeepsThePreviousRecord) {
     auto store = LocalStoreSqlite::open(path);
     ASSERT_TRUE(store);

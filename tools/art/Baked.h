@@ -3,6 +3,7 @@
 #include "ArtSource.h"
 #include "Draw.h"
 #include "Image.h"
+#include "Manifest.h"
 
 #include <string>
 #include <vector>
@@ -10,13 +11,15 @@
 namespace art {
 
 // One embedded picture. A sheet also carries its frame size and its frame
-// names in frame order (the manifest that tests and the contact sheet read).
+// names in frame order, a picture the labels it draws for controls (the
+// manifest that tests and the contact sheet read).
 struct Baked {
     std::string cls;
     Image img;
     bool sheet = false;
     int frameW = 0, frameH = 0, start = 0;
     std::vector<std::string> names;
+    std::vector<ManifestLabel> labels;
 };
 
 // The sheets of the text sources, laid out row by row, cols frames wide.

@@ -40,7 +40,8 @@ namespace {
 
 // A box in the interface's pixel art, on whole art pixels of two screen
 // pixels: a rim one art pixel wide with stepped corners round the fill.
-void pixelBox(Canvas& c, double x, double y, double w, double h, uint32_t fill, uint32_t rim) {
+// Returns the screen pixels it covers, snapped to the art pixels.
+ManifestLabel pixelBox(Canvas& c, double x, double y, double w, double h, uint32_t fill, uint32_t rim) {
     const int ax = int(std::floor(x / 2)), ay = int(std::floor(y / 2));
     const int aw = int(std::ceil(w / 2)), ah = int(std::ceil(h / 2));
     for (int j = 0; j < ah; ++j)
@@ -50,6 +51,12 @@ void pixelBox(Canvas& c, double x, double y, double w, double h, uint32_t fill, 
             const bool onRim = edge == 0 || side == 0 || (edge == 1 && side == 1);
             c.fillRect(2 * (ax + i), 2 * (ay + j), 2, 2, onRim ? rim : fill);
         }
+    ManifestLabel box;
+    box.x = 2 * ax;
+    box.y = 2 * ay;
+    box.w = 2 * aw;
+    box.h = 2 * ah;
+    return box;
 }
 
 // A labelled call-out: a dark box with a heading and the text.
@@ -69,7 +76,9 @@ struct Callout {
     }
 };
 
-Image helpOverlay(const Fonts& f) {
+// The labels name the HUD's controls by the display's member names, which
+// the overlay's test looks the controls up by.
+Image helpOverlay(const Fonts& f, std::vector<ManifestLabel>& labels) {
     // Over the play screen: the belts stay visible under a light veil, the
     // middle is darker so the texts read over the map.
     Canvas c(W, H);
@@ -79,41 +88,55 @@ Image helpOverlay(const Fonts& f) {
     cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
     cairo_rectangle(cr, 72, 0, W - 72 - 78, H - 40);
     cairo_fill(cr);
+
+    // Labels beside the HUD's controls, each reaching one art pixel onto the
+    // control it names and clear of every other. Where the display puts them
+    // at 480 x 320: the left belt's buttons span x 4 to 68 (portrait y 20 to
+    // 84, information box 81 to 145, map 156 to 220, inventory 218 to 282,
+    // "Menu" 289 to 318), the spell belt's cells start at x 413, the potion
+    // belt's at y 268 and x 74.
+    // The regular face: at this size the bold one's r closes up into an x.
+    const TextStyle ms = style(f.text, 11, 0xFFFFF08C, Align::CENTER);
+    auto labelWidth = [&](const std::string& s) { return 2 * std::ceil((c.textWidth(s, ms) + 10) / 2); };
+    auto mark = [&](const std::string& control, double x, double y, const std::string& s, double h = 14) {
+        const double w = labelWidth(s);
+        ManifestLabel box = pixelBox(c, x, y, w, h, 0xF0120E16, 0xF0120E16);
+        c.text(s, x, y + h / 2 - 6.5, w, ms);
+        box.control = control;
+        labels.push_back(box);
+    };
+    mark("btnMainView", 66, 26, "Character  C");
+    mark("btnMapView", 66, 182, "Map  M");
+    mark("btnInventoryView", 66, 244, "Inv  I");
+    // Between "Menu" and the potion belt there is no room beside it: the
+    // label covers the button's own word, which it repeats.
+    mark("btnMenu", 6, 290, "Menu Esc", 28);
+    mark("equippedSpells", 415 - labelWidth("Spells 1-5"), 26, "Spells 1-5");
+    mark("equippedConsumables", W / 2 - labelWidth("Potions 6-0") / 2, 256, "Potions 6-0");
+
+    // Two columns of boxes between the labels, each stacked under the one
+    // above it; the left one's lower box stands right of the map's and the
+    // inventory's labels.
     Callout co{c, f};
-    c.text("Help", 80, 0, W - 160, style(f.display, 34, 0xFFFFCD55, Align::CENTER, 0xFF2E170F));
-    // Two columns of boxes, each stacked under the one above it.
-    const double colX[] = {76, 240}, colW = 160;
-    double colY[] = {40, 40};
+    c.text("Help", 140, 0, 200, style(f.display, 34, 0xFFFFCD55, Align::CENTER, 0xFF2E170F));
+    const double colX[] = {76, 240}, colW[] = {160, 166};
+    double colY[] = {42, 42};
     auto add = [&](int col, const std::string& title, const std::string& body) {
-        colY[col] += co.box(colX[col], colY[col], colW, title, body) + 4;
+        colY[col] += co.box(colX[col], colY[col], colW[col], title, body) + 4;
     };
     add(0, "Move and attack",
         "W A S D, H J K L or the arrows (two keys: a diagonal), or tap beside the hero. Walk into a monster "
         "to attack, a chest to break it, a door to open it.");
-    add(0, "Panels",
-        "M map, I inventory, C character or tap the portrait. Esc closes a panel or opens the "
-        "menu. F1 help, F2 full screen.");
+    co.box(116, std::max(colY[0], 158.0), 120, "Panels",
+           "Esc closes a panel, else it opens the menu. F1 help, F2 full screen.");
     add(1, "Wait and pick up",
         "Space, Enter, . or keypad 5, or tap the hero: pick up, take the stairs "
         "down, or wait a turn.");
     add(1, "Spells and potions",
         "1-5 cast, 6 7 8 9 0 drink, or tap the belts. Aim with the keys or a tap, "
         "Tab or + for the next enemy; Space or a tap casts, Esc cancels.");
-    double hintY = std::max(colY[0], colY[1]);
-    c.text("Tap or press a key to close", 76, hintY, 324, style(f.text, 11, 0xFFA0A0A0, Align::CENTER));
-    // Marks on the HUD: the portrait, the map and inventory buttons, the belts.
-    auto mark = [&](double x, double y, double w, const std::string& s) {
-        // The regular face: at this size the bold one's r closes up into an x.
-        TextStyle ms = style(f.text, 11, 0xFFFFF08C, Align::CENTER);
-        pixelBox(c, x - w / 2, y - 7, w, 14, 0xD0120E16, 0xD0120E16);
-        c.text(s, x - w / 2, y - 6.5, w, ms);
-    };
-    mark(36, 16, 60, "Character");
-    mark(36, 146, 60, "Map  M");
-    mark(36, 206, 60, "Inv  I");
-    mark(36, 278, 60, "Menu Esc");
-    mark(W - 38, 6, 70, "Spells 1-5");
-    mark(W / 2.0, H - 44, 90, "Potions 6-0");
+    c.text("Tap or press a key to close", colX[1], colY[1], colW[1],
+           style(f.text, 11, 0xFFA0A0A0, Align::CENTER));
     return c.image();
 }
 
@@ -178,7 +201,9 @@ std::vector<Baked> makePictures(const ArtSource& src, const Fonts& f) {
     out.push_back(picture("VortexLightsScreen", vortexLights()));
     out.push_back(picture("VortexFigure", vortexFigure(src)));
     out.push_back(picture("SpriteCredits", credits(src, f, logoImg)));
-    out.push_back(picture("SpriteHelpOverlay", helpOverlay(f)));
+    std::vector<ManifestLabel> helpLabels;
+    out.push_back(picture("SpriteHelpOverlay", helpOverlay(f, helpLabels)));
+    out.back().labels = std::move(helpLabels);
     out.push_back(picture("SpriteInvHelpOverlay", invHelpOverlay(f)));
     return out;
 }

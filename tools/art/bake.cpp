@@ -63,6 +63,8 @@ bool writeManifest(const std::vector<Baked>& all, const std::string& path) {
                 o << "  " << n << '\n';
         } else {
             o << "picture " << b.cls << ' ' << b.img.w << ' ' << b.img.h << '\n';
+            for (const auto& l : b.labels)
+                o << "  label " << l.control << ' ' << l.x << ' ' << l.y << ' ' << l.w << ' ' << l.h << '\n';
         }
     }
     return bool(o);
@@ -82,6 +84,7 @@ std::vector<Baked> readManifest(const std::string& dir) {
             b.start = e.start;
         }
         b.names = std::move(e.names);
+        b.labels = std::move(e.labels);
         b.img = readPng(dir + "/" + b.cls + ".png");
         // An unreadable picture reads as empty, and the contact sheet divides
         // by a sheet's width in frames.

@@ -7,6 +7,7 @@
 #include "dv/DvLevel.h"
 #include "dv/DvMob.h"
 #include "dv/DvPlayer.h"
+#include "dv/EffectiveStats.h"
 #include "mirel/MrlUtil.h"
 #include "platform/Random.h"
 
@@ -80,8 +81,8 @@ bool roundTrip(Session& session, PlayFigures& figures, std::string& fault) {
     const SaveBlocks first = session.save();
     const auto h = session.hero();
     const std::string hero = "hero hp " + std::to_string(h->hp) + " of " + std::to_string(h->maxHp) +
-                             ", life buff " + std::to_string(h->getBuff("life")) + ", lives " +
-                             std::to_string(h->lives) + (h->isDying ? ", dying" : "");
+                             ", life buff " + std::to_string(h->getBuff(dv::EffectiveStats::LIFE)) +
+                             ", lives " + std::to_string(h->lives) + (h->isDying ? ", dying" : "");
     std::string message;
     if (!session.load(first, message)) {
         fault = "its own save was refused: " + message + " (" + hero + ")";

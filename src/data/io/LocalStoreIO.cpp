@@ -61,6 +61,10 @@ LocalStoreIO::LocalStoreIO() {
 bool LocalStoreIO::isStoreOpen() {
     return s_localStore != nullptr;
 }
+std::string LocalStoreIO::keepDamaged() {
+    return s_localStore ? s_localStore->slot->keepDamaged() : std::string("the save store is not open");
+}
+
 void LocalStoreIO::reset() {
     s_localStore.reset();
 }
@@ -104,7 +108,8 @@ LocalStoreIO::Contents LocalStoreIO::decode(const platform::LocalStoreSlot& slot
             sound = false;
     }
     if (!sound) {
-        log("Save store \"" + std::string(StoreName) + "\" is damaged; it holds no save.");
+        log("Save store \"" + std::string(StoreName) + "\" holds a damaged record, read as no save; " +
+            slot.keepDamaged() + ".");
         return Contents{};
     }
     return c;

@@ -49,6 +49,9 @@ public:
 
     // Whether a stream has opened the store in this run.
     static bool isStoreOpen();
+    // The stored save record copied beside the store before a save can write
+    // over it (a save the game refuses); what became of it, for a log line.
+    static std::string keepDamaged();
     // Forgets the shared handle, so the next stream opens the store again (tests).
     static void reset();
     // Where failures are reported: by default stderr and the engine log.

@@ -32,10 +32,8 @@ namespace dv {
 
 namespace {
 
-// A delayed call on the screen, which does nothing once the screen is gone.
-
-// A new play screen with a new game: what the game-over and victory screens
-// lead to until the front end builds them.
+// A new play screen with a new game: where the game over and the victory
+// lead when no screen is set for them.
 std::shared_ptr<mirel::MrlState> newGameScreen() {
     return std::make_shared<GameState>();
 }
@@ -71,6 +69,11 @@ std::shared_ptr<GameState> GameState::current() {
     for (auto it = root->stateStack.rbegin(); it != root->stateStack.rend(); ++it)
         if (auto play = std::dynamic_pointer_cast<GameState>(*it); play && !play->destroyed) return play;
     return nullptr;
+}
+
+bool GameState::hudTakesInput() {
+    const auto play = current();
+    return play && play == currentScreen() && !play->endingAnim;
 }
 
 bool GameState::canSave() const {
@@ -344,10 +347,29 @@ void GameState::render() {
                 if (auto tooltip = std::dynamic_pointer_cast<mirel::MrlText>(player->getPopup()))
                     tooltip->setText("");
         }
-        if (auto floor = level())
-            floor->visible = !gameUI->hasCurrentPanel() || gameUI->currentPanelDropping();
     }
+    // The floor is hidden while a panel is down and not sliding, and with it
+    // all that stands on it (creatures, loot, their bars, bursts, texts,
+    // casts in flight, the boss): they are left out of the picture, since
+    // their own flags tell sight and health. Without a display no panel is
+    // down.
+    const bool floorShown = !gameUI || !gameUI->hasCurrentPanel() || gameUI->currentPanelDropping();
+    if (auto floor = level()) floor->visible = floorShown;
+    showFloorFigures(floorShown);
     DvState::render();
+}
+
+void GameState::showFloorFigures(bool shown) {
+    if (gameUI) gameUI->showFloorFigures(shown);
+    if (!defaultGroup) return;
+    if (shown) {
+        defaultGroup->drawFilter = nullptr;
+        return;
+    }
+    // Only the screen's own layers: the display, the cursor, the story.
+    defaultGroup->drawFilter = [this](const mirel::MrlObject& member) {
+        return &member == gameUI.get() || &member == getCursor().get() || &member == scroller.get();
+    };
 }
 
 void GameState::settleAnimations() {

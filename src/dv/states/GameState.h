@@ -35,8 +35,8 @@ public:
     // Frames since the targeting cursor last moved by keys.
     static inline int keyPressCounter = 0;
 
-    // The screens the play screen leaves for; until the front end builds
-    // them, each is a new play screen with a new game.
+    // The screens the play screen leaves for (Main sets both); while one is
+    // unset, a new play screen with a new game takes its place.
     static inline mirel::MrlStateClass gameOverScreen;
     static inline mirel::MrlStateClass victoryScreen;
 
@@ -71,6 +71,9 @@ public:
     static std::shared_ptr<mirel::MrlState> currentScreen();
     // The seconds clock.
     static double now();
+    // Whether the display's controls act (menu, help, panels, portrait,
+    // belts): the play screen is the top screen and no ending has begun.
+    static bool hudTakesInput();
     // Whether the running game may be saved now: started, no ending begun
     // or waiting, the hero alive and not dying.
     bool canSave() const;
@@ -130,6 +133,8 @@ public:
     std::shared_ptr<DvLevel> level() const;
 
 private:
+    // Draws or leaves out what stands on the floor, with the floor.
+    void showFloorFigures(bool shown);
     void takeStairs();
     // A one-shot timer that does nothing once the screen is gone.
     void later(double seconds, std::function<void(GameState&)> fn);

@@ -18,6 +18,7 @@
 #include "dv/DvLevel.h"
 #include "dv/DvPlayer.h"
 #include "dv/DvSaveCheck.h"
+#include "dv/DvSaveNotice.h"
 #include "dv/UpdateCheck.h"
 #include "dv/states/CreateCharState.h"
 #include "dv/states/CreditsState.h"
@@ -354,7 +355,14 @@ void MainMenuState::saveAndQuit() {
     if (!finishedAddingGuiElements) return;
     // Decided now, not when the menu was built: a hero killed meanwhile (a
     // projectile landing) or an ending begun is never saved.
-    if (auto play = GameState::current(); play && play->canSave()) data::SaveSystem::save();
+    const auto play = GameState::current();
+    if (play && play->canSave() && !data::SaveSystem::save() && !btnClicked) {
+        // Leaving now would lose what the store refused to keep: back to the
+        // game, where the player can play on or try again.
+        resumeGame();
+        DvSaveNotice::tell(DvSaveNotice::Moment::onQuit);
+        return;
+    }
     quit();
 }
 

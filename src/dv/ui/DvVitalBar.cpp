@@ -3,6 +3,7 @@
 #include "data/Registery.h"
 #include "dv/DvActor.h"
 #include "dv/DvPlayer.h"
+#include "dv/EffectiveStats.h"
 
 namespace dv {
 
@@ -68,7 +69,7 @@ std::shared_ptr<DvHealthBar> DvHealthBar::create(const std::shared_ptr<DvActor>&
 void DvHealthBar::setPercentToHp() {
     const auto creature = actor.lock();
     if (!creature) return;
-    const int life = creature->getBuff("life");
+    const int life = creature->getBuff(EffectiveStats::LIFE);
     const int total = creature->hp + life;
     if (!creature->isHero() && total <= 0) show(*this, false);
     const int most = creature->maxHp + life;
@@ -81,7 +82,7 @@ void DvHealthBar::updateValue(int) {
     setPercentToHp();
     if (creature->isHero()) return;
     const bool wounded = creature->hp < creature->maxHp;
-    const bool alive = creature->hp + creature->getBuff("life") > 0;
+    const bool alive = creature->hp + creature->getBuff(EffectiveStats::LIFE) > 0;
     show(*this, wounded && alive);
 }
 

@@ -40,6 +40,7 @@
 #include "mirel/MrlUtil.h"
 #include "mirel/SoundEffectsManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -96,30 +97,44 @@ void GameUI::resetStatics() {
 }
 
 std::shared_ptr<GameUI> GameUI::create() {
-    const double W = mirel::MrlGraphics::width, H = mirel::MrlGraphics::height;
     auto ui = std::make_shared<GameUI>();
     GameUI& me = *ui;
     auto hero = data::Registery::getPlayer();
-
-    // 1. Place, statics and the running instance.
     me.targetLastPos = mirel::MrlPoint(0, 0);
     showInvHelp = false;
     targetString.clear();
     targetSpell.reset();
     instance = ui;
 
-    // 2. The holders of loose icons and tooltips.
-    me.doodads = std::make_shared<mirel::MrlDialog>(0, 0, W, H);
-    me.doodads->zIndex = 50;
-    me.add(me.doodads);
-    me.popups = std::make_shared<mirel::MrlDialog>(0, 0, W, H);
-    me.popups->zIndex = 51;
-    me.add(me.popups);
-
-    // 3. The cell pictures the inventory draws.
+    me.addOverlays();
+    // The cell pictures the inventory draws.
     me.buildCache();
+    me.addLeftBelt(hero.get());
+    me.addInfoButtonBars(hero.get());
+    me.addInfoButtonTexts(hero.get());
+    me.addCentralBars(hero.get());
+    me.addBeltCells();
+    me.connectBelt(ui);
+    me.addPanels(ui);
+    me.updateAll();
+    me.update();
+    DvSheets::initSheets();
+    me.addTargetPrompt();
+    return ui;
+}
 
-    // 4. The portrait and the information face.
+void GameUI::addOverlays() {
+    const double W = mirel::MrlGraphics::width, H = mirel::MrlGraphics::height;
+    // The holders of loose icons and of tooltips.
+    doodads = std::make_shared<mirel::MrlDialog>(0, 0, W, H);
+    doodads->zIndex = 50;
+    add(doodads);
+    popups = std::make_shared<mirel::MrlDialog>(0, 0, W, H);
+    popups->zIndex = 51;
+    add(popups);
+}
+
+void GameUI::addLeftBelt(DvPlayer* hero) {
     auto portrait = SpritePortrait::getSprite(
         SpritePortrait::imageClass(),
         SpritePortrait::instance && hero ? SpritePortrait::instance->getSpriteIndex(hero->playerClassSprite)
@@ -127,90 +142,85 @@ std::shared_ptr<GameUI> GameUI::create() {
         BUTTON, 1);
     auto info = std::make_shared<mirel::MrlSprite>(0, 0, &SpriteInfo::imageClass());
 
-    // 5. The left belt and the notification stack.
-    me.leftButtons = std::make_shared<mirel::MrlButtonContainer>(
+    leftButtons = std::make_shared<mirel::MrlButtonContainer>(
         -6, 10, 84, 380, mirel::MrlRowContainer::VERTICAL, mirel::MrlRowContainer::TOP_TO_BOTTOM, 10, 10);
-    me.add(me.leftButtons);
-    me.notificationStack = DvTextNotification::create(static_cast<int>(std::floor(W / 2)), 20);
-    me.notificationStack->zIndex = 3;
-    notifications = me.notificationStack;
-    me.add(me.notificationStack);
+    add(leftButtons);
+    notificationStack =
+        DvTextNotification::create(static_cast<int>(std::floor(mirel::MrlGraphics::width / 2)), 20);
+    notificationStack->zIndex = 3;
+    notifications = notificationStack;
+    add(notificationStack);
 
-    // 6. The belt picture, first member of the belt, which is drawn from a
+    // The belt picture, first member of the belt, which is drawn from a
     // cached picture of its rectangle.
-    me.menuBelt = std::make_shared<mirel::MrlSprite>(6, -10);
-    me.menuBelt->loadGraphic(MobileUiBeltVertical::imageClass(), true, false, static_cast<int>(BELT_WIDTH),
-                             static_cast<int>(BELT_HEIGHT));
-    me.menuBelt->setFrame(MobileUiBeltVertical::instance
-                              ? MobileUiBeltVertical::instance->getSpriteIndex("belt_vert_metal_leather")
-                              : 1);
-    me.menuBelt->zIndex = 0;
-    me.leftButtons->add(me.menuBelt);
-    me.leftButtons->bakeInBounds(0, 0, BELT_WIDTH, BELT_HEIGHT, false);
+    menuBelt = std::make_shared<mirel::MrlSprite>(6, -10);
+    menuBelt->loadGraphic(MobileUiBeltVertical::imageClass(), true, false, static_cast<int>(BELT_WIDTH),
+                          static_cast<int>(BELT_HEIGHT));
+    menuBelt->setFrame(MobileUiBeltVertical::instance
+                           ? MobileUiBeltVertical::instance->getSpriteIndex("belt_vert_metal_leather")
+                           : 1);
+    menuBelt->zIndex = 0;
+    leftButtons->add(menuBelt);
+    leftButtons->bakeInBounds(0, 0, BELT_WIDTH, BELT_HEIGHT, false);
 
-    // 7. Portrait button and information box.
-    me.btnMainView = std::make_shared<mirel::MrlButton>(0, 0, BUTTON, BUTTON);
-    me.btnMainView->loadGraphic(portrait);
-    me.btnMainView->configEvent(5, true, true);
-    me.leftButtons->addButton(me.btnMainView);
-    me.btnInfoView = std::make_shared<mirel::MrlButton>(0, 0, BUTTON, BUTTON);
-    me.btnInfoView->loadGraphic(info);
-    me.btnInfoView->configEvent(5, true, true);
-    me.leftButtons->addButton(me.btnInfoView);
+    btnMainView = std::make_shared<mirel::MrlButton>(0, 0, BUTTON, BUTTON);
+    btnMainView->loadGraphic(portrait);
+    btnMainView->configEvent(5, true, true);
+    leftButtons->addButton(btnMainView);
+    btnInfoView = std::make_shared<mirel::MrlButton>(0, 0, BUTTON, BUTTON);
+    btnInfoView->loadGraphic(info);
+    btnInfoView->configEvent(5, true, true);
+    leftButtons->addButton(btnInfoView);
+}
 
-    // 8. The information bars, the texts they anchor, the bars under the hero.
-    me.addInfoButtonBars(hero.get());
-    me.addInfoButtonTexts(hero.get());
-    me.addCentralBars(hero.get());
+void GameUI::addBeltCells() {
+    // The character button is made but not placed on the belt.
+    btnMapView = cellButton(1, data::Resources::getString("UI_MAP"));
+    leftButtons->addButton(btnMapView);
+    btnInventoryView = cellButton(0, data::Resources::getString("UI_INV"));
+    leftButtons->addButton(btnInventoryView);
+    btnCharacterView = cellButton(2, data::Resources::getString("UI_CHAR"));
 
-    // 9. Map and inventory; the character button is made but not placed.
-    me.btnMapView = me.cellButton(1, data::Resources::getString("UI_MAP"));
-    me.leftButtons->addButton(me.btnMapView);
-    me.btnInventoryView = me.cellButton(0, data::Resources::getString("UI_INV"));
-    me.leftButtons->addButton(me.btnInventoryView);
-    me.btnCharacterView = me.cellButton(2, data::Resources::getString("UI_CHAR"));
+    // "Menu", then the moves that give the belt its final places.
+    addMainMenuButton();
+    btnMenu->y -= 27;
+    btnInfoView->y -= 13;
+    btnMapView->y -= 12;
+    btnInventoryView->y -= 24;
+}
 
-    // 10. "Menu", then the moves that give the belt its final places.
-    me.addMainMenuButton();
-    me.btnMenu->y -= 27;
-    me.btnInfoView->y -= 13;
-    me.btnMapView->y -= 12;
-    me.btnInventoryView->y -= 24;
-    std::weak_ptr<GameUI> weak = ui;
+void GameUI::connectBelt(const std::shared_ptr<GameUI>& self) {
+    std::weak_ptr<GameUI> weak = self;
     auto call = [weak](void (GameUI::*action)()) {
         return [weak, action] {
             if (auto display = weak.lock()) ((*display).*action)();
         };
     };
-    me.btnMainView->setCallback(call(&GameUI::showCharDlg));
-    me.btnMapView->setCallback(call(&GameUI::showMapDlg));
-    me.btnInventoryView->setCallback(call(&GameUI::showInvDlg));
-    me.btnMenu->setCallback([weak] {
+    btnMainView->setCallback(call(&GameUI::showCharDlg));
+    btnMapView->setCallback(call(&GameUI::showMapDlg));
+    btnInventoryView->setCallback(call(&GameUI::showInvDlg));
+    btnMenu->setCallback([weak] {
         if (auto display = weak.lock()) display->pressMenu(true);
     });
+}
 
-    // 11. The belts and the inventory panel, then the panels.
-    me.bagDialog = std::make_shared<BagDialog>(
-        ui, 5, 5, 9, std::vector<std::string>{"shoes", "gloves", "armor", "jewelry", "weapon", "hat"});
-    me.panels = DvPanelContainer::create(me.bagDialog->slidingPart);
-    me.panels->zIndex = 2;
-    me.add(me.panels);
+void GameUI::addPanels(const std::shared_ptr<GameUI>& self) {
+    // The belts and the inventory panel, then the sliding panels.
+    bagDialog = std::make_shared<BagDialog>(
+        self, 5, 5, 9, std::vector<std::string>{"shoes", "gloves", "armor", "jewelry", "weapon", "hat"});
+    panels = DvPanelContainer::create(bagDialog->slidingPart);
+    panels->zIndex = 2;
+    add(panels);
+}
 
-    // 12. First placement.
-    me.updateAll();
-    me.update();
-
-    // 13. The icon sheets.
-    DvSheets::initSheets();
-
-    // 14. The targeting prompt.
-    me.targetText = std::make_shared<mirel::MrlText>(80, H - 130, static_cast<int>(W - 160), "", true, "", 24,
-                                                     0xFFFFFF, "center");
-    me.targetText->setFormat("", 24, 0xFFFFFF, "center", 0x010101);
-    me.targetText->visible = false;
-    me.targetText->zIndex = 0;
-    me.add(me.targetText);
-    return ui;
+void GameUI::addTargetPrompt() {
+    const double W = mirel::MrlGraphics::width, H = mirel::MrlGraphics::height;
+    targetText = std::make_shared<mirel::MrlText>(80, H - 130, static_cast<int>(W - 160), "", true, "", 24,
+                                                  0xFFFFFF, "center");
+    targetText->setFormat("", 24, 0xFFFFFF, "center", 0x010101);
+    targetText->visible = false;
+    targetText->zIndex = 0;
+    add(targetText);
 }
 
 void GameUI::buildCache() {
@@ -336,20 +346,14 @@ void GameUI::addCentralBars(DvPlayer* hero) {
 
 // --- panels and buttons ---
 
-namespace {
-bool playScreenOnTop() {
-    return GameState::current() && GameState::current() == GameState::currentScreen();
-}
-} // namespace
-
 void GameUI::showMapDlg() {
-    if (!playScreenOnTop() || !panels) return;
+    if (!GameState::hudTakesInput() || !panels) return;
     mirel::SoundEffectsManager::play(MenuItemClick::soundClass());
     panels->showPanel(panels->panelMap, btnMapView);
 }
 
 void GameUI::showInvDlg() {
-    if (!playScreenOnTop() || !panels) return;
+    if (!GameState::hudTakesInput() || !panels) return;
     if (auto hero = data::Registery::getPlayer(); hero && hero->bag)
         hero->bag->setInventoryChargeArcsVisible(true);
     mirel::SoundEffectsManager::play(MenuItemClick::soundClass());
@@ -357,7 +361,7 @@ void GameUI::showInvDlg() {
 }
 
 void GameUI::showCharDlg() {
-    if (!playScreenOnTop() || !panels) return;
+    if (!GameState::hudTakesInput() || !panels) return;
     mirel::SoundEffectsManager::play(MenuItemClick::soundClass());
     panels->showPanel(panels->panelCharacter, btnCharacterView);
 }
@@ -436,6 +440,29 @@ void GameUI::updateCharges() {
     // The spells of the typed spell slots: the spell belt.
     while (auto spell = spells.next())
         if (spell->inventoryProxy) spell->inventoryProxy->updateCharge();
+}
+
+void GameUI::showFloorFigures(bool shown) {
+    if (shown) {
+        drawFilter = nullptr;
+        if (popups) popups->drawFilter = nullptr;
+        return;
+    }
+    drawFilter = [this](const mirel::MrlObject& member) {
+        return &member != centralHealthBar.get() && &member != centralXpBar.get();
+    };
+    // The inventory icons' name tooltips stay: they belong to the panel.
+    if (popups) popups->drawFilter = [](const mirel::MrlObject& tooltip) { return !isFloorTooltip(tooltip); };
+}
+
+bool GameUI::isFloorTooltip(const mirel::MrlObject& tooltip) {
+    const auto ownedBy = [&](const mirel::MrlObject* owner) {
+        return owner && owner->getPopup().get() == &tooltip;
+    };
+    if (ownedBy(data::Registery::getPlayer().get())) return true;
+    const auto level = data::Registery::getLevel<DvLevel>();
+    return level && std::any_of(level->mobs.begin(), level->mobs.end(),
+                                [&](const auto& mob) { return mob && ownedBy(mob->asScreenObject()); });
 }
 
 void GameUI::updateCentralBarsPosition() {

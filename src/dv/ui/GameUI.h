@@ -175,6 +175,10 @@ public:
     void updatePlayerClass();
     void updateCharges();
     void updateCentralBarsPosition();
+    // Draws or leaves out the display's parts that belong to the floor
+    // (the hero's small bars, the tooltips of the hero and the monsters),
+    // with the floor.
+    void showFloorFigures(bool shown);
     bool overlapsPoint(double x, double y, bool plain = false) override;
     // The panel that is shown or sliding, and what the play screen asks of it.
     bool hasCurrentPanel() const;
@@ -200,12 +204,21 @@ public:
     void destroy() override;
 
 private:
+    // The tooltip of the hero or of a monster of the floor.
+    static bool isFloorTooltip(const mirel::MrlObject& tooltip);
     void buildCache();
+    // The parts of the display in the order create adds them.
+    void addOverlays();
+    void addLeftBelt(DvPlayer* hero);
     void addInfoButtonBars(DvPlayer* hero);
     void addInfoButtonTexts(DvPlayer* hero);
     void addCentralBars(DvPlayer* hero);
     mirel::MrlButtonPtr cellButton(int iconFrame, const std::string& label);
     void addMainMenuButton();
+    void addBeltCells();
+    void connectBelt(const std::shared_ptr<GameUI>& self);
+    void addPanels(const std::shared_ptr<GameUI>& self);
+    void addTargetPrompt();
     // Raises the engine's re-bake flag when a belt button changed its look.
     void rebakeOnLookChange();
     // Lets the hero go of the texts and bars of this display.

@@ -1,9 +1,14 @@
 #include "data/io/SaveStoreFixture.h"
 #include "platform/LocalStoreSqlite.h"
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
 
 using data::io::LocalStoreIO;
 using platform::LocalStoreRecord;
@@ -303,8 +308,15 @@ TEST_F(LocalStoreIOTest, DamagedStoresReadAsNoSave) {
         memory->put("duvessa", *record);
         LocalStoreIO::reset();
         logged.clear();
+        const size_t keptBefore = memory->kept().size();
         LocalStoreIO io;
         EXPECT_FALSE(io.hasSave()) << c.what;
+        // A damaged record is kept aside before a save can write over it.
+        EXPECT_EQ(memory->kept().size(), keptBefore + (c.logged ? 1 : 0)) << c.what;
+        if (c.logged) {
+            EXPECT_EQ(memory->kept().back().second, *record) << c.what;
+            EXPECT_NE(logged.back().find("a copy is kept"), std::string::npos) << logged.back();
+        }
         EXPECT_EQ(io.seekToBlock("Map"), -1) << c.what;
         EXPECT_EQ(io.readInt(), 0) << c.what;
         EXPECT_EQ(io.readString(), std::nullopt) << c.what;
@@ -374,5 +386,99 @@ TEST(LocalStoreIOOnDisk, AFullFloorSurvivesANewRun) {
     LocalStoreIO::setLog(nullptr);
     LocalStoreIO::reset();
     platform::LocalStore::install(nullptr);
+    fs::remove_all(dir);
+}
+
+// Both kinds of damage on disk: a store file of random bytes, and a sound
+// store whose save record was cut short. Each reads as no save, is kept
+// beside the store as it was before anything writes over it, and the next
+// save is stored and read back.
+TEST(LocalStoreIOOnDisk, DamageIsKeptBesideTheStoreAndTheNextSaveStands) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / ("duvessa-damage-" + std::to_string(::getpid()));
+    const auto fileBytes = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    const auto newRun = [](const std::string& path) {
+        platform::LocalStoreSqlite::resetStatics();
+        platform::LocalStore::install(platform::LocalStoreSqlite::open(path));
+        LocalStoreIO::reset();
+    };
+    struct Case {
+        const char* what;
+        // Damages the store at the path; returns the bytes that must be kept.
+        std::function<std::string(const std::string&)> damage;
+        const char* keptPrefix;
+    };
+    const Case cases[] = {
+        {"random bytes",
+         [&](const std::string& path) {
+             std::mt19937 random(25);
+             std::string bytes(8192, '\0');
+             for (char& b : bytes)
+                 b = static_cast<char>(random());
+             std::ofstream(path, std::ios::binary) << bytes;
+             return bytes;
+         },
+         "store.sqlite.damaged-"},
+        {"a save record cut short",
+         [&](const std::string& path) {
+             newRun(path);
+             LocalStoreIO io;
+             writeSixBlocks(io);
+             EXPECT_TRUE(io.completeWrite());
+             platform::LocalStore::install(nullptr);
+             LocalStoreIO::reset();
+             sqlite3* db = nullptr;
+             EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+             EXPECT_EQ(sqlite3_exec(db, "UPDATE slots SET record = substr(record, 1, length(record) / 2)",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_stmt* row = nullptr;
+             sqlite3_prepare_v2(db, "SELECT record FROM slots WHERE name = 'duvessa'", -1, &row, nullptr);
+             std::string bytes;
+             if (sqlite3_step(row) == SQLITE_ROW)
+                 bytes.assign(static_cast<const char*>(sqlite3_column_blob(row, 0)),
+                              static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+             sqlite3_finalize(row);
+             sqlite3_close(db);
+             return bytes;
+         },
+         "store.sqlite.duvessa.damaged-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string path = (dir / "store.sqlite").string();
+        const std::string damaged = c.damage(path);
+        ASSERT_FALSE(damaged.empty());
+
+        ::testing::internal::CaptureStderr();
+        newRun(path);
+        {
+            LocalStoreIO io;
+            EXPECT_FALSE(io.hasSave());
+            writeSixBlocks(io);
+            EXPECT_TRUE(io.completeWrite());
+        }
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        std::vector<fs::path> kept;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().find("damaged") != std::string::npos) kept.push_back(e.path());
+        ASSERT_EQ(kept.size(), 1u) << log;
+        EXPECT_TRUE(kept[0].filename().string().starts_with(c.keptPrefix)) << kept[0];
+        EXPECT_EQ(fileBytes(kept[0]), damaged);
+        EXPECT_NE(log.find(kept[0].filename().string()), std::string::npos) << log;
+        EXPECT_EQ(log.find("holds no record"), std::string::npos) << log;
+
+        newRun(path);
+        LocalStoreIO io;
+        EXPECT_TRUE(io.hasSave());
+        EXPECT_EQ(io.seekToBlock("Player"), 5);
+    }
+    platform::LocalStore::install(nullptr);
+    LocalStoreIO::reset();
     fs::remove_all(dir);
 }

@@ -1,11 +1,17 @@
 #include "HudFixture.h"
 
+#include "assets/pictures/EmbeddedPicture.h"
 #include "dv/DvActor.h"
 #include "dv/DvItemHooks.h"
 #include "dv/states/HelpState.h"
 #include "dv/ui/DvEffects.h"
+#include "dv/ui/bag/DvInventoryGrid.h"
+#include "dv/ui/panels/DvItemInfoDialog.h"
+#include "dv/ui/panels/DvPanelContainer.h"
 #include "mirel/MrlFlash.h"
 #include "mirel/MrlKeyboard.h"
+
+#include "assets/pictures/PictureCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +43,71 @@ template <class Burst> int shownParticles(const Burst& burst) {
     return shown;
 }
 
+// A control's box on the screen; a grid's is the span of its cells.
+struct ScreenBox {
+    std::string control;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    // Two boxes meet when they share pixels or touch.
+    bool meets(const ScreenBox& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+};
+
+ScreenBox boxOf(const std::string& control, mirel::MrlObject& object) {
+    const mirel::MrlPoint at = object.getScreenXY();
+    return {control, at.x, at.y, at.x + object.width, at.y + object.height};
+}
+
+ScreenBox boxOf(const std::string& control, const dv::DvInventoryGrid& grid) {
+    ScreenBox box = boxOf(control, *grid.cells.front());
+    for (const auto& cell : grid.cells) {
+        const ScreenBox c = boxOf(control, *cell);
+        box = {control, std::min(box.x0, c.x0), std::min(box.y0, c.y0), std::max(box.x1, c.x1),
+               std::max(box.y1, c.y1)};
+    }
+    return box;
+}
+
 } // namespace
+
+// Every label a help overlay draws for a control lies beside it: the label's
+// box meets the box of the control it names, where the display puts it, and
+// no other control's. The inventory's help lies over the panel, down.
+TEST_F(HudTest, HelpLabelsMeetTheControlTheyNameAndNoOther) {
+    std::vector<ScreenBox> controls = {boxOf("btnMainView", *ui->btnMainView),
+                                       boxOf("btnInfoView", *ui->btnInfoView),
+                                       boxOf("btnMapView", *ui->btnMapView),
+                                       boxOf("btnInventoryView", *ui->btnInventoryView),
+                                       boxOf("btnMenu", *ui->btnMenu),
+                                       boxOf("equippedSpells", *ui->bagDialog->equippedSpells),
+                                       boxOf("equippedConsumables", *ui->bagDialog->equippedConsumables)};
+    const test_art::Manifest manifest(dv::EmbeddedPicture::manifest());
+    auto check = [&](const char* cls) {
+        SCOPED_TRACE(cls);
+        const test_art::Manifest::Entry* e = manifest.find(cls);
+        ASSERT_NE(e, nullptr);
+        for (const art::ManifestLabel& l : e->labels) {
+            const ScreenBox label{l.control, double(l.x), double(l.y), double(l.x + l.w), double(l.y + l.h)};
+            EXPECT_TRUE(std::any_of(controls.begin(), controls.end(),
+                                    [&](const ScreenBox& c) { return c.control == l.control; }))
+                << "no control " << l.control;
+            for (const ScreenBox& c : controls)
+                EXPECT_EQ(label.meets(c), c.control == l.control)
+                    << "the label of " << l.control << " at " << l.x << ", " << l.y << " (" << l.w << " x "
+                    << l.h << ") and " << c.control << " at " << c.x0 << ", " << c.y0;
+        }
+    };
+    ASSERT_FALSE(manifest.find("SpriteHelpOverlay") == nullptr);
+    EXPECT_FALSE(manifest.find("SpriteHelpOverlay")->labels.empty());
+    check("SpriteHelpOverlay");
+
+    app->tapKey(platform::key::I);
+    app->stepUntil([&] { return ui->panels->currentPanel && !ui->panels->currentPanel->isDropping; },
+                   "the inventory down");
+    const auto& bag = *ui->bagDialog->slidingPart;
+    controls.push_back(boxOf("clothingAndRings", *bag.clothingAndRings));
+    controls.push_back(boxOf("backpack", *bag.backpack));
+    controls.push_back(boxOf("itemInfoDialog", *bag.itemInfoDialog));
+    check("SpriteInvHelpOverlay");
+}
 
 TEST_F(HudTest, TheLayoutOnTheSmallScreen) {
     const mirel::MrlRect frame = GameUI::getMapFrame();

@@ -352,6 +352,87 @@ TEST_F(PanelsTest, OnePanelAtATimeAndTheSecondAskTogglesItAway) {
     dv::GameUI::menuScreen = nullptr;
 }
 
+TEST_F(PanelsTest, APanelFullyDownHidesWhatStandsOnTheFloorAsItHidesTheFloor) {
+    // Above and right of the hero, where the information box leaves the
+    // screen open: a hurt monster with its bar, a chest, a sword; and the
+    // hero with its two small bars.
+    const auto at = driver->heroTile();
+    auto mob = monsterAt(1, -1);
+    mob->hp = mob->maxHp / 2;
+    mob->updateHealthBar();
+    auto chest = driver->addItem(static_cast<int>(at.x) + 2, static_cast<int>(at.y) - 1, "CHEST");
+    auto sword = driver->addItem(static_cast<int>(at.x) + 1, static_cast<int>(at.y) - 2, "LONG_SWORD");
+    app->step();
+    const std::vector<mirel::MrlObjectPtr> figures = {
+        hero, mob, mob->healthBar, chest, sword, ui->centralHealthBar, ui->centralXpBar};
+    std::vector<mirel::MrlPoint> tiles;
+    for (const auto& [dx, dy] : std::vector<std::pair<int, int>>{{0, 0}, {1, -1}, {2, -1}, {1, -2}})
+        tiles.push_back(mirel::MrlPoint(at.x + dx, at.y + dy));
+
+    // A frame as drawn, then the next one with the figures left out by their
+    // own flags: in the figures' tiles and the bars under them, the pixels
+    // open in the second (the background black), and those of them and of
+    // all that the figures changed.
+    struct Diff {
+        int open = 0, drawnOnOpen = 0, changed = 0;
+    };
+    const auto withAndWithout = [&] {
+        const auto with = driver->host.stage().frameBitmap()->clone();
+        std::vector<bool> kept;
+        for (const auto& figure : figures) {
+            kept.push_back(figure->visible);
+            figure->visible = false;
+        }
+        app->step();
+        const auto& without = *driver->host.stage().frameBitmap();
+        for (size_t i = 0; i < figures.size(); ++i)
+            figures[i]->visible = kept[i];
+        Diff diff;
+        for (const auto& tile : tiles) {
+            const mirel::MrlPoint centre = driver->tileOnStage(tile.x, tile.y);
+            for (int py = static_cast<int>(centre.y) - 16; py < static_cast<int>(centre.y) + 26; ++py)
+                for (int px = static_cast<int>(centre.x) - 16; px < static_cast<int>(centre.x) + 16; ++px) {
+                    const bool open = without.getPixel32(px, py) == 0xFF000000u;
+                    const bool changed = with->getPixel32(px, py) != without.getPixel32(px, py);
+                    diff.open += open;
+                    diff.drawnOnOpen += open && changed;
+                    diff.changed += changed;
+                }
+        }
+        app->step();
+        return diff;
+    };
+
+    const struct {
+        const char* name;
+        platform::Key key;
+        mirel::MrlSlidingDialogPtr panel;
+    } cases[] = {{"inventory", k::I, panels->panelInventory},
+                 {"map", k::M, panels->panelMap},
+                 {"character", k::C, panels->panelCharacter}};
+    for (const auto& c : cases) {
+        EXPECT_GT(withAndWithout().changed, 0) << c.name << ": no panel";
+        app->tapKey(c.key);
+        ASSERT_TRUE(isCurrent(c.panel) && c.panel->isDropping) << c.name;
+        EXPECT_GT(withAndWithout().changed, 0) << c.name << ": sliding in";
+        app->stepUntil([&] { return !c.panel->isDropping; }, "the panel down");
+        if (c.panel == panels->panelInventory) {
+            tapCell(cell(WEAPON));
+            tapCell(cell(WEAPON));
+            ASSERT_TRUE(ui->bagDialog->slidingPart->itemInfoDialog->_itemName->visible);
+        }
+        app->step(2);
+        shot(std::string("panels_down_") + c.name);
+        const Diff down = withAndWithout();
+        EXPECT_EQ(down.drawnOnOpen, 0) << c.name << ": down";
+        if (c.panel == panels->panelInventory) {
+            EXPECT_GT(down.open, 1000) << "the box leaves the tiles open";
+        }
+        tapKey(c.key);
+        app->stepUntil([&] { return !panels->currentPanel; }, "no panel");
+    }
+}
+
 TEST_F(PanelsTest, TheMenuButtonClosesAPanelFirstAndHelpOverTheInventoryShowsItsOwnHelp) {
     int menus = 0;
     dv::GameUI::menuScreen = [&] {

@@ -25,11 +25,6 @@ namespace {
 constexpr double PANEL_WIDTH = 338;
 constexpr double PANEL_HEIGHT = 283;
 
-bool playScreenOnTop() {
-    auto play = GameState::current();
-    return play && play == GameState::currentScreen();
-}
-
 void click() {
     mirel::SoundEffectsManager::play(MenuItemClick::soundClass());
 }
@@ -143,7 +138,7 @@ bool BagDialog::overlapsPoint(double px, double py, bool plain) {
 }
 
 void BagDialog::pressMenu(bool playClick) {
-    if (!playScreenOnTop()) return;
+    if (!GameState::hudTakesInput()) return;
     if (playClick) click();
     auto panels = DvPanelContainer::instance.lock();
     if (panels && panels->currentPanel) {
@@ -158,7 +153,7 @@ void BagDialog::pressMenu(bool playClick) {
 
 void BagDialog::pressHelp(bool playClick) {
     GameUI::showInvHelp = false;
-    if (!playScreenOnTop() || HelpState::onStack()) return;
+    if (!GameState::hudTakesInput() || HelpState::onStack()) return;
     auto display = GameUI::getInstance();
     if (display) display->setActive(false);
     auto panels = DvPanelContainer::instance.lock();

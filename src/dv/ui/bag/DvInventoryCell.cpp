@@ -96,8 +96,7 @@ bool DvInventoryCell::isDraggedItemAcceptable() const {
 
 void DvInventoryCell::onMouseDown(platform::Event& event) {
     if (!exists || !visible || !active) return;
-    auto play = GameState::current();
-    if (!play || play != GameState::currentScreen()) return;
+    if (!GameState::hudTakesInput()) return;
     const auto& mouse = mirel::MrlGraphics::mouse;
     if (!mouse) return;
     auto panels = DvPanelContainer::instance.lock();

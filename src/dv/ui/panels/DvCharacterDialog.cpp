@@ -5,6 +5,7 @@
 #include "data/Registery.h"
 #include "data/Resources.h"
 #include "dv/DvPlayer.h"
+#include "dv/EffectiveStats.h"
 #include "mirel/MrlSpriteSheet.h"
 
 namespace dv {
@@ -83,14 +84,14 @@ std::string DvCharacterDialog::withBuff(int value, int buff) {
 void DvCharacterDialog::updateDialog() {
     auto hero = data::Registery::getPlayer<DvPlayer>();
     if (!hero) return;
-    const int life = hero->getBuff("life");
+    const int life = hero->getBuff(EffectiveStats::LIFE);
     std::string health = std::to_string(hero->hp + life) + "/" + std::to_string(hero->maxHp + life);
     if (life != 0) health += " (" + std::string(life > 0 ? "+" : "") + std::to_string(life) + ")";
     valHealth->setText(health);
-    valAttack->setText(withBuff(hero->attack, hero->getBuff("attack")));
-    valDefense->setText(withBuff(hero->defense, hero->getBuff("defense")));
-    valSpeed->setText(withBuff(hero->speed, hero->getBuff("speed")));
-    valSpirit->setText(withBuff(hero->spirit, hero->getBuff("spirit")));
+    valAttack->setText(withBuff(hero->attack, hero->getBuff(EffectiveStats::ATTACK)));
+    valDefense->setText(withBuff(hero->defense, hero->getBuff(EffectiveStats::DEFENSE)));
+    valSpeed->setText(withBuff(hero->speed, hero->getBuff(EffectiveStats::SPEED)));
+    valSpirit->setText(withBuff(hero->spirit, hero->getBuff(EffectiveStats::SPIRIT)));
     valVitality->setText(std::to_string(hero->vitality));
 }
 
