@@ -308,41 +308,56 @@ bool DvActor::countDownTimers(mirel::MrlState* screen) {
     return _destroyed;
 }
 
-void DvActor::saveEffects(data::io::SaveGameIO& io) const {
-    io.writeInt(static_cast<int32_t>(specialEffects.size()));
-    for (const auto& [key, effect] : specialEffects) {
+void DvActor::EffectsRecord::write(data::io::SaveGameIO& io) const {
+    io.writeInt(static_cast<int32_t>(effects.size()));
+    for (const auto& [key, effect] : effects) {
         io.writeString(key);
-        effect->save(io);
+        effect.save(io);
     }
     io.writeInt(static_cast<int32_t>(timers.size()));
     for (const auto& timer : timers)
-        timer->save(io);
+        timer.write(io);
 }
 
-void DvActor::loadEffects(data::io::SaveGameIO& io) {
-    std::map<std::string, DvSpecialEffectValuePtr> readEffects;
+DvActor::EffectsRecord DvActor::EffectsRecord::read(data::io::SaveGameIO& io) {
+    EffectsRecord r;
     const int effectCount = io.readInt();
     if (effectCount < 0 || effectCount > MAX_SAVED_ENTRIES)
         throw DvSaveError("creature record: " + std::to_string(effectCount) + " effects");
     for (int i = 0; i < effectCount; ++i) {
         const auto key = io.readString();
-        auto effect = std::make_shared<Effect>();
-        effect->load(io);
-        if (!key || *key != effect->name)
-            throw DvSaveError("creature record: effect \"" + effect->name + "\" filed under another name");
-        readEffects[*key] = effect;
+        Effect effect = Effect::read(io);
+        if (!key || *key != effect.name)
+            throw DvSaveError("creature record: effect \"" + effect.name + "\" filed under another name");
+        r.effects.insert_or_assign(*key, std::move(effect));
     }
-    std::vector<DvTimerPtr> readTimers;
     const int timerCount = io.readInt();
     if (timerCount < 0 || timerCount > MAX_SAVED_ENTRIES)
         throw DvSaveError("creature record: " + std::to_string(timerCount) + " timers");
-    for (int i = 0; i < timerCount; ++i) {
+    for (int i = 0; i < timerCount; ++i)
+        r.timers.push_back(DvTimer::Record::read(io));
+    return r;
+}
+
+DvActor::EffectsRecord DvActor::effectsRecord() const {
+    EffectsRecord r;
+    for (const auto& [key, effect] : specialEffects)
+        r.effects.emplace(key, *effect);
+    for (const auto& timer : timers)
+        r.timers.push_back(timer->record());
+    return r;
+}
+
+void DvActor::applyEffects(const EffectsRecord& record) {
+    specialEffects.clear();
+    for (const auto& [key, effect] : record.effects)
+        specialEffects[key] = std::make_shared<Effect>(effect);
+    timers.clear();
+    for (const auto& saved : record.timers) {
         auto timer = std::make_shared<DvTimer>();
-        timer->load(io);
-        readTimers.push_back(timer);
+        timer->apply(saved);
+        timers.push_back(timer);
     }
-    specialEffects = std::move(readEffects);
-    timers = std::move(readTimers);
 }
 
 } // namespace dv

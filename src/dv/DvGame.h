@@ -37,11 +37,12 @@ public:
     // The store's save checked without building anything: none when it
     // would load, else the reason (also when the store holds no save).
     static std::optional<std::string> checkSave();
-    // Ends any game that runs, then resumes the store's save: a world whose
-    // first floor is not populated, a hero of the saved class with its
-    // slots, then the floor's and the hero's records. A save that fails the
-    // check is refused before anything is built (logged, left on disk):
-    // false, with the reason in refusal when asked.
+    // Ends any game that runs, then resumes the store's save: the save read
+    // and checked once, whole; then a world whose first floor is not
+    // populated and a hero of the saved class with its slots, the floor
+    // entered, and the floor's and the hero's records applied. A save that
+    // fails the check is refused before anything is built (logged, left on
+    // disk): false, with the reason in refusal when asked.
     static bool load(mirel::MrlState* screen, std::string* refusal = nullptr);
     // Tears the running game down: the world with its floor, and the hero.
     static void endGame();

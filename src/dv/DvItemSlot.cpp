@@ -16,7 +16,7 @@ std::shared_ptr<DvItemSlot> DvItemSlot::newIntrinsicSlot(DvBag* owningBag, const
 }
 
 bool DvItemSlot::couldTakeItem(const DvItem* candidate) const {
-    return !equipmentType || !candidate || (candidate->equipSlot && *candidate->equipSlot == *equipmentType);
+    return !candidate || takes(equipmentType, candidate->equipSlot);
 }
 
 bool DvItemSlot::hasItemOfType(const DvEquipSlot* type) const {

@@ -33,6 +33,11 @@ public:
     bool stackItem(const DvItem& other);
     bool canStackItem(const DvItem& other) const;
     bool couldTakeItem(const DvItem* candidate) const;
+    // Whether a slot of the type (none for a backpack slot) holds an item of
+    // the other.
+    static bool takes(const DvEquipSlot* slotType, const DvEquipSlot* itemType) {
+        return !slotType || (itemType && *itemType == *slotType);
+    }
     bool isPassive() const { return equipmentType == nullptr; }
     // Holds an item of that type (of any type for null).
     bool hasItemOfType(const DvEquipSlot* type) const;

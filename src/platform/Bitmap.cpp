@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace platform {
 
@@ -114,6 +115,12 @@ void setRenderQuality(Quality q) {
 // it holds the pixels it enlarges, and the parts cut out of it are made from
 // those. The surface is made when pixels are first reached one by one.
 //
+// A bitmap with pixels of its own that becomes one colour (a whole fill,
+// the screen cleared every frame) keeps its surface aside unwritten: the
+// colour goes into it when the pixels are next reached, and a copy that
+// replaces every pixel first leaves it unwritten (the screen covered by a
+// tile map).
+//
 // A picture that can be made again (decoded from bytes that stay) lets go of
 // its surface when only the stores that keep it hold it, and is made again
 // when next reached.
@@ -129,6 +136,9 @@ struct Bitmap::Pixels {
     // bitmap gives, each pixel as it is; else a clear one stays clear).
     cairo_surface_t* surface = nullptr;
     uint32_t colour = 0;
+    // While every pixel is `colour`: a surface of these pixels' own, kept
+    // for when they are reached, its contents not yet that colour.
+    cairo_surface_t* spare = nullptr;
     std::shared_ptr<Pixels> of;
     int sx = 1, sy = 1;
     bool opaque = false;
@@ -147,6 +157,7 @@ struct Bitmap::Pixels {
     Pixels(int w, int h, uint32_t premultiplied) : colour(premultiplied), width(w), height(h) {}
     ~Pixels() {
         if (surface) cairo_surface_destroy(surface);
+        if (spare) cairo_surface_destroy(spare);
     }
     Pixels(const Pixels&) = delete;
     Pixels& operator=(const Pixels&) = delete;
@@ -191,28 +202,52 @@ struct Bitmap::Pixels {
             made.surface = nullptr;
             return surface;
         }
-        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(s);
-            throw std::bad_alloc();
+        if (spare) {
+            // The surface kept aside holds whatever it held before.
+            surface = std::exchange(spare, nullptr);
+            fillSurface();
+            return surface;
         }
+        cairo_surface_t* s = newSurface(width, height);
         if (of) {
             cairo_surface_flush(s);
             readEnlarged({0, 0, width, height}, cairo_image_surface_get_data(s),
                          cairo_image_surface_get_stride(s));
             cairo_surface_mark_dirty(s);
             of.reset();
-        } else if (colour != 0) {
-            uint8_t* base = cairo_image_surface_get_data(s);
-            const int st = cairo_image_surface_get_stride(s);
-            for (int y = 0; y < height; ++y) {
-                auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * st);
-                std::fill(row, row + width, colour);
-            }
-            cairo_surface_mark_dirty(s);
+            surface = s;
+        } else {
+            surface = s;
+            if (colour != 0) fillSurface();
         }
-        surface = s;
+        return surface;
+    }
+    // The surface for a write of every pixel: made, or taken from aside,
+    // without the pixels it stands for written into it.
+    cairo_surface_t* forOverwrite() {
+        if (surface) return surface;
+        surface = spare ? std::exchange(spare, nullptr) : newSurface(width, height);
+        of.reset();
+        return surface;
+    }
+    static cairo_surface_t* newSurface(int w, int h) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(s);
+            throw std::bad_alloc();
+        }
         return s;
+    }
+    // Every pixel of the surface made `colour`.
+    void fillSurface() {
+        cairo_surface_flush(surface);
+        uint8_t* base = cairo_image_surface_get_data(surface);
+        const int st = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * st);
+            std::fill(row, row + width, colour);
+        }
+        cairo_surface_mark_dirty(surface);
     }
 };
 
@@ -278,14 +313,21 @@ bool Bitmap::releaseIdle() {
     return true;
 }
 
-void Bitmap::own() {
+void Bitmap::own(bool keepPixels) {
     if (_pixels.use_count() == 1 && !_pixels->filed) {
         // Written in place: what was derived no longer matches, nor what
         // would make the pixels again.
         _pixels->derived.clear();
-        _pixels->get();
+        if (keepPixels)
+            _pixels->get();
+        else
+            _pixels->forOverwrite();
         _pixels->remake = nullptr;
         _pixels->keepers = 0;
+        return;
+    }
+    if (!keepPixels) {
+        _pixels = std::make_shared<Pixels>(Pixels::newSurface(_width, _height));
         return;
     }
     if (_pixels->uniform()) {
@@ -475,11 +517,20 @@ void Bitmap::markDirty() {
     if (_pixels->surface) cairo_surface_mark_dirty(_pixels->surface);
 }
 
+bool Bitmap::ownsPixels() const {
+    return (_pixels->surface || _pixels->spare) && _pixels.use_count() == 1 && !_pixels->filed;
+}
+
 bool Bitmap::becomeUniform(const IntRect& r, uint32_t premultiplied) {
-    // Pixels of its own are written in place: the screen's bitmaps, filled
-    // every frame, keep their surface.
-    if (r != rect() || (_pixels->surface && _pixels.use_count() == 1 && !_pixels->filed)) return false;
-    _pixels = std::make_shared<Pixels>(_width, _height, premultiplied);
+    if (r != rect()) return false;
+    auto next = std::make_shared<Pixels>(_width, _height, premultiplied);
+    if (ownsPixels()) {
+        // A surface of its own is kept aside for the next write (the
+        // screen's bitmaps, filled every frame, keep theirs).
+        Pixels& was = *_pixels;
+        next->spare = std::exchange(was.surface ? was.surface : was.spare, nullptr);
+    }
+    _pixels = std::move(next);
     return true;
 }
 
@@ -546,8 +597,7 @@ void Bitmap::copyPixels(const Bitmap& src, const IntRect& srcRect, int destX, in
     // Every pixel replaced by an equal one: share the source's instead, or
     // a part cut from it, unless that part would be one more copy beside
     // pixels of this bitmap's own (the screen, rewritten every frame).
-    const bool ownSurface = _pixels->surface && _pixels.use_count() == 1 && !_pixels->filed;
-    if (plainCopy && !mergeAlpha && d == rect() && (s == src.rect() || !ownSurface)) {
+    if (plainCopy && !mergeAlpha && d == rect() && (s == src.rect() || !ownsPixels())) {
         _pixels = s == src.rect() ? src._pixels : src.copyRect(s)->_pixels;
         return;
     }
@@ -574,6 +624,9 @@ void Bitmap::copyPixels(const Bitmap& src, const IntRect& srcRect, int destX, in
     }
     const uint8_t* sb = src.data();
     const int ss = src.stride();
+    // Every pixel replaced whatever it held: the pixels before are not
+    // written first (a colour the screen was cleared to).
+    if (d == rect() && (!mergeAlpha || !src._transparent)) own(false);
     uint8_t* db = data();
     const int ds = stride();
     const size_t rowBytes = size_t(d.width) * 4;
@@ -599,7 +652,7 @@ void Bitmap::colorTransform(const IntRect& r, const ColorTransform& ct) {
     if (_pixels->uniform() && c == rect()) {
         uint32_t v = ct.apply(unpremultiply(_pixels->colour));
         if (!_transparent) v |= 0xFF000000u;
-        _pixels = std::make_shared<Pixels>(_width, _height, premultiply(v));
+        becomeUniform(c, premultiply(v));
         return;
     }
     uint8_t* base = data();

@@ -35,6 +35,9 @@ void setRenderQuality(Quality q);
 // colour-transformed whole from such a one) holds only that colour until its
 // pixels are reached one by one (`data()`, `surface()`, a partial write), and
 // a picture that can be made again may let go of its pixels while unused.
+// A bitmap that had pixels of its own keeps their memory meanwhile, and a
+// copy that replaces every pixel never writes that colour (a screen cleared
+// each frame and then covered by a tile map).
 class Bitmap {
 public:
     // A size that is not positive, or too large for cairo, gives an empty
@@ -128,12 +131,15 @@ public:
 private:
     struct Pixels;
     Bitmap(int width, int height, bool transparent, std::shared_ptr<Pixels> pixels);
-    // Before a write: a copy of the pixels when they are shared, and the
+    // Before a write: a copy of the pixels when they are shared (or pixels
+    // of its own left unwritten, before a write of them all), and the
     // pictures derived from them forgotten.
-    void own();
-    // Makes every pixel the premultiplied colour, holding no surface, when r
-    // is the whole bitmap and its pixels are not a surface of its own; false
-    // (nothing done) otherwise.
+    void own(bool keepPixels = true);
+    // True while the pixels are held by this bitmap alone, with a surface
+    // of their own (in use, or kept aside while they are one colour).
+    bool ownsPixels() const;
+    // Makes every pixel the premultiplied colour, writing no surface, when r
+    // is the whole bitmap; false (nothing done) otherwise.
     bool becomeUniform(const IntRect& r, uint32_t premultiplied);
     // The premultiplied colour onto every pixel of d (within the bitmap):
     // replacing them, or composited over them.

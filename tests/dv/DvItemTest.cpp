@@ -1,5 +1,6 @@
 #include "dv/DvChest.h"
 #include "dv/DvSaveError.h"
+#include "dv/DvTables.h"
 #include "dv/ItemFixture.h"
 #include "dv/MemorySaveIO.h"
 #include "dv/ui/bag/DvInventoryCell.h"
@@ -397,6 +398,29 @@ TEST_F(DvItemTest, AnEnchantedItemAndACharedSpellSurviveTheirRecords) {
     EXPECT_EQ(spellBack->stat, "spirit");
     ASSERT_EQ(level->loots.size(), 1u);
     EXPECT_EQ(level->loots[0], std::static_pointer_cast<dv::Loot>(spellBack));
+}
+
+// What a record tells of its item before it is built (the slot type, a
+// buff the record lacks taken from the table) is what the built item has,
+// for every row of the three tables.
+TEST_F(DvItemTest, ARecordTellsTheSlotAndBuffsOfTheItemItBuilds) {
+    for (const char* table : {"items.txt", "potions.txt", "spells.txt"}) {
+        for (const auto& row : dv::requireTable(table)->iterator()) {
+            DvItem::Record record;
+            record.id = row->getField("ID").asString();
+            SCOPED_TRACE(record.id);
+            const auto built = DvItem::build(record);
+            EXPECT_EQ(record.slotType(), built->equipSlot);
+            for (const std::string& statistic : DvItem::statNames())
+                EXPECT_EQ(record.builtBuff(statistic), built->getBuff(statistic)) << statistic;
+            record.buffs["life"] = 7;
+            EXPECT_EQ(record.builtBuff("life"), 7);
+            built->destroy();
+        }
+    }
+    DvItem::Record unknown;
+    unknown.id = "WAND_OF_NOTHING";
+    EXPECT_EQ(unknown.slotType(), nullptr);
 }
 
 TEST_F(DvItemTest, BadItemRecordsAreRefusedAndPutNothingOnTheLevel) {

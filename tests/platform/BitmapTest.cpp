@@ -434,6 +434,7 @@ std::vector<uint32_t> pixelsOf(const Bitmap& b) {
 // first write: whatever writes into one bitmap never shows in another.
 TEST(Bitmap, AWriteToOneOfBitmapsSharingPixelsNeverShowsInTheOther) {
     const auto brush = quad();
+    const auto wide = numbered(6, 6);
     Shape square;
     square.beginFill(0x00FFFF);
     square.drawRect(0, 0, 3, 3);
@@ -446,6 +447,11 @@ TEST(Bitmap, AWriteToOneOfBitmapsSharingPixelsNeverShowsInTheOther) {
         {"fillRect",
          [](Bitmap& b) {
              b.fillRect({1, 1, 2, 2}, 0xFF123456);
+         }},
+        {"fill", [](Bitmap& b) { b.fill(0xFF123456); }},
+        {"copyPixels over every pixel",
+         [&](Bitmap& b) {
+             b.copyPixels(*wide, {1, 1, 4, 4}, 0, 0);
          }},
         {"setPixel32", [](Bitmap& b) { b.setPixel32(2, 1, 0xFF123456); }},
         {"setPixels",
@@ -575,6 +581,122 @@ TEST(Bitmap, SetPixelsWritesRowsAndClips) {
     auto opaque = Bitmap::create(1, 1, false, 0);
     opaque->setPixels({0, 0, 1, 1}, std::vector<uint32_t>{0x00112233});
     EXPECT_EQ(opaque->getPixel32(0, 0), 0xFF112233u);
+}
+
+// A whole fill is written at the next use of the pixels: every way of
+// reading them sees the fill colour, and a write into a part sees it around.
+TEST(Bitmap, AWholeFillShowsToEveryReaderAndUnderPartWrites) {
+    struct Reader {
+        const char* name;
+        std::function<uint32_t(const Bitmap&)> read;
+    };
+    const std::vector<Reader> readers = {
+        {"getPixel32", [](const Bitmap& b) { return b.getPixel32(1, 1); }},
+        {"data", [](const Bitmap& b) { return reinterpret_cast<const uint32_t*>(b.data() + b.stride())[1]; }},
+        {"clone", [](const Bitmap& b) { return b.clone()->getPixel32(1, 1); }},
+        {"copyRect whole", [](const Bitmap& b) { return b.copyRect(b.rect())->getPixel32(1, 1); }},
+        {"copyRect part",
+         [](const Bitmap& b) {
+             return b.copyRect({1, 1, 2, 2})->getPixel32(0, 0);
+         }},
+        {"scaledCopy", [](const Bitmap& b) { return b.scaledCopy(2, 2)->getPixel32(2, 2); }},
+        {"copied from",
+         [](const Bitmap& b) {
+             auto into = Bitmap::create(4, 4, true, 0);
+             into->copyPixels(b, b.rect(), 0, 0);
+             return into->getPixel32(1, 1);
+         }},
+        {"drawn from",
+         [](const Bitmap& b) {
+             auto into = Bitmap::create(4, 4, true, 0);
+             Matrix m;
+             m.rotate(0.0001);
+             into->draw(b, m);
+             return into->getPixel32(1, 1);
+         }},
+    };
+    // Transparent black too: the pixels the bitmap held are not left.
+    for (const uint32_t colour : {0xFF336699u, 0u}) {
+        for (const auto& reader : readers) {
+            SCOPED_TRACE(std::string(reader.name) + (colour ? " / colour" : " / clear"));
+            auto b = numbered(4, 4);
+            const auto before = b->clone();
+            b->fill(colour);
+            EXPECT_EQ(reader.read(*b), colour);
+            EXPECT_EQ(before->getPixel32(1, 1), px(1, 1));
+        }
+    }
+
+    auto b = numbered(4, 4);
+    b->fill(0x80FF0000);
+    b->setPixel32(2, 2, 0xFF00FF00);
+    EXPECT_EQ(b->getPixel32(1, 1), 0x80FF0000u);
+    EXPECT_EQ(b->getPixel32(2, 2), 0xFF00FF00u);
+    b->fill(0xFF0000FF);
+    b->copyPixels(*quad(), {0, 0, 2, 2}, 3, 3, true);
+    EXPECT_EQ(b->getPixel32(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(b->getPixel32(3, 3), 0xFFFF0000u);
+}
+
+// A copy over every pixel leaves nothing of a fill before it, merged from an
+// opaque source or not, shared or in place; the copy into a bitmap that had
+// pixels of its own keeps them and shows what the shared one does.
+TEST(Bitmap, ACopyOverEveryPixelReplacesAFillAndInPlaceShowsTheSame) {
+    const auto source = numbered(6, 5, false);
+    struct Copy {
+        const char* name;
+        std::function<void(Bitmap&)> copy;
+        bool shares;
+        // Whether the bitmap is given pixels of its own before the fill.
+        bool ownPixels = false;
+    };
+    const std::vector<Copy> copies = {
+        {"copyPixels whole",
+         [&](Bitmap& b) {
+             b.copyPixels(*source, {0, 0, 4, 4}, 0, 0);
+         },
+         true},
+        {"copyPixels merged",
+         [&](Bitmap& b) {
+             b.copyPixels(*source, {1, 1, 4, 4}, 0, 0, true);
+         },
+         false},
+        {"copyPixels into pixels of its own",
+         [&](Bitmap& b) {
+             b.copyPixels(*source, {1, 1, 4, 4}, 0, 0);
+         },
+         false, true},
+    };
+    for (bool opaque : {true, false}) {
+        for (const auto& c : copies) {
+            SCOPED_TRACE(std::string(c.name) + (opaque ? " / opaque" : " / transparent"));
+            auto b = Bitmap::create(4, 4, !opaque, 0xFF102030);
+            auto reference = Bitmap::create(4, 4, !opaque, 0xFF102030);
+            const auto kept = b->clone();
+            if (c.ownPixels) {
+                b->data();
+                reference->data();
+            }
+            b->fill(0xFFFFFFFF);
+            c.copy(*b);
+            c.copy(*reference);
+            EXPECT_EQ(pixelsOf(*b), pixelsOf(*reference));
+            EXPECT_NE(b->getPixel32(0, 0), 0xFFFFFFFFu);
+            EXPECT_EQ(kept->getPixel32(0, 0), 0xFF102030u);
+            if (!c.shares) {
+                EXPECT_FALSE(b->sharesPixels());
+            }
+        }
+    }
+    // Into pixels others hold: theirs stay, the copy reads the same as the
+    // copy that shares.
+    auto shared = Bitmap::create(4, 4, true, 0);
+    shared->copyPixels(*source, {0, 0, 4, 4}, 0, 0);
+    auto other = shared->clone();
+    shared->copyPixels(*source, {2, 1, 4, 4}, 0, 0);
+    EXPECT_EQ(shared->getPixel32(0, 0), px(2, 1));
+    EXPECT_EQ(other->getPixel32(0, 0), px(0, 0));
+    EXPECT_FALSE(shared->sharesPixels());
 }
 
 namespace {

@@ -164,6 +164,13 @@ void LocalStoreIO::writeInt(int32_t value) {
     advance(m_intSeek);
 }
 
+void LocalStoreIO::writeInts(const int32_t* values, size_t count) {
+    auto& ints = draft().ints;
+    ints.insert(ints.end(), values, values + count);
+    const int64_t seek = static_cast<int64_t>(m_intSeek) + static_cast<int64_t>(count);
+    m_intSeek = static_cast<int>(std::min<int64_t>(seek, std::numeric_limits<int>::max()));
+}
+
 void LocalStoreIO::writeString(const std::string& value) {
     draft().strings.push_back(value);
     advance(m_stringSeek);

@@ -31,6 +31,7 @@ public:
     void startWrite() override;
     void startBlock(const std::string& name) override;
     void writeInt(int32_t value) override;
+    void writeInts(const int32_t* values, size_t count) override;
     void writeString(const std::string& value) override;
     bool completeWrite() override;
 

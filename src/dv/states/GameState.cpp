@@ -15,6 +15,7 @@
 #include "dv/DvLevel.h"
 #include "dv/DvPlayer.h"
 #include "dv/DvSaveCheck.h"
+#include "dv/DvSaveError.h"
 #include "dv/DvTables.h"
 #include "dv/DvWorld.h"
 #include "dv/SpriteTiles.h"
@@ -280,17 +281,14 @@ void GameState::load() {
     auto player = hero();
     auto world = std::dynamic_pointer_cast<DvWorld>(data::Registery::world);
     if (!io || !floor || !player || !world) return;
+    // The save is read and checked once, whole, before anything changes.
     // The title menu offers only a save that passes the check; one that
     // fails by now leaves the game as built (a new hero on an empty floor).
-    const std::optional<std::string> refusal = io->hasSave() ? DvSaveCheck::check(*io) : "no save";
-    if (refusal) {
-        data::io::LocalStoreIO::log("The saved game is not resumed: " + *refusal);
-        return;
-    }
     try {
-        io->startLoad();
-        floor->load(*io);
-        player->load(*io);
+        if (!io->hasSave()) throw DvSaveError("no save");
+        const DvSaveCheck::Save save = DvSaveCheck::read(*io);
+        floor->apply(save.floor);
+        player->apply(save.hero);
     } catch (const std::exception& e) {
         data::io::LocalStoreIO::log(std::string("The saved game is not resumed: ") + e.what());
         return;

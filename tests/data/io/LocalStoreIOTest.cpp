@@ -142,6 +142,33 @@ TEST_F(LocalStoreIOTest, TheStoreHoldsTheSixKeys) {
     EXPECT_EQ(r->getTexts("strings"), (std::vector<std::string>{"Map", "Chest", "Chest", "Mob", "Player"}));
 }
 
+// Integers written in one piece land as the same integers one at a time
+// would: in order, in the block being written, with the next block after them.
+TEST_F(LocalStoreIOTest, IntegersWrittenInOnePieceAreStoredAsOneByOne) {
+    const std::vector<int32_t> piece{7, -1, 2147483647, 0};
+    std::optional<LocalStoreRecord> stored[2];
+    for (int inOnePiece = 0; inOnePiece < 2; ++inOnePiece) {
+        LocalStoreIO io;
+        io.startWrite();
+        io.startBlock("Map");
+        io.writeInt(5);
+        if (inOnePiece)
+            io.writeInts(piece.data(), piece.size());
+        else
+            for (int32_t v : piece)
+                io.writeInt(v);
+        EXPECT_EQ(io.intSeek(), 5);
+        io.startBlock("Player");
+        io.writeInt(9);
+        ASSERT_TRUE(io.completeWrite());
+        stored[inOnePiece] = memory->stored("duvessa");
+    }
+    ASSERT_TRUE(stored[0] && stored[1]);
+    EXPECT_EQ(stored[1]->getInts("ints"), (std::vector<int32_t>{5, 7, -1, 2147483647, 0, 9}));
+    EXPECT_EQ(stored[1]->getInts("blockIntSeek"), (std::vector<int32_t>{0, 5}));
+    EXPECT_EQ(stored[1]->toJson(), stored[0]->toJson());
+}
+
 TEST_F(LocalStoreIOTest, ClearSaveLeavesEmptyArraysAndVersionZero) {
     {
         LocalStoreIO io;
