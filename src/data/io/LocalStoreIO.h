@@ -74,10 +74,14 @@ private:
     struct Store {
         std::shared_ptr<platform::LocalStoreSlot> slot;
         Contents saved;
+        // The length of the last record written, room for the next one.
+        size_t recordBytes = 0;
     };
 
     static Contents decode(const platform::LocalStoreSlot& slot);
-    Contents& draft();
+    // The save being written; every integer of a save passes here.
+    Contents& draft() { return m_draft ? *m_draft : continueStored(); }
+    Contents& continueStored();
 
     static std::shared_ptr<Store> s_localStore;
     int m_intSeek = 0;

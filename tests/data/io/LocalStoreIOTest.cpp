@@ -416,6 +416,64 @@ TEST(LocalStoreIOOnDisk, AFullFloorSurvivesANewRun) {
     fs::remove_all(dir);
 }
 
+// The row a save leaves is the record's own JSON of the save's six keys,
+// byte for byte, for the whole save and for the cleared one.
+TEST(LocalStoreIOOnDisk, TheStoredRowIsTheRecordsOwnText) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / ("duvessa-row-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "store.sqlite").string();
+    platform::LocalStore::install(platform::LocalStoreSqlite::open(path));
+    LocalStoreIO::reset();
+    const auto storedRow = [&] {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(db, "SELECT record FROM slots WHERE name = 'duvessa'", -1, &row, nullptr);
+        std::string bytes;
+        if (sqlite3_step(row) == SQLITE_ROW)
+            bytes.assign(static_cast<const char*>(sqlite3_column_blob(row, 0)),
+                         static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+        sqlite3_finalize(row);
+        sqlite3_close(db);
+        return bytes;
+    };
+
+    const std::vector<int32_t> ints = {0, -1, 7, 42, 100, -2147483647 - 1, 2147483647};
+    const std::vector<std::string> strings = {"", "Thief \"Quick\"", "caf\xc3\xa9", "a\\b\n", "\xff"};
+    LocalStoreIO io;
+    io.startWrite();
+    io.startBlock("Map");
+    for (int32_t v : ints)
+        io.writeInt(v);
+    io.startBlock("Player");
+    for (const std::string& text : strings)
+        io.writeString(text);
+    ASSERT_TRUE(io.completeWrite());
+    LocalStoreRecord whole;
+    whole.setText("version", LocalStoreIO::Version);
+    whole.setTexts("blockName", {"Map", "Player"});
+    whole.setInts("blockIntSeek", {0, static_cast<int32_t>(ints.size())});
+    whole.setInts("blockStringSeek", {0, 0});
+    whole.setInts("ints", ints);
+    whole.setTexts("strings", strings);
+    EXPECT_EQ(storedRow(), whole.toJson());
+
+    ASSERT_TRUE(io.clearSave());
+    LocalStoreRecord cleared;
+    cleared.setInt("version", 0);
+    for (const char* key : {"blockIntSeek", "blockStringSeek", "ints"})
+        cleared.setInts(key, {});
+    for (const char* key : {"blockName", "strings"})
+        cleared.setTexts(key, {});
+    EXPECT_EQ(storedRow(), cleared.toJson());
+
+    LocalStoreIO::reset();
+    platform::LocalStore::install(nullptr);
+    fs::remove_all(dir);
+}
+
 // Both kinds of damage on disk: a store file of random bytes, and a sound
 // store whose save record was cut short. Each reads as no save, is kept
 // beside the store as it was before anything writes over it, and the next
