@@ -26,6 +26,8 @@
 #include "platform/Random.h"
 #include "platform/Tweener.h"
 
+#include "Medians.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -252,21 +254,6 @@ void BM_CheckSave(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckSave)->Unit(benchmark::kMicrosecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
-// Keeps the median CPU time of every benchmark for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> medians;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name +
-                        (run.run_name.args.empty() ? "" : "/" + run.run_name.args)] =
-                    run.GetAdjustedCPUTime();
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -278,7 +265,7 @@ int main(int argc, char** argv) {
     setUp();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    SummaryReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* which : {"/changed:0", "/changed:1"}) {
         const auto ours = reporter.medians.find(std::string("BM_SaveToStore") + which);
