@@ -4,6 +4,8 @@
 #include "generators/BSP.h"
 #include "platform/Random.h"
 
+#include "Medians.h"
+
 #include <benchmark/benchmark.h>
 #include <libtcod/bsp.h>
 #include <libtcod/fov.h>
@@ -253,19 +255,6 @@ void BM_PathAcrossFloorTcod(benchmark::State& state) {
 }
 BENCHMARK(BM_PathAcrossFloorTcod)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// Keeps the median CPU time of every benchmark for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> medians;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedCPUTime();
-    }
-};
-
 struct Figure {
     const char* what;
     const char* ours;
@@ -284,7 +273,7 @@ const Figure figures[] = {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    SummaryReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n%-44s %12s %12s %8s  target\n", "figure (medians of CPU time)", "ours us", "reference us",
                 "ratio");

@@ -12,8 +12,6 @@
 #include "data/Registery.h"
 #include "data/StatsFileEmbed.h"
 #include "dv/DvGame.h"
-#include "dv/DvItemHooks.h"
-#include "dv/DvItemRules.h"
 #include "dv/DvLevel.h"
 #include "dv/DvPlayer.h"
 #include "dv/DvWorld.h"
@@ -41,8 +39,6 @@ void setUp() {
     data::Configuration::tileSize = 16;
     data::Configuration::zoom = 2;
     data::StatsFileEmbed::loadEmbeddedFiles();
-    dv::DvItemRules::install();
-    dv::DvItemHooks::isPlayScreen = [] { return true; };
 }
 
 double threadCpuSeconds() {

@@ -86,7 +86,8 @@ print(f"{'  rooms / corridors per map, ours and reference':<58} {m['BM_FloorLayo
 print(f"{'  floor doors (scan and draw), apart':<58} {m['BM_FloorDoors']['cpu_time']:10.3f} us")
 print(f"{'  whole floor map with doors':<58} {m['BM_GenerateFloor']['cpu_time']:10.3f} us")
 m = medians("turns")
-row("save of a running game vs bare SQLite upsert", m["BM_SaveToStore"]["cpu_time"], m["BM_SaveBareSqliteUpsert"]["cpu_time"], "us", "<= 4 x")
+for changed, label in ((0, "the same record again"), (1, "a changed record every time")):
+    row(f"save vs bare SQLite upsert, {label}", m[f"BM_SaveToStore/changed:{changed}"]["cpu_time"], m[f"BM_SaveBareSqliteUpsert/changed:{changed}"]["cpu_time"], "us", "<= 4 x")
 print(f"{'hero turn, 18 monsters hunting (absolute)':<58} {m['BM_HeroTurn']['cpu_time']:10.3f} us   (target <= 80 us)")
 EOF
 bench/startup.sh "$build" 5 | tail -n 4

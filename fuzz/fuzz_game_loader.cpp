@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     {
         soak::Invariants rules;
-        soak::Autopilot pilot(session->screen(), session->world(), session->hero());
+        soak::Autopilot pilot(*session);
         pilot.useStairs = false;
         for (int turn = 0; turn < 3 && !session->gameOver && !session->ending; ++turn) {
             pilot.turn();

@@ -4,11 +4,14 @@
  *              shown, black or not), and
  *   "lit T"    when the first present returns whose frame is not all black:
  *              the last picture uploaded before it (SDL_UpdateTexture of a
- *              32-bit texture) has a pixel with a colour channel above
- *              LIT_THRESHOLD of 255.
+ *              32-bit texture), or on SDL's software renderer the window's
+ *              own 32-bit pixels once presented (a program may draw into
+ *              them without a texture), has a pixel with a colour channel
+ *              above LIT_THRESHOLD of 255.
  * The program itself is not changed. Pictures are looked at only until the
  * first one that is not black. */
 #define _GNU_SOURCE
+#include <SDL.h>
 #include <dlfcn.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -42,17 +45,12 @@ static int lit(const void* pixels, int pitch, int w, int h) {
     return 0;
 }
 
-/* The SDL rectangle's layout. */
-struct Rect {
-    int x, y, w, h;
-};
-
-int SDL_UpdateTexture(void* texture, const struct Rect* rect, const void* pixels, int pitch) {
-    static int (*real)(void*, const struct Rect*, const void*, int);
-    static int (*query)(void*, uint32_t*, int*, int*, int*);
+int SDL_UpdateTexture(SDL_Texture* texture, const SDL_Rect* rect, const void* pixels, int pitch) {
+    static int (*real)(SDL_Texture*, const SDL_Rect*, const void*, int);
+    static int (*query)(SDL_Texture*, uint32_t*, int*, int*, int*);
     if (!real) {
-        real = (int (*)(void*, const struct Rect*, const void*, int))dlsym(RTLD_NEXT, "SDL_UpdateTexture");
-        query = (int (*)(void*, uint32_t*, int*, int*, int*))dlsym(RTLD_DEFAULT, "SDL_QueryTexture");
+        real = (int (*)(SDL_Texture*, const SDL_Rect*, const void*, int))dlsym(RTLD_NEXT, "SDL_UpdateTexture");
+        query = (int (*)(SDL_Texture*, uint32_t*, int*, int*, int*))dlsym(RTLD_DEFAULT, "SDL_QueryTexture");
     }
     if (!litUploaded && query && pixels) {
         uint32_t format = 0;
@@ -69,11 +67,32 @@ int SDL_UpdateTexture(void* texture, const struct Rect* rect, const void* pixels
     return real(texture, rect, pixels, pitch);
 }
 
-void SDL_RenderPresent(void* renderer) {
-    static void (*real)(void*);
-    if (!real) real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
+/* On SDL's software renderer, whether the window's pixels are lit. The
+ * window's surface is only asked for there: on another renderer it would be
+ * made anew. */
+static int windowLit(SDL_Renderer* renderer) {
+    static int (*info)(SDL_Renderer*, SDL_RendererInfo*);
+    static SDL_Window* (*window)(SDL_Renderer*);
+    static SDL_Surface* (*surface)(SDL_Window*);
+    if (!info) {
+        info = (int (*)(SDL_Renderer*, SDL_RendererInfo*))dlsym(RTLD_DEFAULT, "SDL_GetRendererInfo");
+        window = (SDL_Window * (*)(SDL_Renderer*)) dlsym(RTLD_DEFAULT, "SDL_RenderGetWindow");
+        surface = (SDL_Surface * (*)(SDL_Window*)) dlsym(RTLD_DEFAULT, "SDL_GetWindowSurface");
+    }
+    SDL_RendererInfo about;
+    if (!info || !window || !surface || info(renderer, &about) != 0 || !(about.flags & SDL_RENDERER_SOFTWARE))
+        return 0;
+    SDL_Window* w = window(renderer);
+    const SDL_Surface* s = w ? surface(w) : NULL;
+    return s && s->pixels && s->format->BytesPerPixel == 4 && lit(s->pixels, s->pitch, s->w, s->h);
+}
+
+void SDL_RenderPresent(SDL_Renderer* renderer) {
+    static void (*real)(SDL_Renderer*);
+    if (!real) real = (void (*)(SDL_Renderer*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
     real(renderer);
     if (!presented++) note("first");
+    if (!litUploaded && renderer) litUploaded = windowLit(renderer);
     if (litUploaded && !litNoted) {
         litNoted = 1;
         note("lit");

@@ -10,8 +10,6 @@
 #include "data/Configuration.h"
 #include "data/StatsFileEmbed.h"
 #include "dv/DvGame.h"
-#include "dv/DvItemHooks.h"
-#include "dv/DvItemRules.h"
 #include "dv/DvLevel.h"
 #include "dv/DvPlayer.h"
 #include "dv/DvWorld.h"
@@ -60,8 +58,6 @@ int main(int argc, char** argv) {
     data::Configuration::tileSize = 16;
     data::Configuration::zoom = 2;
     data::StatsFileEmbed::loadEmbeddedFiles();
-    dv::DvItemRules::install();
-    dv::DvItemHooks::isPlayScreen = [] { return true; };
     auto screen = std::make_shared<mirel::MrlState>();
     screen->create();
     mirel::MrlGraphics::_state = screen.get();

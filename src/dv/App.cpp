@@ -25,12 +25,10 @@
 #include "data/Resources.h"
 #include "data/Statics.h"
 #include "data/StatsFileEmbed.h"
-#include "dv/DvActorHooks.h"
 #include "dv/DvItem.h"
-#include "dv/DvItemHooks.h"
-#include "dv/DvItemRules.h"
 #include "dv/DvLevel.h"
-#include "dv/GameHooks.h"
+#include "dv/DvWorld.h"
+#include "dv/GameView.h"
 #include "dv/Main.h"
 #include "dv/SpriteDecorations.h"
 #include "dv/SpriteTiles.h"
@@ -128,8 +126,7 @@ void App::gameSetup(platform::Host& host) {
     data::Configuration::zoom = 2;
     mirel::MrlState::musicOn = true;
     mirel::MrlState::sfxOn = true;
-    DvItemRules::install();
-    GameState::installHooks();
+    GameState::installView();
 }
 
 void App::beforeWindow() {
@@ -198,9 +195,8 @@ void App::resetStatics() {
     GameUI::resetStatics();
     DvTextScroller::resetStatics();
     DvItem::resetStatics();
-    GameHooks::reset();
-    DvItemHooks::reset();
-    DvActorHooks::reset();
+    GameView::install(nullptr);
+    DvWorld::floorBuilder = nullptr;
     SpriteTiles::resetStatics();
     // The floors' sheet fills the tile lists of Resources when it is made,
     // so it goes with them.

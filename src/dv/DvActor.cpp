@@ -5,9 +5,10 @@
 #include "assets/sound/SoundCatalogue.h"
 #include "data/Registery.h"
 #include "data/Resources.h"
-#include "dv/DvActorHooks.h"
+#include "dv/DvChest.h"
 #include "dv/DvMob.h"
 #include "dv/DvPlayer.h"
+#include "dv/GameView.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlUIBar.h"
 #include "mirel/MrlUtil.h"
@@ -196,7 +197,7 @@ bool DvActor::actInDirection(mirel::MrlState* screen, const mirel::MrlPoint& dir
     }
     if (isHero() && !tile->loots.empty()) {
         const LootPtr top = tile->loots.back();
-        if (DvActorHooks::bustChest && DvActorHooks::bustChest(screen, top)) {
+        if (DvChest::bustIfChest(screen, top)) {
             justAttacked = true;
             mirel::SoundEffectsManager::play(ChestBusted::soundClass());
             return true;
@@ -269,7 +270,7 @@ void DvActor::doGhost(int damageIgnored) {
 }
 
 void DvActor::showText(const std::string& text, uint32_t colour) {
-    if (DvActorHooks::showEffectText) DvActorHooks::showEffectText(*this, text, colour);
+    GameView::current().showEffectText(*this, text, colour);
 }
 
 void DvActor::showBuff(DvActor& creature, int value, const std::string& statName, uint32_t colour) {

@@ -154,16 +154,31 @@ public:
     void breakInvisible(const std::optional<std::string>& text = std::nullopt);
     void breakCharm();
     bool hasEffect(const std::string& effectName) const { return specialEffects.count(effectName) != 0; }
+    // Every spell equipped in the bag charged to full, its icon redrawn.
+    void rechargeSpells();
     // One tick of the timers: each counts down; those reaching 0 are applied
     // and then taken off the list, each with a log line. True when one of
     // them took the creature off the floor (a mirror's end).
     bool countDownTimers(mirel::MrlState* screen);
-    // The effect table and the timers, as a creature's record holds them.
-    void saveEffects(data::io::SaveGameIO& io) const;
-    // Reads both into new tables and takes them only when the whole part is
-    // sound; throws DvSaveError otherwise, changing nothing. Each timer's
-    // effect then stands for this creature's own entry of the same name.
-    void loadEffects(data::io::SaveGameIO& io);
+    // The effect table and the timers, as a creature's record holds them:
+    // each effect under its key, then the timers in list order.
+    struct EffectsRecord {
+        std::map<std::string, DvSpecialEffectValue> effects;
+        std::vector<DvTimer::Record> timers;
+
+        void write(data::io::SaveGameIO& io) const;
+        // Throws DvSaveError for a count out of range, an effect filed under
+        // another name, or a bad effect or timer record.
+        static EffectsRecord read(data::io::SaveGameIO& io);
+    };
+    EffectsRecord effectsRecord() const;
+    // Replaces the effect table and the timers with new ones of the record.
+    // Each timer's effect then stands for this creature's own entry of the
+    // same name.
+    void applyEffects(const EffectsRecord& record);
+    void saveEffects(data::io::SaveGameIO& io) const { effectsRecord().write(io); }
+    // A refused part changes nothing.
+    void loadEffects(data::io::SaveGameIO& io) { applyEffects(EffectsRecord::read(io)); }
 
     // --- melee, injury and death ---
     void attackOther(mirel::MrlState* screen, const std::shared_ptr<GameObject>& other) override;

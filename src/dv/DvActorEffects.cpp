@@ -2,9 +2,13 @@
 #include "data/Registery.h"
 #include "data/Resources.h"
 #include "dv/DvActor.h"
-#include "dv/DvActorHooks.h"
+#include "dv/DvBag.h"
+#include "dv/DvItemIcon.h"
+#include "dv/DvLevel.h"
 #include "dv/DvMob.h"
+#include "dv/DvPlayer.h"
 #include "dv/DvSaveError.h"
+#include "dv/GameView.h"
 #include "dv/SpriteTiles.h"
 #include "mirel/DvPopup.h"
 #include "mirel/MrlGraphics.h"
@@ -54,12 +58,12 @@ void DvActor::applyEffect(const DvSpecialEffectValuePtr& effectIn, DvActorPtr ta
         if (text && *text == "full") applyHeal(*recipient, *effect, recipient == caster);
     } else if (effectName == Effect::CHARGE) {
         if (text && *text == "full" && !target) {
-            if (DvActorHooks::chargeSpells) DvActorHooks::chargeSpells(*this);
+            rechargeSpells();
             showText(Resources::getString("POPUP_CHARGED"), 0xFFFF00);
         }
     } else if (effectName == Effect::REVEAL) {
         if (auto level = data::Registery::getLevel<Level>()) level->showAll(screen);
-        if (DvActorHooks::updateMapPanel) DvActorHooks::updateMapPanel();
+        GameView::current().updateMapPanel();
     } else if (effectName == Effect::CHARM) {
         recipient->faction = faction;
         recipient->isCharmed = true;
@@ -98,7 +102,16 @@ void DvActor::applyEffect(const DvSpecialEffectValuePtr& effectIn, DvActorPtr ta
         }
         updateHealthBar();
     }
-    if (DvActorHooks::hidePopups) DvActorHooks::hidePopups();
+    GameView::current().hidePopups();
+}
+
+void DvActor::rechargeSpells() {
+    if (!bag) return;
+    auto spells = bag->spells();
+    while (auto spell = spells.next()) {
+        spell->statPoints = spell->statPointsRequired;
+        if (spell->inventoryProxy) spell->inventoryProxy->updateCharge();
+    }
 }
 
 void DvActor::applyHeal(DvActor& recipient, const DvSpecialEffectValue& effect, bool onSelf) {
@@ -110,7 +123,8 @@ void DvActor::applyHeal(DvActor& recipient, const DvSpecialEffectValue& effect, 
     if (recipient.healthBar) recipient.healthBar->setPercent(1);
     recipient.updateHealthBar();
     if (recipient.isHero()) {
-        if (DvActorHooks::updatePlayerHealthBars) DvActorHooks::updatePlayerHealthBars();
+        if (const auto hero = std::dynamic_pointer_cast<DvPlayer>(data::Registery::player))
+            hero->updatePlayerHealthBars();
         if (onSelf) {
             const int life = recipient.maxHp + recipient.getBuff(EffectiveStats::LIFE);
             recipient.minHp = mirel::MrlUtil::randomIntInRange(1, mirel::MrlUtil::floor(0.25 * life));
@@ -135,14 +149,15 @@ void DvActor::applyPolymorph(const DvSpecialEffectValuePtr& effect, const DvActo
     target->specialEffects[effect->name] = effect;
     target->showText(Resources::getString("POPUP_POLYMORPH"), 0xA81CE3);
     const auto mob = std::dynamic_pointer_cast<Mob>(target);
-    const auto level = data::Registery::getLevel<Level>();
-    if (!mob || !level || !target->getTilePos() || !DvActorHooks::createAndAddMob) return;
+    const auto level = std::dynamic_pointer_cast<DvLevel>(data::Registery::getLevel<Level>());
+    if (!mob || !level || !target->getTilePos()) return;
     mirel::MrlState* screen = mirel::MrlGraphics::getState();
     const double ratio = static_cast<double>(target->hp) / target->maxHp;
-    const int heroLevel = DvActorHooks::heroLevel ? DvActorHooks::heroLevel() : 1;
+    const auto hero = std::dynamic_pointer_cast<DvPlayer>(data::Registery::player);
+    const int heroLevel = hero ? hero->level : 1;
     const int kind = static_cast<int>(mirel::MrlUtil::random() * heroLevel);
     const mirel::MrlPoint tile = *target->getTilePos();
-    const DvActorPtr made = DvActorHooks::createAndAddMob(screen, tile, kind, true);
+    const DvActorPtr made = level->createAndaddMob(tile, kind, true);
     if (!made) return;
     const auto effects = target->specialEffects;
     if (auto madeMob = std::dynamic_pointer_cast<DvMob>(made); madeMob && mob->getXpValue() == 0)
@@ -153,7 +168,7 @@ void DvActor::applyPolymorph(const DvSpecialEffectValuePtr& effect, const DvActo
     target->destroy();
     level->updateFieldOfView(screen);
     made->hp = static_cast<int>(std::ceil(ratio * made->maxHp));
-    if (DvActorHooks::addHealthBar) DvActorHooks::addHealthBar(made);
+    GameView::current().addHealthBar(made);
     made->specialEffects = effects;
     if (made->healthBar) {
         made->healthBar->setTween(false);
@@ -220,7 +235,8 @@ void DvActor::applyTimerEffect(mirel::MrlState* screen, const DvTimerPtr& timerI
                 setAlpha(1);
                 if (isMonster()) setTooltipText(*this, name.value_or(""));
             } else if (effectName == Effect::MAGIC_MIRROR) {
-                if (DvActorHooks::spellBurst) DvActorHooks::spellBurst(*this);
+                // A mirror copy shatters in the colours of the sheet it was drawn from.
+                GameView::current().spellBurst(x + width / 2, y + height / 2, getPixels());
                 if (auto level = data::Registery::getLevel<Level>())
                     if (auto mob = std::dynamic_pointer_cast<Mob>(keep))
                         level->removeMobFromLevel(screen, mob);
@@ -292,41 +308,56 @@ bool DvActor::countDownTimers(mirel::MrlState* screen) {
     return _destroyed;
 }
 
-void DvActor::saveEffects(data::io::SaveGameIO& io) const {
-    io.writeInt(static_cast<int32_t>(specialEffects.size()));
-    for (const auto& [key, effect] : specialEffects) {
+void DvActor::EffectsRecord::write(data::io::SaveGameIO& io) const {
+    io.writeInt(static_cast<int32_t>(effects.size()));
+    for (const auto& [key, effect] : effects) {
         io.writeString(key);
-        effect->save(io);
+        effect.save(io);
     }
     io.writeInt(static_cast<int32_t>(timers.size()));
     for (const auto& timer : timers)
-        timer->save(io);
+        timer.write(io);
 }
 
-void DvActor::loadEffects(data::io::SaveGameIO& io) {
-    std::map<std::string, DvSpecialEffectValuePtr> readEffects;
+DvActor::EffectsRecord DvActor::EffectsRecord::read(data::io::SaveGameIO& io) {
+    EffectsRecord r;
     const int effectCount = io.readInt();
     if (effectCount < 0 || effectCount > MAX_SAVED_ENTRIES)
         throw DvSaveError("creature record: " + std::to_string(effectCount) + " effects");
     for (int i = 0; i < effectCount; ++i) {
         const auto key = io.readString();
-        auto effect = std::make_shared<Effect>();
-        effect->load(io);
-        if (!key || *key != effect->name)
-            throw DvSaveError("creature record: effect \"" + effect->name + "\" filed under another name");
-        readEffects[*key] = effect;
+        Effect effect = Effect::read(io);
+        if (!key || *key != effect.name)
+            throw DvSaveError("creature record: effect \"" + effect.name + "\" filed under another name");
+        r.effects.insert_or_assign(*key, std::move(effect));
     }
-    std::vector<DvTimerPtr> readTimers;
     const int timerCount = io.readInt();
     if (timerCount < 0 || timerCount > MAX_SAVED_ENTRIES)
         throw DvSaveError("creature record: " + std::to_string(timerCount) + " timers");
-    for (int i = 0; i < timerCount; ++i) {
+    for (int i = 0; i < timerCount; ++i)
+        r.timers.push_back(DvTimer::Record::read(io));
+    return r;
+}
+
+DvActor::EffectsRecord DvActor::effectsRecord() const {
+    EffectsRecord r;
+    for (const auto& [key, effect] : specialEffects)
+        r.effects.emplace(key, *effect);
+    for (const auto& timer : timers)
+        r.timers.push_back(timer->record());
+    return r;
+}
+
+void DvActor::applyEffects(const EffectsRecord& record) {
+    specialEffects.clear();
+    for (const auto& [key, effect] : record.effects)
+        specialEffects[key] = std::make_shared<Effect>(effect);
+    timers.clear();
+    for (const auto& saved : record.timers) {
         auto timer = std::make_shared<DvTimer>();
-        timer->load(io);
-        readTimers.push_back(timer);
+        timer->apply(saved);
+        timers.push_back(timer);
     }
-    specialEffects = std::move(readEffects);
-    timers = std::move(readTimers);
 }
 
 } // namespace dv

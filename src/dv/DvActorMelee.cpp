@@ -7,7 +7,8 @@
 #include "data/Registery.h"
 #include "data/Resources.h"
 #include "dv/DvActor.h"
-#include "dv/DvActorHooks.h"
+#include "dv/DvChest.h"
+#include "dv/DvPlayer.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlLog.h"
 #include "mirel/MrlState.h"
@@ -133,8 +134,7 @@ void DvActor::attackOther(mirel::MrlState* screen, const std::shared_ptr<GameObj
 }
 
 void DvActor::attackObject(mirel::MrlState* screen, const std::shared_ptr<GameObject>& other) {
-    if (const auto loot = std::dynamic_pointer_cast<Loot>(other); loot && DvActorHooks::bustChest)
-        DvActorHooks::bustChest(screen, loot);
+    if (const auto loot = std::dynamic_pointer_cast<Loot>(other)) DvChest::bustIfChest(screen, loot);
 }
 
 void DvActor::injureActor(mirel::MrlState* screen, DvActorPtr target, int amount) {
@@ -180,14 +180,16 @@ void DvActor::killActor(mirel::MrlState* screen, DvActorPtr target, int amount) 
         leaveLevel();
     } else if (target->isHero()) {
         logLine("LOG_KILLS_YOU");
-        data::Registery::getPalv()->SubmitScore(DvActorHooks::heroXp ? DvActorHooks::heroXp() : 0, "Normal");
+        const auto hero = std::dynamic_pointer_cast<DvPlayer>(data::Registery::player);
+        data::Registery::getPalv()->SubmitScore(hero ? hero->xp : 0, "Normal");
         target->doDeathEffect(1);
     } else {
         leaveLevel();
     }
     if (faction == HERO_SIDE && target->isMonster()) {
         const auto mob = std::dynamic_pointer_cast<Mob>(target);
-        if (DvActorHooks::gainExperience) DvActorHooks::gainExperience(mob->getXpValue());
+        if (const auto hero = std::dynamic_pointer_cast<DvPlayer>(data::Registery::player))
+            hero->gainExperience(mob->getXpValue());
     }
 }
 

@@ -5,13 +5,12 @@
 #include "data/Resources.h"
 #include "data/io/SaveGameIO.h"
 #include "dv/DvActor.h"
-#include "dv/DvActorHooks.h"
-#include "dv/DvItemHooks.h"
+#include "dv/DvItemCell.h"
+#include "dv/DvItemIcon.h"
 #include "dv/DvPlayer.h"
 #include "dv/DvRecordReader.h"
 #include "dv/DvSaveError.h"
-#include "dv/ui/bag/DvInventoryCell.h"
-#include "dv/ui/bag/DvInventoryProxy.h"
+#include "dv/GameView.h"
 #include "mirel/SoundEffectsManager.h"
 
 #include <stdexcept>
@@ -30,11 +29,11 @@ std::shared_ptr<DvPlayer> hero() {
 
 void floatOverHero(const std::string& text) {
     auto player = hero();
-    if (player && DvActorHooks::showEffectText) DvActorHooks::showEffectText(*player, text, FOUND_COLOUR);
+    if (player) GameView::current().showEffectText(*player, text, FOUND_COLOUR);
 }
 
 void notify(const std::string& text, uint32_t colour = NOTIFY_COLOUR) {
-    if (DvItemHooks::showTextNotification) DvItemHooks::showTextNotification(text, colour);
+    GameView::current().showTextNotification(text, colour);
 }
 
 // The first text, a blank, the name and the second text.
@@ -63,7 +62,7 @@ void DvBag::onEquipmentChanged() {
     if (owner) owner->stats.recompute();
 }
 
-DvItemSlotPtr DvBag::addSlot(const std::shared_ptr<DvInventoryCell>& cell, const DvEquipSlot* type) {
+DvItemSlotPtr DvBag::addSlot(const std::shared_ptr<DvItemCell>& cell, const DvEquipSlot* type) {
     if (cell && cell->isTrashCell) return nullptr;
     if (cell && cell->slot.lock())
         throw std::runtime_error("This cell has been associated with a slot already.");
@@ -261,45 +260,70 @@ void DvBag::stashFound(const DvItemPtr& found, const DvItemSlotPtr& backpack) {
     floatOverHero(n.name);
 }
 
-void DvBag::save(data::io::SaveGameIO& io) const {
-    for (const auto& slot : slots) {
-        if (!slot->item) {
-            io.writeInt(0);
-            continue;
-        }
-        io.writeInt(1);
-        slot->item->save(io, false);
+void DvBag::Record::write(data::io::SaveGameIO& io) const {
+    for (const auto& item : items) {
+        io.writeInt(item ? 1 : 0);
+        if (item) item->write(io, false);
     }
 }
 
-std::vector<DvItemPtr> DvBag::readSlots(data::io::SaveGameIO& io) const {
-    std::vector<DvItemPtr> loaded(slots.size());
-    for (size_t i = 0; i < slots.size(); ++i) {
+DvBag::Record DvBag::Record::read(data::io::SaveGameIO& io,
+                                  const std::vector<const DvEquipSlot*>& slotTypes) {
+    Record r;
+    for (size_t i = 0; i < slotTypes.size(); ++i) {
         const int present = DvRecordReader::readInt(io, "bag slot presence");
         if (present != 0 && present != 1)
             throw DvSaveError("A bag slot's presence flag is " + std::to_string(present) + ", not 0 or 1.");
+        auto& item = r.items.emplace_back();
         if (present == 0) continue;
-        loaded[i] = DvItem::loadItem(io, false);
-        if (!slots[i]->couldTakeItem(loaded[i].get()))
-            throw DvSaveError("The item " + loaded[i]->id + " cannot be in bag slot " +
-                              std::to_string(i + 1) + ".");
+        item = DvItem::Record::read(io);
+        if (!DvItemSlot::takes(slotTypes[i], item->slotType()))
+            throw DvSaveError("The item " + item->id + " cannot be in bag slot " + std::to_string(i + 1) +
+                              ".");
     }
-    return loaded;
+    return r;
 }
 
-void DvBag::putSlots(const std::vector<DvItemPtr>& loaded) {
-    for (size_t i = 0; i < slots.size() && i < loaded.size(); ++i) {
+DvBag::Record DvBag::record() const {
+    Record r;
+    for (const auto& slot : slots)
+        r.items.push_back(slot->item ? std::optional<DvItem::Record>(slot->item->record()) : std::nullopt);
+    return r;
+}
+
+std::vector<const DvEquipSlot*> DvBag::slotTypes() const {
+    std::vector<const DvEquipSlot*> types;
+    for (const auto& slot : slots)
+        types.push_back(slot->equipmentType);
+    return types;
+}
+
+const std::vector<const DvEquipSlot*>& DvBag::heroSlotTypes() {
+    using S = DvEquipSlot;
+    static const std::vector<const DvEquipSlot*> types = [] {
+        std::vector<const DvEquipSlot*> t(5, &S::POTION);
+        t.insert(t.end(), 5, &S::SPELL);
+        t.insert(t.end(), {&S::SHOES, &S::GLOVES, &S::ARMOR, &S::JEWELRY, &S::WEAPON, &S::HAT});
+        t.insert(t.end(), 9, nullptr);
+        return t;
+    }();
+    return types;
+}
+
+void DvBag::apply(const Record& record) {
+    for (size_t i = 0; i < slots.size() && i < record.items.size(); ++i) {
         const auto& slot = slots[i];
         if (auto old = slot->item) {
             slot->swapItem(nullptr);
             dropWithIcon(old);
         }
-        if (!loaded[i]) continue;
-        slot->swapItem(loaded[i]);
-        if (loaded[i]->isSpell() && loaded[i]->inventoryProxy) {
+        if (!record.items[i]) continue;
+        const DvItemPtr item = DvItem::build(*record.items[i]);
+        slot->swapItem(item);
+        if (item->isSpell() && item->inventoryProxy) {
             const bool inBelt = slot->equipmentType && *slot->equipmentType == DvEquipSlot::SPELL;
-            loaded[i]->inventoryProxy->setChargeArcVisible(inBelt);
-            if (inBelt) loaded[i]->inventoryProxy->updateCharge();
+            item->inventoryProxy->setChargeArcVisible(inBelt);
+            if (inBelt) item->inventoryProxy->updateCharge();
         }
     }
 }

@@ -37,7 +37,7 @@ public:
 
     // A new empty slot bound to the cell (none for the trash cell, which gets
     // no slot). Throws when the cell has a slot already.
-    DvItemSlotPtr addSlot(const std::shared_ptr<DvInventoryCell>& cell, const DvEquipSlot* type);
+    DvItemSlotPtr addSlot(const std::shared_ptr<DvItemCell>& cell, const DvEquipSlot* type);
     // A slot of its own, without cell, holding the item.
     void grantIntrinsic(const DvItemPtr& item);
     // The grant rules for a found item: stack, sell, equip, swap or stash.
@@ -58,16 +58,29 @@ public:
     // Shows or hides the charge wedges of the spells in the backpack.
     void setInventoryChargeArcsVisible(bool shown);
 
-    // Per slot in order: 0, or 1 and the item's record without block mark.
-    void save(data::io::SaveGameIO& io) const;
-    // Reads the whole part first and refuses it (throws DvSaveError, leaving
-    // the bag as it was) when a value is out of range or an item does not fit
-    // its slot.
-    void load(data::io::SaveGameIO& io) { putSlots(readSlots(io)); }
-    // The two halves of load: the checked items of the part, one per slot
-    // (null for an empty one), and their placing, replacing what the slots hold.
-    std::vector<DvItemPtr> readSlots(data::io::SaveGameIO& io) const;
-    void putSlots(const std::vector<DvItemPtr>& loaded);
+    // The bag's part of a creature's record: per slot in order, the record
+    // of its item or none.
+    struct Record {
+        std::vector<std::optional<DvItem::Record>> items;
+
+        // Per slot: 0, or 1 and the item's record without block mark.
+        void write(data::io::SaveGameIO& io) const;
+        // One entry per slot of the types (none for a backpack slot). Throws
+        // DvSaveError for a presence flag other than 0 or 1, a bad item
+        // record or an item its slot cannot hold.
+        static Record read(data::io::SaveGameIO& io, const std::vector<const DvEquipSlot*>& slotTypes);
+    };
+    Record record() const;
+    // Replaces what each slot holds with a new item of its record; the old
+    // items and their icons go.
+    void apply(const Record& record);
+    void save(data::io::SaveGameIO& io) const { record().write(io); }
+    // A refused part leaves the bag as it was.
+    void load(data::io::SaveGameIO& io) { apply(Record::read(io, slotTypes())); }
+    std::vector<const DvEquipSlot*> slotTypes() const;
+    // The hero's 25 slot types in the inventory's order: 5 potion, 5 spell,
+    // shoes, gloves, armor, jewelry, weapon, hat, 9 backpack.
+    static const std::vector<const DvEquipSlot*>& heroSlotTypes();
     // The items stay as they are.
     void destroy() {}
 

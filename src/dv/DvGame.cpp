@@ -17,15 +17,8 @@
 namespace dv {
 
 void DvGame::addHeroSlots(DvPlayer& player) {
-    using S = DvEquipSlot;
-    for (int i = 0; i < 5; ++i)
-        player.bag->addSlot(nullptr, &S::POTION);
-    for (int i = 0; i < 5; ++i)
-        player.bag->addSlot(nullptr, &S::SPELL);
-    for (const S* type : {&S::SHOES, &S::GLOVES, &S::ARMOR, &S::JEWELRY, &S::WEAPON, &S::HAT})
+    for (const DvEquipSlot* type : DvBag::heroSlotTypes())
         player.bag->addSlot(nullptr, type);
-    for (int i = 0; i < 9; ++i)
-        player.bag->addSlot(nullptr, nullptr);
 }
 
 std::shared_ptr<DvWorld> DvGame::world() {
@@ -67,19 +60,6 @@ std::shared_ptr<DvPlayer> DvGame::newGame(const std::string& classId, mirel::Mrl
     return player;
 }
 
-void DvGame::passTurn(mirel::MrlState* screen, int heroPoints) {
-    const auto level = world() ? world()->getLevel() : nullptr;
-    const auto player = hero();
-    if (!level || !player) return;
-    level->updateFieldOfView(screen);
-    player->actionPoints = heroPoints;
-    level->ticks(screen, player);
-    for (const auto& slot : player->bag->slots)
-        if (!slot->equipmentType && slot->item && slot->item->isSpell() && slot->item->statPoints > 0)
-            slot->item->statPoints = 0;
-    level->tryToSpawnEncouragingMonster();
-}
-
 bool DvGame::save() {
     return data::SaveSystem::save();
 }
@@ -93,14 +73,11 @@ std::optional<std::string> DvGame::checkSave() {
 bool DvGame::load(mirel::MrlState* screen, std::string* refusal) {
     endGame();
     const auto io = data::SaveSystem::getLoadIO();
-    std::optional<std::string> why = io->hasSave() ? DvSaveCheck::check(*io) : "The store holds no save.";
-    if (!why) {
+    std::string why = "The store holds no save.";
+    if (io->hasSave()) {
         try {
-            io->startLoad();
-            io->seekToBlock("Player");
-            io->readInt();
-            io->readInt();
-            auto player = std::make_shared<DvPlayer>(io->readString().value_or(""));
+            const DvSaveCheck::Save save = DvSaveCheck::read(*io);
+            auto player = std::make_shared<DvPlayer>(save.hero.classId);
             addHeroSlots(*player);
             auto made = std::make_shared<DvWorld>(true);
             data::Registery::world = made;
@@ -109,8 +86,8 @@ bool DvGame::load(mirel::MrlState* screen, std::string* refusal) {
             // hero's record places the hero and the loaded floor's contents
             // join the screen.
             enter(screen);
-            made->getLevel()->load(*io);
-            player->load(*io);
+            made->getLevel()->apply(save.floor);
+            player->apply(save.hero);
             made->currentLevelIndex = made->getLevel()->index;
             made->getLevel()->updateFieldOfView(screen);
             return true;
@@ -119,8 +96,8 @@ bool DvGame::load(mirel::MrlState* screen, std::string* refusal) {
             endGame();
         }
     }
-    data::io::LocalStoreIO::log("The saved game is not resumed: " + *why);
-    if (refusal) *refusal = *why;
+    data::io::LocalStoreIO::log("The saved game is not resumed: " + why);
+    if (refusal) *refusal = why;
     return false;
 }
 

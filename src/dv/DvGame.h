@@ -14,11 +14,11 @@ class MrlState;
 
 namespace dv {
 
-// The whole game without its screens: a world and a hero built, played a
-// turn at a time, saved, checked and loaded through plain calls. Tools, the
-// benchmarks and tests drive a game through it; the play screen does the
-// same steps around its display. Needs the tables loaded and the item rules
-// installed (DvItemRules::install).
+// The whole game without its screens: a world and a hero built, saved,
+// checked and loaded through plain calls, and played a turn at a time
+// through DvHeroTurn. Tools, the benchmarks and tests drive a game through
+// it; the play screen does the same steps around its display. Needs the
+// tables loaded.
 class DvGame {
 public:
     // The hero's 25 slots in the inventory's order (5 potion, 5 spell,
@@ -32,21 +32,17 @@ public:
     // Ends any game that runs.
     static std::shared_ptr<DvPlayer> newGame(const std::string& classId, mirel::MrlState* screen,
                                              int floorIndex = 0, std::optional<uint32_t> seed = std::nullopt);
-    // One turn after the hero's action: the view, the hero's action points
-    // set to the given start (30 after opening a door), the ticks until the
-    // hero may act again, the backpack spells' charge lost, and the
-    // encouraging monster.
-    static void passTurn(mirel::MrlState* screen, int heroPoints = 0);
     // The running game into the store, whole; false leaves the previous save.
     static bool save();
     // The store's save checked without building anything: none when it
     // would load, else the reason (also when the store holds no save).
     static std::optional<std::string> checkSave();
-    // Ends any game that runs, then resumes the store's save: a world whose
-    // first floor is not populated, a hero of the saved class with its
-    // slots, then the floor's and the hero's records. A save that fails the
-    // check is refused before anything is built (logged, left on disk):
-    // false, with the reason in refusal when asked.
+    // Ends any game that runs, then resumes the store's save: the save read
+    // and checked once, whole; then a world whose first floor is not
+    // populated and a hero of the saved class with its slots, the floor
+    // entered, and the floor's and the hero's records applied. A save that
+    // fails the check is refused before anything is built (logged, left on
+    // disk): false, with the reason in refusal when asked.
     static bool load(mirel::MrlState* screen, std::string* refusal = nullptr);
     // Tears the running game down: the world with its floor, and the hero.
     static void endGame();

@@ -26,7 +26,7 @@ class MrlState;
 namespace dv {
 
 class DvActor;
-class DvInventoryProxy;
+class DvItemIcon;
 class DvItemSlot;
 class Level;
 class Tile;
@@ -72,7 +72,8 @@ public:
     int currentActivationDamage = 0;
     // The slot that holds the item; kept by the slot.
     std::weak_ptr<DvItemSlot> itemSlot;
-    std::shared_ptr<DvInventoryProxy> inventoryProxy;
+    // The icon of an item in a slot that has a cell; made by the cell.
+    std::shared_ptr<DvItemIcon> inventoryProxy;
     bool isGlowing = false;
     bool hasGlow = false;
     std::shared_ptr<DvItemBMPData> glowSprite;
@@ -81,12 +82,41 @@ public:
     double oldY = 0;
 
     // --- the item record (DvItemRecord.cpp) ---
-    // Rebuilds an item from its record, from the tables by its ID; puts it on
-    // the current level when asked. Throws DvSaveError, having put nothing
-    // anywhere, for an ID the tables lack or a value out of its range.
+    // An "Item" record as values. What it lacks (name, slot type, sprite,
+    // aim, consumable) comes from the tables by the ID when it is built.
+    struct Record {
+        int tileX = 0, tileY = 0;
+        std::string id;
+        mirel::Range damage;
+        std::map<std::string, int> buffs;
+        std::vector<DvSpecialEffectValue> effects;
+        bool isSuperb = false, isMagical = false, isWondrous = false;
+        int duration = -1;
+        int stackSize = 1, stackSizeMax = 1;
+        std::optional<std::string> stat;
+        int statPoints = 0, statPointsRequired = 0;
+
+        // The block mark "Item" only for items on the floor.
+        void write(data::io::SaveGameIO& io, bool writeBlockMark) const;
+        // The record at the stream's position. Throws DvSaveError for an ID
+        // the tables lack or a value out of its range.
+        static Record read(data::io::SaveGameIO& io);
+        // The slot type of the item built from the record.
+        const DvEquipSlot* slotType() const;
+        // A buff of the item built from the record: the record's, else the table's.
+        int builtBuff(const std::string& statistic) const;
+    };
+    Record record() const;
+    // A new item of the record's ID from the tables with the record laid
+    // over it, at the pixel position of its tile on the level given (else on
+    // the current level), and put on the level given.
+    static std::shared_ptr<DvItem> build(const Record& record, Level* placeOn = nullptr);
+    // Reads a record and builds its item, put on the current level when
+    // asked. A refused record (DvSaveError) builds nothing.
     static std::shared_ptr<DvItem> loadItem(data::io::SaveGameIO& io, bool addToLevel = true);
-    // The block mark "Item" only for items on the floor.
-    void save(data::io::SaveGameIO& io, bool writeBlockMark = true) const;
+    // The block mark "Item" only for items on the floor; a chest writes its
+    // own block.
+    virtual void save(data::io::SaveGameIO& io, bool writeBlockMark = true) const;
 
     // --- using the item (DvItemUse.cpp) ---
     // The hero's use from a belt (or its hotkey): aimed items enter

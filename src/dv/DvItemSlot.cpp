@@ -1,12 +1,12 @@
 #include "dv/DvItemSlot.h"
 
 #include "dv/DvBag.h"
-#include "dv/ui/bag/DvInventoryCell.h"
-#include "dv/ui/bag/DvInventoryProxy.h"
+#include "dv/DvItemCell.h"
+#include "dv/DvItemIcon.h"
 
 namespace dv {
 
-DvItemSlot::DvItemSlot(DvBag* owningBag, std::shared_ptr<DvInventoryCell> boundCell, const DvEquipSlot* type)
+DvItemSlot::DvItemSlot(DvBag* owningBag, std::shared_ptr<DvItemCell> boundCell, const DvEquipSlot* type)
     : equipmentType(type), cell(std::move(boundCell)), bag(owningBag) {}
 
 std::shared_ptr<DvItemSlot> DvItemSlot::newIntrinsicSlot(DvBag* owningBag, const DvItemPtr& held) {
@@ -16,7 +16,7 @@ std::shared_ptr<DvItemSlot> DvItemSlot::newIntrinsicSlot(DvBag* owningBag, const
 }
 
 bool DvItemSlot::couldTakeItem(const DvItem* candidate) const {
-    return !equipmentType || !candidate || (candidate->equipSlot && *candidate->equipSlot == *equipmentType);
+    return !candidate || takes(equipmentType, candidate->equipSlot);
 }
 
 bool DvItemSlot::hasItemOfType(const DvEquipSlot* type) const {
@@ -36,16 +36,7 @@ DvItemPtr DvItemSlot::swapItem(const DvItemPtr& newItem) {
     item = newItem;
     if (item) item->itemSlot = self;
 
-    if (cell) {
-        if (item) {
-            if (!item->inventoryProxy) item->inventoryProxy = std::make_shared<DvInventoryProxy>(item);
-            item->inventoryProxy->visible = true;
-            if (item->isSpell()) item->inventoryProxy->updateCharge();
-            cell->setProxy(item->inventoryProxy);
-        } else {
-            cell->setProxy(nullptr);
-        }
-    }
+    if (cell) cell->showItem(item);
     if (item && item->inventoryProxy) item->inventoryProxy->updatePopupText();
     if (equipmentType && bag) bag->onEquipmentChanged();
     return item;

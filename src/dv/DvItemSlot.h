@@ -7,13 +7,13 @@
 namespace dv {
 
 class DvBag;
-class DvInventoryCell;
+class DvItemCell;
 
 // One place of a bag: holds at most one item, of its type, or of any type
 // when it has none (a backpack slot). An item in a typed slot is equipped.
 class DvItemSlot : public std::enable_shared_from_this<DvItemSlot> {
 public:
-    DvItemSlot(DvBag* bag, std::shared_ptr<DvInventoryCell> cell, const DvEquipSlot* type);
+    DvItemSlot(DvBag* bag, std::shared_ptr<DvItemCell> cell, const DvEquipSlot* type);
 
     // A slot without cell, typed by the item's type, holding the item.
     static std::shared_ptr<DvItemSlot> newIntrinsicSlot(DvBag* bag, const DvItemPtr& item);
@@ -21,7 +21,7 @@ public:
     DvItemPtr item;
     // Null for a backpack slot.
     const DvEquipSlot* equipmentType = nullptr;
-    std::shared_ptr<DvInventoryCell> cell;
+    std::shared_ptr<DvItemCell> cell;
     // The bag that owns the slot; null once the bag is gone.
     DvBag* bag = nullptr;
 
@@ -33,6 +33,11 @@ public:
     bool stackItem(const DvItem& other);
     bool canStackItem(const DvItem& other) const;
     bool couldTakeItem(const DvItem* candidate) const;
+    // Whether a slot of the type (none for a backpack slot) holds an item of
+    // the other.
+    static bool takes(const DvEquipSlot* slotType, const DvEquipSlot* itemType) {
+        return !slotType || (itemType && *itemType == *slotType);
+    }
     bool isPassive() const { return equipmentType == nullptr; }
     // Holds an item of that type (of any type for null).
     bool hasItemOfType(const DvEquipSlot* type) const;

@@ -6,9 +6,8 @@
 #include "data/Registery.h"
 #include "data/Resources.h"
 #include "dv/DvActor.h"
-#include "dv/DvActorHooks.h"
 #include "dv/DvItem.h"
-#include "dv/DvItemHooks.h"
+#include "dv/DvItemIcon.h"
 #include "dv/DvItemSlot.h"
 #include "dv/DvLevel.h"
 #include "dv/DvPlayer.h"
@@ -16,7 +15,7 @@
 #include "dv/DvSpellFactory.h"
 #include "dv/DvTimer.h"
 #include "dv/EffectiveStats.h"
-#include "dv/ui/bag/DvInventoryProxy.h"
+#include "dv/GameView.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlState.h"
 #include "mirel/MrlUtil.h"
@@ -41,11 +40,11 @@ uint32_t colourOfStat(const std::string& statistic) {
 }
 
 void floatText(DvActor& creature, const std::string& text, uint32_t colour) {
-    if (DvActorHooks::showEffectText) DvActorHooks::showEffectText(creature, text, colour);
+    GameView::current().showEffectText(creature, text, colour);
 }
 
 void burstAt(double x, double y, const platform::BitmapPtr& picture) {
-    if (DvItemHooks::spellBurst) DvItemHooks::spellBurst(x, y, picture);
+    GameView::current().spellBurst(x, y, picture);
 }
 
 void burstAtCentre(const DvActor& creature, const platform::BitmapPtr& picture) {
@@ -65,7 +64,7 @@ bool DvItem::computeIsReadyToActivate() {
         isActive = false;
         _activeOnLevel = false;
     }
-    if (!DvItemHooks::isPlayScreen || !DvItemHooks::isPlayScreen()) return false;
+    if (!GameView::current().isPlayScreen()) return false;
     if (isActive) return false;
     return statPointsRequired <= 0 || statPoints >= statPointsRequired;
 }
@@ -74,12 +73,8 @@ bool DvItem::tryToActivate(bool fromHotkey) {
     if (!computeIsReadyToActivate()) return false;
     auto hero = data::Registery::getPlayer();
     if (!hero) return false;
-    auto setTargeting = [](const std::shared_ptr<DvItem>& item) {
-        if (DvItemHooks::setTargeting) DvItemHooks::setTargeting(item);
-    };
-    auto setTargetingPos = [](const mirel::MrlPoint& tile) {
-        if (DvItemHooks::setTargetingPos) DvItemHooks::setTargetingPos(tile);
-    };
+    auto setTargeting = [](const std::shared_ptr<DvItem>& item) { GameView::current().setTargeting(item); };
+    auto setTargetingPos = [](const mirel::MrlPoint& tile) { GameView::current().setTargetingPos(tile); };
     if (targetsOther) {
         setTargeting(self());
         if (fromHotkey) {
@@ -109,7 +104,7 @@ bool DvItem::tryToActivate(bool fromHotkey) {
     }
     setTargeting(nullptr);
     activate(hero, nullptr, std::nullopt);
-    if (DvItemHooks::passTurn) DvItemHooks::passTurn();
+    GameView::current().passTurn();
     return true;
 }
 
@@ -131,10 +126,7 @@ void DvItem::activate(const std::shared_ptr<DvActor>& user, const std::shared_pt
         const mirel::Range range = DvSpellFactory::getSpellDamageByLevel(id, castLevel);
         currentActivationDamage = DvActor::biasedRandomInRange(range.start, range.end, 2);
         useOn(user, target);
-        if (DvItemHooks::shootXBall)
-            DvItemHooks::shootXBall(user, target, picture, keep);
-        else
-            completeUseOn(user, target);
+        GameView::current().shootXBall(user, target, picture, keep);
     } else if (targetsEmptyTile && tile) {
         useAt(user, *tile);
     } else {
@@ -236,14 +228,13 @@ void DvItem::applyEffectAt(const std::shared_ptr<DvActor>& user, const DvSpecial
         level->hideAll(screen);
         level->updateFieldOfView(screen, nullptr, true);
     } else if (effect->name == DvSpecialEffectValue::MAGIC_MIRROR) {
-        if (!DvItemHooks::createAndAddMirror) return;
         auto hero = data::Registery::getPlayer();
-        auto copy =
-            DvItemHooks::createAndAddMirror(screen, user, mirel::MrlPoint(tx, ty), hero ? hero->level : 1);
+        const std::shared_ptr<DvActor> copy =
+            level->createAndAddMirror(mirel::MrlPoint(tx, ty), hero ? hero->level : 1, true, user);
         if (!copy) return;
         copy->specialEffects[effect->name] = effect;
         level->updateFieldOfView(screen, nullptr, true);
-        if (DvActorHooks::addHealthBar) DvActorHooks::addHealthBar(copy);
+        GameView::current().addHealthBar(copy);
         floatText(*copy, data::Resources::getString("POPUP_MIRROR"), MIRROR_TEXT_COLOUR);
         if (effectDuration >= 0)
             copy->addTimer(std::make_shared<DvTimer>(effectDuration, std::nullopt, -1, effect));

@@ -9,11 +9,10 @@
 #include "data/Resources.h"
 #include "dv/DvChest.h"
 #include "dv/DvDecoration.h"
-#include "dv/DvItemHooks.h"
 #include "dv/DvMobFactory.h"
 #include "dv/DvSpellFactory.h"
 #include "dv/DvTile.h"
-#include "dv/GameHooks.h"
+#include "dv/GameView.h"
 #include "dv/SpriteDecorations.h"
 #include "generators/BSP.h"
 #include "mirel/MrlGraphics.h"
@@ -168,8 +167,7 @@ void DvLevel::clearPopulation() {
 
 void DvLevel::loadFloor(const mirel::MrlMapData& rows) {
     ensureTileSheet();
-    std::optional<mirel::MrlRect> frame;
-    if (GameHooks::mapFrame) frame = GameHooks::mapFrame();
+    std::optional<mirel::MrlRect> frame = viewFrame();
     if (!frame) frame = mirel::MrlRect(0, 0, mirel::MrlGraphics::width, mirel::MrlGraphics::height);
     const double zoom = data::Configuration::zoom;
     const int size = data::Configuration::tileSize;
@@ -358,9 +356,17 @@ void DvLevel::addDecoration(Tile& tile, mirel::MrlState* screen) {
 
 void DvLevel::foundStairs(bool sensed) {
     Level::foundStairs(sensed);
-    if (sensed || !DvItemHooks::showTextNotification) return;
+    if (sensed) return;
     const char* key = getExplorationProgress() > 0.8 ? "NOTIFY_LATE_STAIRS" : "NOTIFY_STAIRS";
-    DvItemHooks::showTextNotification(data::Resources::getString(key), 0xFCF8F8);
+    GameView::current().showTextNotification(data::Resources::getString(key), 0xFCF8F8);
+}
+
+std::optional<mirel::MrlRect> DvLevel::viewFrame() const {
+    return GameView::current().mapFrame();
+}
+
+std::optional<mirel::MrlPoint> DvLevel::panelPointerOffset() const {
+    return GameView::current().mapPanelPointerOffset();
 }
 
 } // namespace dv

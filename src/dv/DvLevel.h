@@ -2,6 +2,7 @@
 
 #include "assets/sheets/SpriteItems.h"
 #include "astar/AStar.h"
+#include "dv/DvChest.h"
 #include "dv/DvMob.h"
 #include "dv/SpriteTiles.h"
 #include "world/Level.h"
@@ -11,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace dv {
 
@@ -86,6 +88,9 @@ public:
     void markInvisible();
     void addDecoration(Tile& tile, mirel::MrlState* screen) override;
     void foundStairs(bool sensed) override;
+    // As the game's view (GameView) shows the floor.
+    std::optional<mirel::MrlRect> viewFrame() const override;
+    std::optional<mirel::MrlPoint> panelPointerOffset() const override;
 
     // --- turns ---
     // Ticks until the hero holds 60 action points: per tick every creature,
@@ -102,11 +107,56 @@ public:
     static void chargeSpells(DvActor& creature);
 
     // --- record ---
+    // The "Map" record as values: the floor index, the start tile and three
+    // integers per cell, row by row.
+    struct MapRecord {
+        // Cells per side of a saved floor, whatever the settings say.
+        static constexpr int SIZE = 32;
+        static constexpr int MAX_TILE = 44;
+        static constexpr int MAX_DECORATION = 41;
+        struct Cell {
+            int tile = 0;
+            // The tile's first decoration, or -1.
+            int decoration = -1;
+            int sight = 0;
+        };
+        int index = 0;
+        int startX = 0, startY = 0;
+        std::vector<Cell> cells;
+
+        void write(data::io::SaveGameIO& io) const;
+        // The record at the stream's position (just after its block mark);
+        // throws DvSaveError unless it holds exactly its 1024 cells, each
+        // value in its range, and a start on a walkable cell.
+        static MapRecord read(data::io::SaveGameIO& io);
+        // Throws DvSaveError unless the tile lies on the floor on a walkable
+        // cell; what names the thing that stands there.
+        void requireWalkable(int tx, int ty, const std::string& what) const;
+    };
+    // The floor's records in the order they are read: the map, every chest,
+    // every item, every monster.
+    struct Record {
+        MapRecord map;
+        std::vector<DvChest::Record> chests;
+        std::vector<DvItem::Record> items;
+        std::vector<DvMob::Record> mobs;
+
+        void write(data::io::SaveGameIO& io) const;
+        // Seeks the blocks by name from the stream's first one. Throws
+        // DvSaveError for a floor the save lacks, a bad record, or a chest,
+        // item or monster off the floor or on a cell that is not walkable.
+        static Record read(data::io::SaveGameIO& io);
+    };
+    MapRecord mapRecord() const;
+    // The map, then each loot's own record in loot order and each monster's
+    // in monster order.
     void save(data::io::SaveGameIO& io) override;
-    // Replaces floor index, start, cells, loot and monsters from the save.
-    // The caller has checked the save (DvSaveCheck); a record that fails
-    // anyway throws DvSaveError.
-    void load(data::io::SaveGameIO& io);
+    // Replaces floor index, start, cells, loot and monsters with those of
+    // the record, the chests first; the world's floor index follows.
+    void apply(const Record& record);
+    // Reads the floor's records, then applies them; a refused record
+    // (DvSaveError) changes nothing.
+    void load(data::io::SaveGameIO& io) { apply(Record::read(io)); }
     void destroy() override;
 
     // Sight codes of the "Map" block.
@@ -121,6 +171,9 @@ public:
 
 private:
     void build(bool populate);
+    // Takes every monster and loot off the floor and destroys them.
+    void clearForLoad(mirel::MrlState* screen);
+    void applyMap(const MapRecord& map);
     void clearPopulation();
     mirel::MrlPoint drawFloorCell(const std::function<bool(const mirel::MrlPoint&)>& accept);
     bool isFloorCell(int tx, int ty) const;

@@ -4,10 +4,9 @@
 #include "data/Registery.h"
 #include "data/Resources.h"
 #include "data/SaveSystem.h"
-#include "dv/DvActorHooks.h"
 #include "dv/DvLevel.h"
 #include "dv/DvWorld.h"
-#include "dv/GameHooks.h"
+#include "dv/GameView.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlLog.h"
 #include "mirel/MrlState.h"
@@ -117,7 +116,7 @@ void DvLevel::tryToSpawnEncouragingMonster() {
     mob->xpValue = 0;
     updateFieldOfView(screen);
     ticksSinceNewDiscovery -= ENCOURAGE_COST;
-    if (DvActorHooks::addHealthBar) DvActorHooks::addHealthBar(mob);
+    GameView::current().addHealthBar(mob);
     if (mob->healthBar) mob->healthBar->setTween(true);
     const bool late = stairsAreFound && getExplorationProgress() > 0.8;
     mob->showText(data::Resources::getString(late ? "NOTIFY_LATE_EXPLORE" : "NOTIFY_EXPLORE"), 0xFFEE33);
@@ -146,7 +145,7 @@ void DvLevel::levelComplete() {
     if (index != LAST_FLOOR || _tearingDown || _endingStarted) return;
     _endingStarted = true;
     data::SaveSystem::getLoadIO()->clearSave();
-    if (GameHooks::startBossAnim) GameHooks::startBossAnim();
+    GameView::current().startBossAnim();
 }
 
 } // namespace dv

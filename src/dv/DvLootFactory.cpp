@@ -1,6 +1,7 @@
 #include "dv/DvLootFactory.h"
 
 #include "data/Resources.h"
+#include "dv/DvSpellFactory.h"
 #include "dv/DvTables.h"
 #include "dv/DvWeightedChoice.h"
 #include "dv/EffectiveStats.h"
@@ -17,9 +18,27 @@ DvItemPtr make(double x, double y, const data::StatsFileEntry& row) {
     return std::make_shared<DvItem>(x, y, row.getField("ID").asString(), row.getField("Sprite").asString());
 }
 
-void addBuff(DvItem& item, const data::StatsFileEntry& row, const char* nameColumn, const char* valueColumn) {
+void addBuff(std::map<std::string, int>& buffs, const data::StatsFileEntry& row, const char* nameColumn,
+             const char* valueColumn) {
     const std::string buff = row.getField(nameColumn).asString();
-    if (!buff.empty()) item.buffs[buff] = row.getField(valueColumn).asInt();
+    if (!buff.empty()) buffs[buff] = row.getField(valueColumn).asInt();
+}
+
+const DvEquipSlot& slotOfItemRow(const data::StatsFileEntry& row) {
+    return DvEquipSlot::byName(row.getField("Slot").asString());
+}
+
+std::map<std::string, int> itemBuffs(const data::StatsFileEntry& row) {
+    std::map<std::string, int> buffs;
+    addBuff(buffs, row, "Buff1", "Buff1Val");
+    addBuff(buffs, row, "Buff2", "Buff2Val");
+    return buffs;
+}
+
+std::map<std::string, int> potionBuffs(const data::StatsFileEntry& row) {
+    std::map<std::string, int> buffs;
+    addBuff(buffs, row, "Buff", "BuffVal");
+    return buffs;
 }
 
 // The slot type's own statistic, and the statistics a random bonus draws from.
@@ -48,10 +67,10 @@ const EnchantRule& ruleOf(const DvEquipSlot& slot) {
 
 void DvLootFactory::completeItem(DvItem& item, const data::StatsFileEntry& row) {
     item.name = data::Resources::getString(item.id);
-    item.equipSlot = &DvEquipSlot::byName(row.getField("Slot").asString());
+    item.equipSlot = &slotOfItemRow(row);
     item.damage = mirel::Range(row.getField("DamageMin").asInt(), row.getField("DamageMax").asInt());
-    addBuff(item, row, "Buff1", "Buff1Val");
-    addBuff(item, row, "Buff2", "Buff2Val");
+    for (const auto& [statistic, value] : itemBuffs(row))
+        item.buffs[statistic] = value;
 }
 
 void DvLootFactory::completePotion(DvItem& item, const data::StatsFileEntry& row) {
@@ -60,7 +79,8 @@ void DvLootFactory::completePotion(DvItem& item, const data::StatsFileEntry& row
     item.duration = row.getField("Duration").asInt();
     item.consumable = true;
     item.stackSizeMax = -1;
-    addBuff(item, row, "Buff", "BuffVal");
+    for (const auto& [statistic, value] : potionBuffs(row))
+        item.buffs[statistic] = value;
     const std::string effect = row.getField("Effect").asString();
     if (!effect.empty()) item.addSpecialEffect(effect, row.getField("EffectVal").asString());
 }
@@ -77,6 +97,16 @@ DvItemPtr DvLootFactory::newItem(double x, double y, const std::string& id) {
         return item;
     }
     return nullptr;
+}
+
+std::optional<DvLootFactory::TableItem> DvLootFactory::tableItem(const std::string& id) {
+    if (auto row = requireTable("items.txt")->getEntry("ID", id))
+        return TableItem{&slotOfItemRow(*row), itemBuffs(*row)};
+    if (auto row = requireTable("potions.txt")->getEntry("ID", id))
+        return TableItem{&DvEquipSlot::POTION, potionBuffs(*row)};
+    if (auto row = requireTable("spells.txt")->getEntry("ID", id))
+        return TableItem{&DvEquipSlot::SPELL, DvSpellFactory::spellBuffs(*row)};
+    return std::nullopt;
 }
 
 DvItemPtr DvLootFactory::newRandomItem(double x, double y, int level) {

@@ -2,7 +2,9 @@
 
 #include "dv/DvItem.h"
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace data {
@@ -28,6 +30,15 @@ public:
 
     static void completeItem(DvItem& item, const data::StatsFileEntry& row);
     static void completePotion(DvItem& item, const data::StatsFileEntry& row);
+
+    // What newItem, or else the spell factory's newSpell, gives the item of
+    // that ID from the tables: its slot type and its buffs. None when no
+    // table has the ID.
+    struct TableItem {
+        const DvEquipSlot* slot = nullptr;
+        std::map<std::string, int> buffs;
+    };
+    static std::optional<TableItem> tableItem(const std::string& id);
 };
 
 } // namespace dv

@@ -48,10 +48,9 @@ public:
     bool actUnaware(mirel::MrlState* screen);
     bool tryToCastSpell(const DvActorPtr& enemy);
 
-    // The "Mob" block.
-    void save(data::io::SaveGameIO& io) const;
-
-    // A "Mob" record read and checked, nothing built yet.
+    // A "Mob" record as values. What it lacks (name, base statistics,
+    // damage, experience, the spells themselves) comes from the monster
+    // table's row of the type name when it is built.
     struct Record {
         int tileX = 0, tileY = 0;
         std::string typeName;
@@ -63,17 +62,24 @@ public:
         int aware = 0;
         bool neverSeen = true;
         std::map<std::string, int> buffs;
-        std::map<std::string, DvSpecialEffectValuePtr> effects;
-        std::vector<DvTimerPtr> timers;
-        // One per spell the row gives the monster, as far as the block holds them.
+        EffectsRecord effects;
+        // One per spell the row gives the monster, as far as the block holds
+        // them; written without a count.
         std::vector<int> charges;
+
+        void write(data::io::SaveGameIO& io) const;
+        // The record at the stream's position (just after its block mark);
+        // throws DvSaveError for anything the game cannot use.
+        static Record read(data::io::SaveGameIO& io);
     };
-    // Reads the record at the stream's position (just after its block mark);
-    // throws DvSaveError for anything the game cannot use.
-    static Record readRecord(data::io::SaveGameIO& io);
-    // Rebuilds the monster of a record on the current level.
-    static std::shared_ptr<DvMob> build(const Record& record, mirel::MrlState* screen);
-    // readRecord then build.
+    Record record() const;
+    // The monster of a record, from the table's row of its type name, at
+    // its tile on the level given and put on it; without a level at 32
+    // pixels a tile and on no level.
+    static std::shared_ptr<DvMob> build(const Record& record, mirel::MrlState* screen, Level* placeOn);
+    // The "Mob" block.
+    void save(data::io::SaveGameIO& io) const { record().write(io); }
+    // Reads a record and builds its monster on the current level.
     static std::shared_ptr<DvMob> loadActor(data::io::SaveGameIO& io);
 
 private:

@@ -1,4 +1,5 @@
-// The "Mob" record of DvMob: writing, the checked reader and the rebuild.
+// The "Mob" record of DvMob: the record as values, its writing, its checked
+// reading and the monster built from it.
 
 #include "data/Configuration.h"
 #include "data/Registery.h"
@@ -30,17 +31,30 @@ int spellsOfRow(const data::StatsFileEntry& row) {
     return count;
 }
 
+std::map<std::string, int> readBuffs(data::io::SaveGameIO& io) {
+    using R = DvRecordReader;
+    const int count = R::readInt(io, "monster buff count", 0, 5);
+    std::map<std::string, int> buffs;
+    for (int i = 0; i < count; ++i) {
+        const std::string statistic = R::readString(io, "monster buff name");
+        if (!EffectiveStats::isStatName(statistic))
+            throw DvSaveError("The saved monster buff \"" + statistic + "\" is no statistic.");
+        if (buffs.count(statistic)) throw DvSaveError("The saved monster buffs \"" + statistic + "\" twice.");
+        buffs[statistic] = R::readInt(io, "monster buff value", -R::MAX_CREATURE_BUFF, R::MAX_CREATURE_BUFF);
+    }
+    return buffs;
+}
+
 } // namespace
 
-void DvMob::save(data::io::SaveGameIO& io) const {
+void DvMob::Record::write(data::io::SaveGameIO& io) const {
     io.startBlock("Mob");
-    const auto tile = getTilePos();
-    io.writeInt(tile ? static_cast<int32_t>(tile->x) : 0);
-    io.writeInt(tile ? static_cast<int32_t>(tile->y) : 0);
+    io.writeInt(tileX);
+    io.writeInt(tileY);
     io.writeString(typeName);
     io.writeInt(hp);
     io.writeInt(maxHp);
-    io.writeInt(getFacing() == RIGHT ? 1 : 0);
+    io.writeInt(facingRight ? 1 : 0);
     io.writeInt(faction);
     io.writeInt(isCharmed ? 1 : 0);
     io.writeInt(actionPoints);
@@ -51,17 +65,12 @@ void DvMob::save(data::io::SaveGameIO& io) const {
         io.writeString(statistic);
         io.writeInt(value);
     }
-    saveEffects(io);
-    // One charge per spell without a count: the reader knows the spells from
-    // the monster's row.
-    if (bag) {
-        auto spells = bag->spells();
-        while (auto spell = spells.next())
-            io.writeInt(spell->statPoints);
-    }
+    effects.write(io);
+    for (const int charge : charges)
+        io.writeInt(charge);
 }
 
-DvMob::Record DvMob::readRecord(data::io::SaveGameIO& io) {
+DvMob::Record DvMob::Record::read(data::io::SaveGameIO& io) {
     using R = DvRecordReader;
     Record r;
     r.tileX = R::readInt(io, "monster tile x", 0, data::Configuration::getLevelWidth() - 1);
@@ -80,26 +89,11 @@ DvMob::Record DvMob::readRecord(data::io::SaveGameIO& io) {
     r.actionPoints = R::readInt(io, "monster action points", 0, R::MAX_ACTION_POINTS);
     r.aware = R::readInt(io, "monster awareness", 0, 5);
     r.neverSeen = R::readFlag(io, "monster unseen flag");
-    const int buffCount = R::readInt(io, "monster buff count", 0, 5);
-    for (int i = 0; i < buffCount; ++i) {
-        const std::string statistic = R::readString(io, "monster buff name");
-        if (!EffectiveStats::isStatName(statistic))
-            throw DvSaveError("The saved monster buff \"" + statistic + "\" is no statistic.");
-        if (r.buffs.count(statistic))
-            throw DvSaveError("The saved monster buffs \"" + statistic + "\" twice.");
-        r.buffs[statistic] =
-            R::readInt(io, "monster buff value", -R::MAX_CREATURE_BUFF, R::MAX_CREATURE_BUFF);
-    }
-    const int life = r.buffs.count(EffectiveStats::LIFE) ? r.buffs[EffectiveStats::LIFE] : 0;
-    if (r.hp + life <= 0) throw DvSaveError("The saved monster " + r.typeName + " is not alive.");
-    {
-        // The effect and timer part is read by the creatures' own reader,
-        // into a creature that is never placed.
-        DvMob scratch;
-        scratch.loadEffects(io);
-        r.effects = std::move(scratch.specialEffects);
-        r.timers = std::move(scratch.timers);
-    }
+    r.buffs = readBuffs(io);
+    const auto life = r.buffs.find(EffectiveStats::LIFE);
+    if (r.hp + (life != r.buffs.end() ? life->second : 0) <= 0)
+        throw DvSaveError("The saved monster " + r.typeName + " is not alive.");
+    r.effects = EffectsRecord::read(io);
     // A monster written without spells (a caster's mirror) shares its row
     // with one that has them: charges are read only while the block holds
     // integers, never from the next block.
@@ -110,10 +104,33 @@ DvMob::Record DvMob::readRecord(data::io::SaveGameIO& io) {
     return r;
 }
 
-std::shared_ptr<DvMob> DvMob::build(const Record& r, mirel::MrlState* screen) {
-    const auto level = data::Registery::getLevel<DvLevel>();
+DvMob::Record DvMob::record() const {
+    Record r;
+    const auto tile = getTilePos();
+    r.tileX = tile ? static_cast<int>(tile->x) : 0;
+    r.tileY = tile ? static_cast<int>(tile->y) : 0;
+    r.typeName = typeName;
+    r.hp = hp;
+    r.maxHp = maxHp;
+    r.facingRight = getFacing() == RIGHT;
+    r.faction = faction;
+    r.isCharmed = isCharmed;
+    r.actionPoints = actionPoints;
+    r.aware = aware;
+    r.neverSeen = neverSeen;
+    r.buffs = buffs;
+    r.effects = effectsRecord();
+    if (bag) {
+        auto spells = bag->spells();
+        while (auto spell = spells.next())
+            r.charges.push_back(spell->statPoints);
+    }
+    return r;
+}
+
+std::shared_ptr<DvMob> DvMob::build(const Record& r, mirel::MrlState* screen, Level* placeOn) {
     mirel::MrlPoint pixel(r.tileX * 32.0, r.tileY * 32.0);
-    if (level) pixel = level->getPixelPositionOfTile(r.tileX, r.tileY);
+    if (placeOn) pixel = placeOn->getPixelPositionOfTile(r.tileX, r.tileY);
     auto mob = DvMobFactory::newMobFromTypename(pixel.x, pixel.y, r.typeName);
     if (!mob) throw DvSaveError("The saved monster type \"" + r.typeName + "\" is no monster of the table.");
     mob->hp = r.hp;
@@ -126,9 +143,7 @@ std::shared_ptr<DvMob> DvMob::build(const Record& r, mirel::MrlState* screen) {
     mob->neverSeen = r.neverSeen;
     for (const auto& [statistic, value] : r.buffs)
         mob->addBuff(statistic, value);
-    mob->specialEffects = r.effects;
-    for (const auto& timer : r.timers)
-        mob->timers.push_back(timer);
+    mob->applyEffects(r.effects);
     size_t i = 0;
     auto spells = mob->bag->spells();
     while (auto spell = spells.next()) {
@@ -136,12 +151,13 @@ std::shared_ptr<DvMob> DvMob::build(const Record& r, mirel::MrlState* screen) {
         spell->statPoints = std::min(r.charges[i++], std::max(spell->statPointsRequired, 0));
     }
     mob->stats.recompute();
-    if (level) level->addMobToLevel(screen, mob);
+    if (placeOn) placeOn->addMobToLevel(screen, mob);
     return mob;
 }
 
 std::shared_ptr<DvMob> DvMob::loadActor(data::io::SaveGameIO& io) {
-    return build(readRecord(io), mirel::MrlGraphics::getState());
+    const Record record = Record::read(io);
+    return build(record, mirel::MrlGraphics::getState(), data::Registery::getLevel<DvLevel>().get());
 }
 
 } // namespace dv

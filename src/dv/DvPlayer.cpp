@@ -12,14 +12,14 @@
 #include "data/Resources.h"
 #include "data/SaveSystem.h"
 #include "dv/DvItem.h"
-#include "dv/DvItemHooks.h"
+#include "dv/DvItemIcon.h"
 #include "dv/DvLevel.h"
 #include "dv/DvLootFactory.h"
 #include "dv/DvSheetFrames.h"
 #include "dv/DvSpellFactory.h"
 #include "dv/DvTables.h"
 #include "dv/EffectiveStats.h"
-#include "dv/ui/bag/DvInventoryProxy.h"
+#include "dv/GameView.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlLog.h"
 #include "mirel/MrlState.h"
@@ -143,7 +143,7 @@ void DvPlayer::updateSprite() {
 }
 
 void DvPlayer::updatePlayerHealthBars() {
-    if (DvItemHooks::updatePlayerHealthBars) DvItemHooks::updatePlayerHealthBars(*this);
+    GameView::current().updatePlayerHealthBars(*this);
 }
 
 double DvPlayer::nextLevel() const {
@@ -232,8 +232,7 @@ void DvPlayer::give(const std::string& id) {
 void DvPlayer::pickup(mirel::MrlState* screen, const std::shared_ptr<DvItem>& item) {
     const BagGrantResult& result = bag->grant(item);
     if (result == BagGrantResult::NO_SPACE) {
-        if (DvItemHooks::showTextNotification)
-            DvItemHooks::showTextNotification(data::Resources::getString("NOTIFY_INV_FULL"), 0xFF001A);
+        GameView::current().showTextNotification(data::Resources::getString("NOTIFY_INV_FULL"), 0xFF001A);
         mirel::SoundEffectsManager::play(PotionEquipped::soundClass());
     } else {
         if (auto floor = data::Registery::getLevel()) floor->removeLootFromLevel(screen, item);
@@ -244,16 +243,7 @@ void DvPlayer::pickup(mirel::MrlState* screen, const std::shared_ptr<DvItem>& it
             item->doPickupEffect();
         updateSprite();
     }
-    if (!(result == BagGrantResult::SOLD) && DvItemHooks::flashInventoryButton)
-        DvItemHooks::flashInventoryButton();
-}
-
-void DvPlayer::rechargeSpells() {
-    auto spells = bag->spells();
-    while (auto spell = spells.next()) {
-        spell->statPoints = spell->statPointsRequired;
-        if (spell->inventoryProxy) spell->inventoryProxy->updateCharge();
-    }
+    if (!(result == BagGrantResult::SOLD)) GameView::current().flashInventoryButton();
 }
 
 std::optional<mirel::MrlPoint> DvPlayer::respawnTile() const {
@@ -311,7 +301,7 @@ void DvPlayer::respawn() {
 }
 
 void DvPlayer::gameOver() {
-    if (DvItemHooks::gameOver) DvItemHooks::gameOver();
+    GameView::current().gameOver();
 }
 
 bool DvPlayer::actInDirection(mirel::MrlState* screen, const mirel::MrlPoint& direction) {
@@ -339,7 +329,7 @@ void DvPlayer::doDeathEffect(double seconds) {
     if (spareLife) {
         mirel::SoundEffectsManager::play(Death::soundClass());
         setLivesText();
-        if (DvItemHooks::protectRespawnPoint) DvItemHooks::protectRespawnPoint();
+        if (auto floor = data::Registery::getLevel()) floor->protectRespawnPoint();
     } else {
         mirel::MusicManager::stop();
         mirel::SoundEffectsManager::play(Lose::soundClass());

@@ -5,6 +5,7 @@
 #include "world/Player.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,7 +81,6 @@ public:
     void give(const std::string& id);
     // Takes the top item of the hero's tile by the bag's grant rules.
     void pickup(mirel::MrlState* screen, const std::shared_ptr<DvItem>& item);
-    void rechargeSpells();
     // Back on the free tile nearest the start with full health.
     void respawn();
     void gameOver();
@@ -93,14 +93,46 @@ public:
     void doDeathEffect(double seconds) override;
     void setFloorLabel(const std::string& text) override;
 
-    // The "Player" record, the bag's part last.
-    void save(data::io::SaveGameIO& io) override;
-    // Reads the whole record and checks it before anything changes; throws
-    // DvSaveError, leaving the hero as it was, when a value is unusable.
+    // A "Player" record as values, the bag's part last.
+    struct Record {
+        int tileX = 0, tileY = 0;
+        int lives = 0;
+        int attack = 0, defense = 0, speed = 0, spirit = 0, vitality = 0;
+        int minHp = 0;
+        mirel::Range damage;
+        std::string classId, className, classSprite;
+        int prefDamage = 0, prefAttack = 0, prefDefense = 0, prefSpeed = 0, prefSpirit = 0, prefLife = 0;
+        int xp = 0;
+        int level = 1;
+        int gold = 0;
+        int hp = 0, maxHp = 0;
+        bool facingRight = false;
+        int faction = HERO_SIDE;
+        int actionPoints = 0;
+        std::map<std::string, int> buffs;
+        EffectsRecord effects;
+        DvBag::Record bag;
+
+        void write(data::io::SaveGameIO& io) const;
+        // The record at the stream's position (just after its block mark),
+        // the bag's part for slots of the types. Throws DvSaveError for a
+        // value the game cannot use, a class the table lacks, or a hero that
+        // would not be alive with its worn items.
+        static Record read(data::io::SaveGameIO& io, const std::vector<const DvEquipSlot*>& slotTypes);
+    };
+    Record record() const;
+    // Takes every value of the record, then shows them: animations of the
+    // class figure and the display's texts.
+    void apply(const Record& record);
+
+    void save(data::io::SaveGameIO& io) override { record().write(io); }
+    // Seeks the "Player" block, reads it for this hero's slots and applies
+    // it; a refused record (DvSaveError) leaves the hero as it was.
     void load(data::io::SaveGameIO& io);
     void destroy() override;
 
 private:
+    void applyValues(const Record& record);
     void buildAnimations();
     void setLivesText();
     void setLevelText();

@@ -1,4 +1,5 @@
-// The "Player" record of DvPlayer: writing and the checked loader.
+// The "Player" record of DvPlayer: the record as values, its writing, its
+// checked reading and its taking over by the hero.
 
 #include "data/Configuration.h"
 #include "data/Registery.h"
@@ -10,8 +11,6 @@
 #include "dv/DvSaveError.h"
 #include "dv/EffectiveStats.h"
 #include "mirel/MrlText.h"
-
-#include <map>
 
 namespace dv {
 
@@ -26,153 +25,182 @@ constexpr int MAX_LIVES = 1000;
 constexpr int MAX_GOLD = 1000000000;
 constexpr int MAX_PREF = 100000;
 
+using Record = DvPlayer::Record;
+using R = DvRecordReader;
+
+// Fields from the tile to the class texts.
+void readBody(data::io::SaveGameIO& io, Record& r) {
+    r.tileX = R::readInt(io, "hero tile x", 0, data::Configuration::getLevelWidth() - 1);
+    r.tileY = R::readInt(io, "hero tile y", 0, data::Configuration::getLevelHeight() - 1);
+    r.lives = R::readInt(io, "hero lives", 0, MAX_LIVES);
+    r.attack = R::readInt(io, "hero attack", 0, MAX_STAT);
+    r.defense = R::readInt(io, "hero defense", 0, MAX_STAT);
+    r.speed = R::readInt(io, "hero speed", 0, MAX_STAT);
+    r.spirit = R::readInt(io, "hero spirit", 0, MAX_STAT);
+    r.vitality = R::readInt(io, "hero vitality", 0, MAX_STAT);
+    r.minHp = R::readInt(io, "hero least health", 0, R::MAX_HP);
+    const int damageStart = R::readInt(io, "hero damage start", 0, MAX_STAT);
+    r.damage = mirel::Range(damageStart, R::readInt(io, "hero damage end", damageStart, MAX_STAT));
+    r.classId = R::readString(io, "hero class");
+    const auto classes = data::Resources::getStatsFile("classes.txt");
+    if (!classes || !classes->getEntry("ID", r.classId))
+        throw DvSaveError("The saved hero class \"" + r.classId + "\" is no class.");
+    r.className = R::readString(io, "hero class name");
+    r.classSprite = R::readString(io, "hero class figure");
+}
+
+// Fields from the preferences to the buffs.
+void readProgress(data::io::SaveGameIO& io, Record& r) {
+    for (int* pref : {&r.prefDamage, &r.prefAttack, &r.prefDefense, &r.prefSpeed, &r.prefSpirit, &r.prefLife})
+        *pref = R::readInt(io, "hero preference", -MAX_PREF, MAX_PREF);
+    r.xp = R::readInt(io, "hero experience", 0, MAX_XP);
+    r.level = R::readInt(io, "hero level", 1, MAX_LEVEL);
+    r.gold = R::readInt(io, "hero gold", 0, MAX_GOLD);
+    r.hp = R::readInt(io, "hero health", -R::MAX_HP, R::MAX_HP);
+    r.maxHp = R::readInt(io, "hero most health", 1, R::MAX_HP);
+    if (r.hp > r.maxHp)
+        throw DvSaveError("The saved hero health " + std::to_string(r.hp) + " is above its most, " +
+                          std::to_string(r.maxHp) + ".");
+    r.facingRight = R::readFlag(io, "hero facing");
+    r.faction = R::readInt(io, "hero side", DvActor::HERO_SIDE, DvActor::MONSTER_SIDE);
+    r.actionPoints = R::readInt(io, "hero action points", 0, R::MAX_ACTION_POINTS);
+    const int buffCount = R::readInt(io, "hero buff count", 0, 5);
+    for (int i = 0; i < buffCount; ++i) {
+        const std::string statistic = R::readString(io, "hero buff name");
+        if (!EffectiveStats::isStatName(statistic))
+            throw DvSaveError("The saved hero buff \"" + statistic + "\" is no statistic.");
+        if (r.buffs.count(statistic)) throw DvSaveError("The saved hero buffs \"" + statistic + "\" twice.");
+        r.buffs[statistic] = R::readInt(io, "hero buff value", -R::MAX_CREATURE_BUFF, R::MAX_CREATURE_BUFF);
+    }
+}
+
+// Alive as melee counts it: health plus the "life" buff, the worn items'
+// included.
+bool isAlive(const Record& r, const std::vector<const DvEquipSlot*>& slotTypes) {
+    const auto own = r.buffs.find(EffectiveStats::LIFE);
+    int life = own != r.buffs.end() ? own->second : 0;
+    for (size_t i = 0; i < r.bag.items.size() && i < slotTypes.size(); ++i) {
+        const auto& item = r.bag.items[i];
+        const DvEquipSlot* type = item ? item->slotType() : nullptr;
+        if (slotTypes[i] && type && type->isEquipment()) life += item->builtBuff(EffectiveStats::LIFE);
+    }
+    return r.hp + life > 0;
+}
+
 } // namespace
 
-void DvPlayer::save(data::io::SaveGameIO& io) {
+void DvPlayer::Record::write(data::io::SaveGameIO& io) const {
     io.startBlock("Player");
-    const auto tile = getTilePos();
-    io.writeInt(tile ? static_cast<int32_t>(tile->x) : 0);
-    io.writeInt(tile ? static_cast<int32_t>(tile->y) : 0);
-    io.writeInt(lives);
-    io.writeInt(attack);
-    io.writeInt(defense);
-    io.writeInt(speed);
-    io.writeInt(spirit);
-    io.writeInt(vitality);
-    io.writeInt(minHp);
-    const mirel::Range own = damage.value_or(mirel::Range());
-    io.writeInt(own.start);
-    io.writeInt(own.end);
-    io.writeString(playerClassID);
-    io.writeString(playerClassName);
-    io.writeString(playerClassSprite);
-    io.writeInt(prefDamage);
-    io.writeInt(prefAttack);
-    io.writeInt(prefDefense);
-    io.writeInt(prefSpeed);
-    io.writeInt(prefSpirit);
-    io.writeInt(prefLife);
-    io.writeInt(xp);
-    io.writeInt(level);
-    io.writeInt(gold());
-    io.writeInt(hp);
-    io.writeInt(maxHp);
-    io.writeInt(getFacing() == RIGHT ? 1 : 0);
-    io.writeInt(faction);
-    io.writeInt(actionPoints);
+    for (const int value :
+         {tileX, tileY, lives, attack, defense, speed, spirit, vitality, minHp, damage.start, damage.end})
+        io.writeInt(value);
+    io.writeString(classId);
+    io.writeString(className);
+    io.writeString(classSprite);
+    for (const int value : {prefDamage, prefAttack, prefDefense, prefSpeed, prefSpirit, prefLife, xp, level,
+                            gold, hp, maxHp, facingRight ? 1 : 0, faction, actionPoints})
+        io.writeInt(value);
     io.writeInt(static_cast<int32_t>(buffs.size()));
     for (const auto& [statistic, value] : buffs) {
         io.writeString(statistic);
         io.writeInt(value);
     }
-    saveEffects(io);
-    bag->save(io);
+    effects.write(io);
+    bag.write(io);
+}
+
+DvPlayer::Record DvPlayer::Record::read(data::io::SaveGameIO& io,
+                                        const std::vector<const DvEquipSlot*>& slotTypes) {
+    Record r;
+    readBody(io, r);
+    readProgress(io, r);
+    r.effects = EffectsRecord::read(io);
+    r.bag = DvBag::Record::read(io, slotTypes);
+    if (!isAlive(r, slotTypes)) throw DvSaveError("The saved hero is not alive.");
+    return r;
+}
+
+DvPlayer::Record DvPlayer::record() const {
+    Record r;
+    const auto tile = getTilePos();
+    r.tileX = tile ? static_cast<int>(tile->x) : 0;
+    r.tileY = tile ? static_cast<int>(tile->y) : 0;
+    r.lives = lives;
+    r.attack = attack;
+    r.defense = defense;
+    r.speed = speed;
+    r.spirit = spirit;
+    r.vitality = vitality;
+    r.minHp = minHp;
+    r.damage = damage.value_or(mirel::Range());
+    r.classId = playerClassID;
+    r.className = playerClassName;
+    r.classSprite = playerClassSprite;
+    r.prefDamage = prefDamage;
+    r.prefAttack = prefAttack;
+    r.prefDefense = prefDefense;
+    r.prefSpeed = prefSpeed;
+    r.prefSpirit = prefSpirit;
+    r.prefLife = prefLife;
+    r.xp = xp;
+    r.level = level;
+    r.gold = gold();
+    r.hp = hp;
+    r.maxHp = maxHp;
+    r.facingRight = getFacing() == RIGHT;
+    r.faction = faction;
+    r.actionPoints = actionPoints;
+    r.buffs = buffs;
+    r.effects = effectsRecord();
+    r.bag = bag->record();
+    return r;
 }
 
 void DvPlayer::load(data::io::SaveGameIO& io) {
-    using R = DvRecordReader;
     if (io.seekToBlock("Player") < 0) throw DvSaveError("The save holds no hero.");
+    apply(Record::read(io, bag->slotTypes()));
+}
 
-    // Every value is read and checked before the hero changes.
-    const int tx = R::readInt(io, "hero tile x", 0, data::Configuration::getLevelWidth() - 1);
-    const int ty = R::readInt(io, "hero tile y", 0, data::Configuration::getLevelHeight() - 1);
-    const int readLives = R::readInt(io, "hero lives", 0, MAX_LIVES);
-    const int readAttack = R::readInt(io, "hero attack", 0, MAX_STAT);
-    const int readDefense = R::readInt(io, "hero defense", 0, MAX_STAT);
-    const int readSpeed = R::readInt(io, "hero speed", 0, MAX_STAT);
-    const int readSpirit = R::readInt(io, "hero spirit", 0, MAX_STAT);
-    const int readVitality = R::readInt(io, "hero vitality", 0, MAX_STAT);
-    const int readMinHp = R::readInt(io, "hero least health", 0, R::MAX_HP);
-    const int damageStart = R::readInt(io, "hero damage start", 0, MAX_STAT);
-    const int damageEnd = R::readInt(io, "hero damage end", damageStart, MAX_STAT);
-    const std::string classId = R::readString(io, "hero class");
-    const auto classRow = data::Resources::getStatsFile("classes.txt")
-                              ? data::Resources::getStatsFile("classes.txt")->getEntry("ID", classId)
-                              : nullptr;
-    if (!classRow) throw DvSaveError("The saved hero class \"" + classId + "\" is no class.");
-    const std::string className = R::readString(io, "hero class name");
-    const std::string classSprite = R::readString(io, "hero class figure");
-    int prefs[6];
-    for (int& pref : prefs)
-        pref = R::readInt(io, "hero preference", -MAX_PREF, MAX_PREF);
-    const int readXp = R::readInt(io, "hero experience", 0, MAX_XP);
-    const int readLevel = R::readInt(io, "hero level", 1, MAX_LEVEL);
-    const int readGold = R::readInt(io, "hero gold", 0, MAX_GOLD);
-    const int readHp = R::readInt(io, "hero health", -R::MAX_HP, R::MAX_HP);
-    const int readMaxHp = R::readInt(io, "hero most health", 1, R::MAX_HP);
-    if (readHp > readMaxHp)
-        throw DvSaveError("The saved hero health " + std::to_string(readHp) + " is above its most, " +
-                          std::to_string(readMaxHp) + ".");
-    const bool facingRight = R::readFlag(io, "hero facing");
-    const int readFaction = R::readInt(io, "hero side", HERO_SIDE, MONSTER_SIDE);
-    const int readPoints = R::readInt(io, "hero action points", 0, R::MAX_ACTION_POINTS);
-    const int buffCount = R::readInt(io, "hero buff count", 0, 5);
-    std::map<std::string, int> readBuffs;
-    for (int i = 0; i < buffCount; ++i) {
-        const std::string statistic = R::readString(io, "hero buff name");
-        if (!EffectiveStats::isStatName(statistic))
-            throw DvSaveError("The saved hero buff \"" + statistic + "\" is no statistic.");
-        if (readBuffs.count(statistic))
-            throw DvSaveError("The saved hero buffs \"" + statistic + "\" twice.");
-        readBuffs[statistic] = R::readInt(io, "hero buff value", -R::MAX_CREATURE_BUFF, R::MAX_CREATURE_BUFF);
-    }
-
-    // The effects and timers are taken by loadEffects only when sound; they
-    // go back if the bag's part then fails.
-    const auto keptEffects = specialEffects;
-    const auto keptTimers = timers;
-    std::vector<DvItemPtr> loaded;
-    try {
-        loadEffects(io);
-        loaded = bag->readSlots(io);
-        // Alive as melee counts it: health plus the "life" buff, the worn
-        // items' included.
-        int life = readBuffs.count("life") ? readBuffs["life"] : 0;
-        for (size_t i = 0; i < loaded.size() && i < bag->slots.size(); ++i)
-            if (loaded[i] && bag->slots[i]->equipmentType && loaded[i]->isEquipment())
-                life += loaded[i]->getBuff("life");
-        if (readHp + life <= 0) throw DvSaveError("The saved hero is not alive.");
-    } catch (...) {
-        specialEffects = keptEffects;
-        timers = keptTimers;
-        throw;
-    }
-
-    setTilePos(tx, ty);
+void DvPlayer::applyValues(const Record& r) {
+    setTilePos(r.tileX, r.tileY);
     if (auto floor = data::Registery::getLevel()) {
-        const mirel::MrlPoint pixel = floor->getPixelPositionOfTile(tx, ty);
+        const mirel::MrlPoint pixel = floor->getPixelPositionOfTile(r.tileX, r.tileY);
         x = pixel.x;
         y = pixel.y;
     }
-    lives = readLives;
-    attack = readAttack;
-    defense = readDefense;
-    speed = readSpeed;
-    spirit = readSpirit;
-    vitality = readVitality;
-    minHp = readMinHp;
-    damage = mirel::Range(damageStart, damageEnd);
-    playerClassID = classId;
-    playerClassName = className;
-    playerClassSprite = classSprite;
-    prefDamage = prefs[0];
-    prefAttack = prefs[1];
-    prefDefense = prefs[2];
-    prefSpeed = prefs[3];
-    prefSpirit = prefs[4];
-    prefLife = prefs[5];
-    xp = readXp;
-    level = readLevel;
-    money = readGold;
-    hp = readHp;
-    maxHp = readMaxHp;
-    setFacing(facingRight ? RIGHT : LEFT);
-    faction = readFaction;
-    actionPoints = readPoints;
-    for (const auto& [statistic, value] : readBuffs)
+    lives = r.lives;
+    attack = r.attack;
+    defense = r.defense;
+    speed = r.speed;
+    spirit = r.spirit;
+    vitality = r.vitality;
+    minHp = r.minHp;
+    damage = r.damage;
+    playerClassID = r.classId;
+    playerClassName = r.className;
+    playerClassSprite = r.classSprite;
+    prefDamage = r.prefDamage;
+    prefAttack = r.prefAttack;
+    prefDefense = r.prefDefense;
+    prefSpeed = r.prefSpeed;
+    prefSpirit = r.prefSpirit;
+    prefLife = r.prefLife;
+    xp = r.xp;
+    level = r.level;
+    money = r.gold;
+    hp = r.hp;
+    maxHp = r.maxHp;
+    setFacing(r.facingRight ? RIGHT : LEFT);
+    faction = r.faction;
+    actionPoints = r.actionPoints;
+    for (const auto& [statistic, value] : r.buffs)
         addBuff(statistic, value);
-    bag->putSlots(loaded);
+}
 
+void DvPlayer::apply(const Record& r) {
+    applyEffects(r.effects);
+    applyValues(r);
+    bag->apply(r.bag);
     buildAnimations();
     play("idle", true);
     updateSprite();

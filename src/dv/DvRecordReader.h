@@ -7,8 +7,8 @@
 
 namespace dv {
 
-// Checked reads of a save record for the item and hero loaders: a value
-// missing or out of its range throws DvSaveError naming what was read.
+// Checked reads of a save record's values: a value missing or out of its
+// range throws DvSaveError naming what was read.
 class DvRecordReader {
 public:
     static int32_t readInt(data::io::SaveGameIO& io, const std::string& what);

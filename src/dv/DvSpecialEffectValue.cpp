@@ -67,7 +67,7 @@ void DvSpecialEffectValue::save(data::io::SaveGameIO& io) const {
     }
 }
 
-void DvSpecialEffectValue::load(data::io::SaveGameIO& io) {
+DvSpecialEffectValue DvSpecialEffectValue::read(data::io::SaveGameIO& io) {
     auto readName = io.readString();
     if (!readName) throw DvSaveError("effect record: name missing");
     if (!isKnownName(*readName)) throw DvSaveError("effect record: unknown effect \"" + *readName + "\"");
@@ -83,8 +83,7 @@ void DvSpecialEffectValue::load(data::io::SaveGameIO& io) {
         throw DvSaveError("effect \"" + *readName + "\": unknown value tag " + std::to_string(tag));
     }
     checkValue(*readName, readValue);
-    name = std::move(*readName);
-    value = std::move(readValue);
+    return DvSpecialEffectValue(std::move(*readName), std::move(readValue));
 }
 
 } // namespace dv

@@ -40,12 +40,14 @@ public:
     const std::string* textValue() const { return std::get_if<std::string>(&value); }
     const int* intValue() const { return std::get_if<int>(&value); }
 
-    // Name, then a tag (-1 no value, 1 text, 0 number), then the value.
+    // The effect is its own record: name, then a tag (-1 no value, 1 text,
+    // 0 number), then the value.
     void save(data::io::SaveGameIO& io) const;
-    // Reads a record into this effect. Throws DvSaveError, leaving this
-    // effect as it was, for a name the game does not know, an unknown tag or
-    // a value out of its range.
-    void load(data::io::SaveGameIO& io);
+    // Reads and checks a record. Throws DvSaveError for a name the game does
+    // not know, an unknown tag or a value out of its range.
+    static DvSpecialEffectValue read(data::io::SaveGameIO& io);
+    // Reads a record into this effect; a refused one leaves it as it was.
+    void load(data::io::SaveGameIO& io) { *this = read(io); }
 
     static bool isKnownName(const std::string& name);
 };

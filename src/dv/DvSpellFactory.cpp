@@ -37,13 +37,20 @@ std::shared_ptr<DvSpell> DvSpellFactory::newSpell(double x, double y, const std:
     spell->duration = row->getField("Duration").asInt();
     spell->stat = row->getField("Stat").asString();
     spell->statPointsRequired = row->getField("StatPoints").asInt();
-    for (const char* column : {"Buff1", "Buff2"}) {
-        const std::string buff = row->getField(column).asString();
-        if (!buff.empty()) spell->buffs[buff] = row->getField(std::string(column) + "Val").asInt();
-    }
+    for (const auto& [statistic, value] : spellBuffs(*row))
+        spell->buffs[statistic] = value;
     const std::string effect = row->getField("Effect").asString();
     if (!effect.empty()) spell->addSpecialEffect(effect, row->getField("EffectVal").asString());
     return spell;
+}
+
+std::map<std::string, int> DvSpellFactory::spellBuffs(const data::StatsFileEntry& row) {
+    std::map<std::string, int> buffs;
+    for (const char* column : {"Buff1", "Buff2"}) {
+        const std::string buff = row.getField(column).asString();
+        if (!buff.empty()) buffs[buff] = row.getField(std::string(column) + "Val").asInt();
+    }
+    return buffs;
 }
 
 mirel::Range DvSpellFactory::getSpellDamageByLevel(const std::string& id, int level) {

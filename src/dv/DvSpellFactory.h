@@ -3,9 +3,14 @@
 #include "dv/DvSpell.h"
 #include "mirel/Range.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace data {
+class StatsFileEntry;
+}
 
 namespace dv {
 
@@ -23,6 +28,8 @@ public:
     static std::shared_ptr<DvSpell> newRandomSpell(double x, double y);
     // The spell of that ID; null when the table lacks it.
     static std::shared_ptr<DvSpell> newSpell(double x, double y, const std::string& id);
+    // The buffs a spell of the table's row gives.
+    static std::map<std::string, int> spellBuffs(const data::StatsFileEntry& row);
     // The range of the row of that spell with the greatest level not above
     // the caster's; (0, 0) when there is none.
     static mirel::Range getSpellDamageByLevel(const std::string& id, int level);

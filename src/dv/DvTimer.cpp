@@ -14,43 +14,51 @@ std::optional<std::string> noneIfEmpty(std::optional<std::string> text) {
 
 } // namespace
 
-void DvTimer::save(data::io::SaveGameIO& io) const {
+void DvTimer::Record::write(data::io::SaveGameIO& io) const {
     io.writeInt(ticks);
     io.writeString(buffName.value_or(""));
     io.writeInt(buffValue);
-    io.writeInt(specialEffect ? 1 : 0);
-    if (specialEffect) specialEffect->save(io);
-    io.writeString(specialMessage.value_or(""));
+    io.writeInt(effect ? 1 : 0);
+    if (effect) effect->save(io);
+    io.writeString(message.value_or(""));
     io.writeInt(static_cast<int32_t>(messageColor));
 }
 
-void DvTimer::load(data::io::SaveGameIO& io) {
-    const int readTicks = io.readInt();
-    if (readTicks <= 0 || readTicks > MAX_TICKS)
-        throw DvSaveError("timer record: " + std::to_string(readTicks) + " ticks left");
-    auto readName = noneIfEmpty(io.readString());
-    if (readName && !EffectiveStats::isStatName(*readName))
-        throw DvSaveError("timer record: unknown statistic \"" + *readName + "\"");
-    const int readValue = io.readInt();
-    if (readValue < -MAX_BUFF || readValue > MAX_BUFF)
-        throw DvSaveError("timer record: buff " + std::to_string(readValue) + " out of range");
+DvTimer::Record DvTimer::Record::read(data::io::SaveGameIO& io) {
+    Record r;
+    r.ticks = io.readInt();
+    if (r.ticks <= 0 || r.ticks > MAX_TICKS)
+        throw DvSaveError("timer record: " + std::to_string(r.ticks) + " ticks left");
+    r.buffName = noneIfEmpty(io.readString());
+    if (r.buffName && !EffectiveStats::isStatName(*r.buffName))
+        throw DvSaveError("timer record: unknown statistic \"" + *r.buffName + "\"");
+    r.buffValue = io.readInt();
+    if (r.buffValue < -MAX_BUFF || r.buffValue > MAX_BUFF)
+        throw DvSaveError("timer record: buff " + std::to_string(r.buffValue) + " out of range");
     const int flag = io.readInt();
     if (flag != 0 && flag != 1) throw DvSaveError("timer record: effect flag " + std::to_string(flag));
-    DvSpecialEffectValuePtr readEffect;
-    if (flag == 1) {
-        readEffect = std::make_shared<DvSpecialEffectValue>();
-        readEffect->load(io);
-    }
-    auto readMessage = noneIfEmpty(io.readString());
-    const int32_t readColor = io.readInt();
-    if (readColor < 0 || readColor > 0xFFFFFF)
-        throw DvSaveError("timer record: message colour " + std::to_string(readColor) + " out of range");
-    ticks = readTicks;
-    buffName = std::move(readName);
-    buffValue = readValue;
-    specialEffect = std::move(readEffect);
-    specialMessage = std::move(readMessage);
-    messageColor = static_cast<uint32_t>(readColor);
+    if (flag == 1) r.effect = DvSpecialEffectValue::read(io);
+    r.message = noneIfEmpty(io.readString());
+    const int32_t colour = io.readInt();
+    if (colour < 0 || colour > 0xFFFFFF)
+        throw DvSaveError("timer record: message colour " + std::to_string(colour) + " out of range");
+    r.messageColor = static_cast<uint32_t>(colour);
+    return r;
+}
+
+DvTimer::Record DvTimer::record() const {
+    Record r{ticks, buffName, buffValue, std::nullopt, specialMessage, messageColor};
+    if (specialEffect) r.effect = *specialEffect;
+    return r;
+}
+
+void DvTimer::apply(const Record& record) {
+    ticks = record.ticks;
+    buffName = record.buffName;
+    buffValue = record.buffValue;
+    specialEffect = record.effect ? std::make_shared<DvSpecialEffectValue>(*record.effect) : nullptr;
+    specialMessage = record.message;
+    messageColor = record.messageColor;
 }
 
 } // namespace dv

@@ -33,13 +33,29 @@ public:
         : ticks(tickCount), buffName(std::move(statName)), buffValue(amount),
           specialEffect(std::move(effect)) {}
 
-    // The save stream has no "no text": a missing name or message is stored
-    // as the empty text, which no statistic name is.
-    void save(data::io::SaveGameIO& io) const;
-    // Reads a timer record into this timer. Throws DvSaveError, leaving the
-    // timer as it was, for ticks of 0 or less, an unknown statistic, a value
-    // out of range, a bad effect flag or a bad effect record.
-    void load(data::io::SaveGameIO& io);
+    // A timer record as values.
+    struct Record {
+        int ticks = 0;
+        std::optional<std::string> buffName;
+        int buffValue = 0;
+        std::optional<DvSpecialEffectValue> effect;
+        std::optional<std::string> message;
+        uint32_t messageColor = 0;
+
+        // The save stream has no "no text": a missing name or message is
+        // stored as the empty text, which no statistic name is.
+        void write(data::io::SaveGameIO& io) const;
+        // Throws DvSaveError for ticks of 0 or less, an unknown statistic, a
+        // value out of range, a bad effect flag or a bad effect record.
+        static Record read(data::io::SaveGameIO& io);
+    };
+    Record record() const;
+    // Takes every value of the record, with an effect of its own.
+    void apply(const Record& record);
+
+    void save(data::io::SaveGameIO& io) const { record().write(io); }
+    // Reads a timer record into this timer; a refused one leaves it as it was.
+    void load(data::io::SaveGameIO& io) { apply(Record::read(io)); }
 };
 
 using DvTimerPtr = std::shared_ptr<DvTimer>;

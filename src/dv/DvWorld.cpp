@@ -5,7 +5,8 @@
 #include "data/SaveSystem.h"
 #include "dv/DvLevel.h"
 #include "dv/DvSaveNotice.h"
-#include "dv/GameHooks.h"
+#include "dv/DvSpellFactory.h"
+#include "dv/GameView.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlState.h"
 #include "mirel/MrlUtil.h"
@@ -22,7 +23,7 @@ DvWorld::DvWorld(bool loadingGame) {
     mirel::MrlUtil::currentLevel = [] {
         return std::static_pointer_cast<mirel::MrlTilemap>(data::Registery::getLevel<Level>());
     };
-    if (GameHooks::resetRemainingSpells) GameHooks::resetRemainingSpells();
+    DvSpellFactory::resetRemainingSpells();
     goToLevel(0, false, !loadingGame);
 }
 
@@ -33,13 +34,12 @@ void DvWorld::addOnNewLevel(std::function<void()> callback) {
 
 void DvWorld::goToLevel(int floorIndex, bool music, bool populate) {
     if (currentLevel) {
-        if (GameHooks::beforeFloorChange) GameHooks::beforeFloorChange();
-        if (GameHooks::removePopups) GameHooks::removePopups(*currentLevel);
+        GameView::current().beforeFloorChange();
+        GameView::current().removePopups(*currentLevel);
         if (mirel::MrlState* screen = mirel::MrlGraphics::getState()) screen->remove(currentLevel);
         currentLevel->destroy();
     }
-    auto level = GameHooks::buildLevel ? GameHooks::buildLevel(floorIndex)
-                                       : std::make_shared<DvLevel>(floorIndex, populate);
+    auto level = floorBuilder ? floorBuilder(floorIndex) : std::make_shared<DvLevel>(floorIndex, populate);
     if (music) level->startMusic();
     currentLevel = level;
     if (!onNewLevel) return;
@@ -63,7 +63,7 @@ void DvWorld::goToNextLevel() {
     // Asked again when it is due: the hero may be dying by then, the
     // ending begun or the save cleared.
     platform::Tweener::shared().delayedCall(0.2, [] {
-        if ((!GameHooks::mayAutosave || GameHooks::mayAutosave()) && !data::SaveSystem::save())
+        if (GameView::current().mayAutosave() && !data::SaveSystem::save())
             DvSaveNotice::tell(DvSaveNotice::Moment::afterStairs);
     });
 }

@@ -3,6 +3,7 @@
 #include "world/World.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,10 @@ public:
     // Run in the order added after each new floor exists, before it is on
     // the screen; dropped by destroy.
     std::optional<std::vector<std::function<void()>>> onNewLevel;
+
+    // Builds the floor of an index in place of the generator, for tests that
+    // lay out their own floors; empty in the game.
+    static inline std::function<std::shared_ptr<DvLevel>(int index)> floorBuilder;
 
     // Refills the pool of spells not yet placed, then builds floor 0 without
     // music, unpopulated while a saved game is being resumed (its record

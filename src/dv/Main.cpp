@@ -7,7 +7,6 @@
 #include "data/Resources.h"
 #include "data/SaveSystem.h"
 #include "data/StatsFileEmbed.h"
-#include "dv/DvItemRules.h"
 #include "dv/states/GameOverState.h"
 #include "dv/states/GameState.h"
 #include "dv/states/MainMenuState.h"
@@ -40,10 +39,8 @@ platform::Host& prepare(platform::Host& host) {
     mirel::MrlState::bgColor = 0xFF000000;
     data::Registery::getPalv();
     analytics::Analytics::create(PROGRAM_ADDRESS);
-    // The game's calls between its parts, and the screens the play screen
-    // leads to.
-    DvItemRules::install();
-    GameState::installHooks();
+    // The game's view, and the screens the play screen leads to.
+    GameState::installView();
     GameState::gameOverScreen = [] { return std::make_shared<GameOverState>(); };
     GameState::victoryScreen = [] { return std::make_shared<WinState>(); };
     GameUI::menuScreen = [] { return std::make_shared<MainMenuState>(); };

@@ -18,8 +18,8 @@ void append(data::Resources::TileList& to, const std::vector<int>& numbers) {
 
 SpriteTiles::TileList SpriteTiles::solidAndBlockingTiles;
 SpriteTiles::TileList SpriteTiles::walkableAndSeeThroughTiles;
-SpriteTiles::TileList SpriteTiles::stairsDown;
-SpriteTiles::TileList SpriteTiles::doors;
+SpriteTiles::TileList& SpriteTiles::stairsDown = Tile::stairsDownTiles;
+SpriteTiles::TileList& SpriteTiles::doors = Tile::closedDoorTiles;
 SpriteTiles::TileList SpriteTiles::openDoors;
 std::shared_ptr<SpriteTiles> SpriteTiles::instance;
 bool SpriteTiles::inited = false;

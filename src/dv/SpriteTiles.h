@@ -2,6 +2,7 @@
 
 #include "mirel/MrlImageClass.h"
 #include "mirel/MrlSpriteSheet.h"
+#include "world/Tile.h"
 
 #include <memory>
 #include <optional>
@@ -26,9 +27,11 @@ public:
     // Tile numbers, built by the first construction.
     static TileList solidAndBlockingTiles;
     static TileList walkableAndSeeThroughTiles;
-    static TileList stairsDown;
+    // The floor's tiles read these two (Tile::stairsDownTiles and
+    // Tile::closedDoorTiles); the names here are the same lists.
+    static TileList& stairsDown;
     // Closed doors only; the open ones are in openDoors.
-    static TileList doors;
+    static TileList& doors;
     static TileList openDoors;
 
     // The one sheet used for name lookups, made at start-up.

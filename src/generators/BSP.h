@@ -53,8 +53,18 @@ public:
     // count extra corridors between random rooms; fewer (none) when no pair of
     // the rooms may be joined, where the search would never end.
     static std::vector<Corridor> getRandomCorridors(const std::vector<Room>& rooms, int count);
-    // Different rooms, r1's centre neither left of nor above r0's.
-    static bool isValidCorridor(const Room& r0, const Room& r1);
+    // getRandomCorridors appending to corridors; false (none added) when no
+    // pair of the rooms may be joined and count is above 0.
+    static bool addRandomCorridors(const std::vector<Room>& rooms, int count,
+                                   std::vector<Corridor>& corridors);
+    // Different rooms, r1's centre neither left of nor above r0's. Every part
+    // is computed, without a branch: the outcome for a random pair is no
+    // pattern a branch could learn.
+    static bool isValidCorridor(const Room& r0, const Room& r1) {
+        const Point c0 = r0.getCenter(), c1 = r1.getCenter();
+        const bool same = ((r0.x0 ^ r1.x0) | (r0.y0 ^ r1.y0) | (r0.x1 ^ r1.x1) | (r0.y1 ^ r1.y1)) == 0;
+        return !same & (c0.x <= c1.x) & (c0.y <= c1.y);
+    }
     // Turns the wall cells on the corridor's path into floor.
     static void drawCorridor(mirel::MrlMapData& grid, const Corridor& corridor, int wall, int floor);
     // Centres of the 3 x 3 windows that match a passage-mouth template, by

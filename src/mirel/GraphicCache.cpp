@@ -123,4 +123,9 @@ void GraphicCache::clearBitmapData() {
     cache.clear();
 }
 
+void GraphicCache::releaseIdle() {
+    for (auto& [text, bitmap] : cache)
+        if (bitmap && bitmap.use_count() == 1) bitmap->releaseIdle();
+}
+
 } // namespace mirel

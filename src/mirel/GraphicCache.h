@@ -33,6 +33,10 @@ public:
     static platform::BitmapPtr createBitmap(int width, int height, uint32_t colour, bool unique = false,
                                             const DvGraphicKey* key = nullptr, bool store = true);
     static void clearBitmapData();
+    // Lets the pictures that only the store holds, and that can be made
+    // again (decoded pictures), give back their pixels' memory until they
+    // are next drawn; every entry stays filed.
+    static void releaseIdle();
 
     static std::string oneColorText(int width, int height, uint32_t colour);
     static std::string classText(const MrlImageClass& image, double scaleX, double scaleY);

@@ -1,5 +1,6 @@
 #include "mirel/MrlGame.h"
 
+#include "mirel/GraphicCache.h"
 #include "mirel/MrlConsole.h"
 #include "mirel/MrlFade.h"
 #include "mirel/MrlFlash.h"
@@ -271,6 +272,12 @@ void MrlGame::update(platform::Event&) {
 
     drawPhase();
     _released.clear();
+    // Once a second: the pictures of screens gone (the title's, the
+    // stories') give back their memory until they are shown again.
+    if (++_framesSinceRelease >= std::max(1, framerate)) {
+        _framesSinceRelease = 0;
+        GraphicCache::releaseIdle();
+    }
 }
 
 void MrlGame::drawPhase() {

@@ -131,6 +131,9 @@ private:
     // Screens taken off the stack, kept until the end of the frame step:
     // one may be switched away from inside its own update or handler.
     std::vector<MrlStatePtr> _released;
+    // Frames since the bitmap store last gave back the memory of pictures
+    // nothing shows.
+    int _framesSinceRelease = 0;
 };
 
 using MrlGamePtr = std::shared_ptr<MrlGame>;

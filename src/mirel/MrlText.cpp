@@ -148,7 +148,6 @@ void MrlText::calcFrame() {
         const int h = static_cast<int>(std::floor(height));
         const int w = static_cast<int>(width);
         _pixels = platform::Bitmap::create(w, h, true, 0);
-        _bbb = platform::Bitmap::create(w, h, true, 0);
         frameHeight = h;
         // Never let the field clip its own last line.
         _tf->setHeight(1.2 * height);

@@ -26,10 +26,6 @@ int MrlUtil::ceil(double v) {
     return static_cast<int>(std::floor(v));
 }
 
-double MrlUtil::roundHalfUp(double v) {
-    return std::floor(v + 0.5);
-}
-
 double MrlUtil::seededRandom() {
     double r = randomize(_seed);
     _seed = mutate(_seed, r);
@@ -48,14 +44,6 @@ double MrlUtil::mutate(double seed, double step) {
     seed += step;
     if (seed > 1) seed -= std::floor(seed);
     return seed;
-}
-
-int MrlUtil::randomInt(int n) {
-    return static_cast<int>(std::floor(random() * n));
-}
-
-int MrlUtil::randomIntInRange(int lo, int hi) {
-    return static_cast<int>(roundHalfUp(random() * (hi - lo))) + lo;
 }
 
 double MrlUtil::distance(const MrlPoint& a, const MrlPoint& b) {

@@ -38,7 +38,7 @@ public:
     static int floor(double v);
     static int ceil(double v);
     // Nearest integer, halves upward.
-    static double roundHalfUp(double v);
+    static double roundHalfUp(double v) { return std::floor(v + 0.5); }
 
     // Inline, as the path search draws one per step.
     static double random(bool useSeed = true) {
@@ -47,8 +47,11 @@ public:
     }
     static double randomize(double seed);
     static double mutate(double seed, double step);
-    static int randomInt(int n);
-    static int randomIntInRange(int lo, int hi);
+    // Inline too: a floor's layout draws some hundred of them.
+    static int randomInt(int n) { return static_cast<int>(std::floor(random() * n)); }
+    static int randomIntInRange(int lo, int hi) {
+        return static_cast<int>(roundHalfUp(random() * (hi - lo))) + lo;
+    }
     // None for an empty array; the result must be looked at.
     template <class T> [[nodiscard]] static std::optional<T> getRandomElement(const std::vector<T>& array) {
         if (array.empty()) return std::nullopt;

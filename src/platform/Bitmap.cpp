@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <utility>
 
 namespace platform {
 
@@ -106,6 +107,23 @@ void setRenderQuality(Quality q) {
 
 // One surface and what was derived from it. A surface held by several
 // bitmaps, or filed as a derived picture, is never written in place.
+//
+// Pixels all of one colour (a new bitmap, a whole fill, a whole colour
+// transform of such pixels) hold no surface, only that colour: a screen-sized
+// veil or fade takes no memory. Nor does a picture enlarged a whole number
+// of times (a sheet scaled up for sprites that show a frame or two of it):
+// it holds the pixels it enlarges, and the parts cut out of it are made from
+// those. The surface is made when pixels are first reached one by one.
+//
+// A bitmap with pixels of its own that becomes one colour (a whole fill,
+// the screen cleared every frame) keeps its surface aside unwritten: the
+// colour goes into it when the pixels are next reached, and a copy that
+// replaces every pixel first leaves it unwritten (the screen covered by a
+// tile map).
+//
+// A picture that can be made again (decoded from bytes that stay) lets go of
+// its surface when only the stores that keep it hold it, and is made again
+// when next reached.
 struct Bitmap::Pixels {
     struct Derived {
         DeriveKey key;
@@ -113,19 +131,139 @@ struct Bitmap::Pixels {
         int width, height;
         bool transparent;
     };
-    cairo_surface_t* surface;
+    // Null while every pixel is `colour` (premultiplied), or while these are
+    // `of` enlarged sx by sy times (`opaque`: what a draw of an opaque
+    // bitmap gives, each pixel as it is; else a clear one stays clear).
+    cairo_surface_t* surface = nullptr;
+    uint32_t colour = 0;
+    // While every pixel is `colour`: a surface of these pixels' own, kept
+    // for when they are reached, its contents not yet that colour.
+    cairo_surface_t* spare = nullptr;
+    std::shared_ptr<Pixels> of;
+    int sx = 1, sy = 1;
+    bool opaque = false;
+    // What makes these pixels again, and the bitmaps that keep them without
+    // needing their memory.
+    std::function<std::shared_ptr<Bitmap>()> remake;
+    int keepers = 0;
+    int width, height;
     // Pictures made from these pixels, while anyone holds them.
     std::vector<Derived> derived;
     // Set once derive() has filed these pixels: it may hand them out again.
     bool filed = false;
 
-    explicit Pixels(cairo_surface_t* s) : surface(s) {}
-    ~Pixels() { cairo_surface_destroy(surface); }
+    explicit Pixels(cairo_surface_t* s)
+        : surface(s), width(cairo_image_surface_get_width(s)), height(cairo_image_surface_get_height(s)) {}
+    Pixels(int w, int h, uint32_t premultiplied) : colour(premultiplied), width(w), height(h) {}
+    ~Pixels() {
+        if (surface) cairo_surface_destroy(surface);
+        if (spare) cairo_surface_destroy(spare);
+    }
     Pixels(const Pixels&) = delete;
     Pixels& operator=(const Pixels&) = delete;
+    bool uniform() const { return surface == nullptr && !of && !remake; }
+    bool enlarged() const { return surface == nullptr && of; }
+    // The rectangle of an enlargement, row by row into out.
+    void readEnlarged(const IntRect& r, uint8_t* out, int stride) {
+        cairo_surface_t* from = of->get();
+        cairo_surface_flush(from);
+        const uint8_t* base = cairo_image_surface_get_data(from);
+        const int fromStride = cairo_image_surface_get_stride(from);
+        for (int y = 0; y < r.height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(out + size_t(y) * stride);
+            if (y > 0 && (r.y + y) / sy == (r.y + y - 1) / sy) {
+                // The row above comes from the same source row.
+                const auto* above = reinterpret_cast<const uint32_t*>(out + size_t(y - 1) * stride);
+                std::copy(above, above + r.width, row);
+                continue;
+            }
+            const auto* src = reinterpret_cast<const uint32_t*>(base + size_t((r.y + y) / sy) * fromStride);
+            // A run of sx pixels per source pixel, the first one cut short.
+            int column = r.x / sx, skip = r.x % sx;
+            for (int x = 0; x < r.width; ++column, skip = 0) {
+                const uint32_t p = src[column];
+                const uint32_t v = opaque || (p >> 24) != 0 ? p : 0;
+                const int run = std::min(sx - skip, r.width - x);
+                std::fill(row + x, row + x + run, v);
+                x += run;
+            }
+        }
+    }
+    // The surface, made first while the pixels are all one colour (a new
+    // surface starts cleared, and its pages are only taken when written:
+    // transparent black is left as it is) or an enlargement.
+    cairo_surface_t* get() {
+        if (surface) return surface;
+        if (remake) {
+            std::shared_ptr<Bitmap> again = remake();
+            if (!again || again->_width != width || again->_height != height) throw std::bad_alloc();
+            Pixels& made = *again->_pixels;
+            surface = made.get();
+            made.surface = nullptr;
+            return surface;
+        }
+        if (spare) {
+            // The surface kept aside holds whatever it held before.
+            surface = std::exchange(spare, nullptr);
+            fillSurface();
+            return surface;
+        }
+        cairo_surface_t* s = newSurface(width, height);
+        if (of) {
+            cairo_surface_flush(s);
+            readEnlarged({0, 0, width, height}, cairo_image_surface_get_data(s),
+                         cairo_image_surface_get_stride(s));
+            cairo_surface_mark_dirty(s);
+            of.reset();
+            surface = s;
+        } else {
+            surface = s;
+            if (colour != 0) fillSurface();
+        }
+        return surface;
+    }
+    // The surface for a write of every pixel: made, or taken from aside,
+    // without the pixels it stands for written into it.
+    cairo_surface_t* forOverwrite() {
+        if (surface) return surface;
+        surface = spare ? std::exchange(spare, nullptr) : newSurface(width, height);
+        of.reset();
+        return surface;
+    }
+    static cairo_surface_t* newSurface(int w, int h) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(s);
+            throw std::bad_alloc();
+        }
+        return s;
+    }
+    // Every pixel of the surface made `colour`.
+    void fillSurface() {
+        cairo_surface_flush(surface);
+        uint8_t* base = cairo_image_surface_get_data(surface);
+        const int st = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * st);
+            std::fill(row, row + width, colour);
+        }
+        cairo_surface_mark_dirty(surface);
+    }
 };
 
 namespace {
+
+// Whether every pixel of the bitmap is one that `over` leaves as it is on
+// transparent black: all but a clear alpha with colour left in it.
+bool overTransparentKeeps(const Bitmap& b) {
+    const uint8_t* base = b.data();
+    for (int y = 0; y < b.height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(base + size_t(y) * b.stride());
+        for (int x = 0; x < b.width(); ++x)
+            if ((row[x] >> 24) == 0 && row[x] != 0) return false;
+    }
+    return true;
+}
 
 // Tags of the platform's own derived pictures.
 const char kScaledTag = 0;
@@ -135,19 +273,12 @@ const char kRegionTag = 0;
 
 Bitmap::Bitmap(int width, int height, bool transparent, uint32_t fillColor)
     : _width(std::max(0, width)), _height(std::max(0, height)), _transparent(transparent) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        // Beyond cairo's size limit or out of memory: an empty bitmap
-        // rather than one whose pixels cannot be reached.
-        cairo_surface_destroy(s);
-        _width = _height = 0;
-        s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
-    }
-    _pixels = std::make_shared<Pixels>(s);
-    // A new surface starts cleared to transparent black, and its pages are
-    // only taken when first written: a transparent bitmap of that colour
-    // is left as it is.
-    if (!_transparent || premultiply(fillColor) != 0) fill(fillColor);
+    // Beyond cairo's size limit (32767 a side): an empty bitmap rather than
+    // one whose pixels cannot be reached.
+    constexpr int maxSide = 32767;
+    if (_width > maxSide || _height > maxSide) _width = _height = 0;
+    if (!_transparent) fillColor |= 0xFF000000u;
+    _pixels = std::make_shared<Pixels>(_width, _height, premultiply(fillColor));
 }
 
 Bitmap::Bitmap(int width, int height, bool transparent, std::shared_ptr<Pixels> pixels)
@@ -156,25 +287,57 @@ Bitmap::Bitmap(int width, int height, bool transparent, std::shared_ptr<Pixels> 
 Bitmap::~Bitmap() = default;
 
 cairo_surface_t* Bitmap::surface() const {
-    return _pixels->surface;
+    return _pixels->get();
 }
 
 cairo_surface_t* Bitmap::writableSurface() {
     own();
-    return _pixels->surface;
+    return _pixels->get();
 }
 
 bool Bitmap::sharesPixels() const {
     return _pixels.use_count() > 1;
 }
 
-void Bitmap::own() {
+void Bitmap::keepRemakeable(std::function<std::shared_ptr<Bitmap>()> remake) {
+    _pixels->get();
+    _pixels->remake = std::move(remake);
+    ++_pixels->keepers;
+}
+
+bool Bitmap::releaseIdle() {
+    Pixels& p = *_pixels;
+    if (!p.remake || !p.surface || _pixels.use_count() != 1 + p.keepers) return false;
+    cairo_surface_destroy(p.surface);
+    p.surface = nullptr;
+    return true;
+}
+
+void Bitmap::own(bool keepPixels) {
     if (_pixels.use_count() == 1 && !_pixels->filed) {
-        // Written in place: what was derived no longer matches.
+        // Written in place: what was derived no longer matches, nor what
+        // would make the pixels again.
         _pixels->derived.clear();
+        if (keepPixels)
+            _pixels->get();
+        else
+            _pixels->forOverwrite();
+        _pixels->remake = nullptr;
+        _pixels->keepers = 0;
         return;
     }
-    cairo_surface_t* from = _pixels->surface;
+    if (!keepPixels) {
+        _pixels = std::make_shared<Pixels>(Pixels::newSurface(_width, _height));
+        return;
+    }
+    if (_pixels->uniform()) {
+        // A copy of one colour is made of the colour, not of the pixels.
+        auto own = std::make_shared<Pixels>(_width, _height, _pixels->colour);
+        own->get();
+        _pixels = std::move(own);
+        return;
+    }
+    cairo_surface_t* from = _pixels->get();
     cairo_surface_flush(from);
     cairo_surface_t* to = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, _width, _height);
     if (cairo_surface_status(to) != CAIRO_STATUS_SUCCESS) {
@@ -215,6 +378,26 @@ Bitmap::derive(const DeriveKey& key,
 std::shared_ptr<Bitmap> Bitmap::scaledCopy(double sx, double sy) const {
     if (sx == 1 && sy == 1) return std::shared_ptr<Bitmap>(new Bitmap(_width, _height, true, _pixels));
     return derive({&kScaledTag, {}, sx, sy}, [sx, sy](const Bitmap& src) {
+        constexpr int maxFactor = 64;
+        const bool whole = sx == std::floor(sx) && sy == std::floor(sy) && sx >= 1 && sy >= 1 &&
+                           sx <= maxFactor && sy <= maxFactor && src._width * int(sx) <= 32767 &&
+                           src._height * int(sy) <= 32767;
+        if (whole && !src._pixels->uniform()) {
+            // An enlargement by nearest pixels: each pixel becomes a block,
+            // as the draw below would make it.
+            const int w = src._width * int(sx), h = src._height * int(sy);
+            auto pixels = std::make_shared<Pixels>(w, h, 0u);
+            pixels->of = src._pixels->enlarged() ? nullptr : src._pixels;
+            if (!pixels->of) {
+                // An enlargement of an enlargement is made of its pixels.
+                src.data();
+                pixels->of = src._pixels;
+            }
+            pixels->sx = int(sx);
+            pixels->sy = int(sy);
+            pixels->opaque = !src._transparent;
+            return std::shared_ptr<Bitmap>(new Bitmap(w, h, true, std::move(pixels)));
+        }
         auto b = create(static_cast<int>(src._width * sx), static_cast<int>(src._height * sy), true, 0);
         Matrix m;
         m.scale(sx, sy);
@@ -226,6 +409,17 @@ std::shared_ptr<Bitmap> Bitmap::scaledCopy(double sx, double sy) const {
 std::shared_ptr<Bitmap> Bitmap::copyRect(const IntRect& r, uint32_t fillColor) const {
     if (!r.empty() && r.intersect(rect()) == r) {
         if (r == rect()) return std::shared_ptr<Bitmap>(new Bitmap(_width, _height, true, _pixels));
+        if (_pixels->uniform())
+            return std::shared_ptr<Bitmap>(new Bitmap(
+                r.width, r.height, true, std::make_shared<Pixels>(r.width, r.height, _pixels->colour)));
+        if (_pixels->enlarged()) {
+            return derive({&kRegionTag, r}, [r](const Bitmap& src) {
+                auto b = create(r.width, r.height, true, 0);
+                src._pixels->readEnlarged(r, b->data(), b->stride());
+                b->markDirty();
+                return b;
+            });
+        }
         auto region = derive({&kRegionTag, r}, [r](const Bitmap& src) {
             auto b = create(r.width, r.height, true, 0);
             const uint8_t* sb = src.data();
@@ -309,16 +503,59 @@ uint8_t* Bitmap::data() {
 }
 
 const uint8_t* Bitmap::data() const {
-    cairo_surface_flush(_pixels->surface);
-    return cairo_image_surface_get_data(_pixels->surface);
+    cairo_surface_t* s = _pixels->get();
+    cairo_surface_flush(s);
+    return cairo_image_surface_get_data(s);
 }
 
 int Bitmap::stride() const {
-    return cairo_image_surface_get_stride(_pixels->surface);
+    return _pixels->surface ? cairo_image_surface_get_stride(_pixels->surface)
+                            : cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, _width);
 }
 
 void Bitmap::markDirty() {
-    cairo_surface_mark_dirty(_pixels->surface);
+    if (_pixels->surface) cairo_surface_mark_dirty(_pixels->surface);
+}
+
+bool Bitmap::ownsPixels() const {
+    return (_pixels->surface || _pixels->spare) && _pixels.use_count() == 1 && !_pixels->filed;
+}
+
+bool Bitmap::becomeUniform(const IntRect& r, uint32_t premultiplied) {
+    if (r != rect()) return false;
+    auto next = std::make_shared<Pixels>(_width, _height, premultiplied);
+    if (ownsPixels()) {
+        // A surface of its own is kept aside for the next write (the
+        // screen's bitmaps, filled every frame, keep theirs).
+        Pixels& was = *_pixels;
+        next->spare = std::exchange(was.surface ? was.surface : was.spare, nullptr);
+    }
+    _pixels = std::move(next);
+    return true;
+}
+
+void Bitmap::fillUniform(const IntRect& d, uint32_t p, bool replace) {
+    // p over every pixel of d: replaced, or composited over.
+    if (!replace && (p >> 24) == 255) replace = true;
+    if (!replace && (p >> 24) == 0) return;
+    if (replace && becomeUniform(d, p)) return;
+    if (!replace && _pixels->uniform() && d == rect() && becomeUniform(d, over(p, _pixels->colour))) return;
+    uint8_t* base = data();
+    const int st = stride();
+    if (replace) {
+        // One row filled, the others copied from it (a row copy is faster).
+        auto* first = reinterpret_cast<uint32_t*>(base + size_t(d.y) * st) + d.x;
+        std::fill(first, first + d.width, p);
+        for (int y = d.y + 1; y < d.bottom(); ++y)
+            std::memcpy(reinterpret_cast<uint32_t*>(base + size_t(y) * st) + d.x, first, size_t(d.width) * 4);
+    } else {
+        for (int y = d.y; y < d.bottom(); ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * st) + d.x;
+            for (int x = 0; x < d.width; ++x)
+                row[x] = over(p, row[x]);
+        }
+    }
+    markDirty();
 }
 
 void Bitmap::fillRect(const IntRect& r, uint32_t argb) {
@@ -326,6 +563,7 @@ void Bitmap::fillRect(const IntRect& r, uint32_t argb) {
     if (c.empty()) return;
     if (!_transparent) argb |= 0xFF000000u;
     uint32_t p = premultiply(argb);
+    if (becomeUniform(c, p)) return;
     uint8_t* base = data();
     int st = stride();
     for (int y = c.y; y < c.bottom(); ++y) {
@@ -356,13 +594,39 @@ void Bitmap::copyPixels(const Bitmap& src, const IntRect& srcRect, int destX, in
     }
 
     const bool plainCopy = !src._transparent || (!mergeAlpha && _transparent);
-    if (plainCopy && !mergeAlpha && d == rect()) {
-        // Every pixel replaced by an equal one: share the source's instead.
+    // Every pixel replaced by an equal one: share the source's instead, or
+    // a part cut from it, unless that part would be one more copy beside
+    // pixels of this bitmap's own (the screen, rewritten every frame).
+    if (plainCopy && !mergeAlpha && d == rect() && (s == src.rect() || !ownsPixels())) {
         _pixels = s == src.rect() ? src._pixels : src.copyRect(s)->_pixels;
+        return;
+    }
+    if (mergeAlpha && d == rect() && s == src.rect() && _pixels->uniform() && _pixels->colour == 0 &&
+        !src._pixels->uniform() && (src._pixels->enlarged() || overTransparentKeeps(src))) {
+        // Composited whole onto transparent black, every pixel stays as it
+        // is: share the source's (a picture baked onto a new bitmap).
+        _pixels = src._pixels;
+        return;
+    }
+    if (src._pixels->enlarged() && s != src.rect()) {
+        // Only the part copied is made.
+        auto part = src.copyRect(s);
+        copyPixels(*part, part->rect(), d.x, d.y, mergeAlpha);
+        return;
+    }
+    if (src._pixels->uniform()) {
+        const uint32_t p = src._pixels->colour;
+        if (plainCopy || mergeAlpha)
+            fillUniform(d, p, plainCopy);
+        else
+            fillUniform(d, unpremultiply(p) | 0xFF000000u, true);
         return;
     }
     const uint8_t* sb = src.data();
     const int ss = src.stride();
+    // Every pixel replaced whatever it held: the pixels before are not
+    // written first (a colour the screen was cleared to).
+    if (d == rect() && (!mergeAlpha || !src._transparent)) own(false);
     uint8_t* db = data();
     const int ds = stride();
     const size_t rowBytes = size_t(d.width) * 4;
@@ -385,6 +649,12 @@ void Bitmap::copyPixels(const Bitmap& src, const IntRect& srcRect, int destX, in
 void Bitmap::colorTransform(const IntRect& r, const ColorTransform& ct) {
     IntRect c = r.intersect(rect());
     if (c.empty() || ct.isIdentity()) return;
+    if (_pixels->uniform() && c == rect()) {
+        uint32_t v = ct.apply(unpremultiply(_pixels->colour));
+        if (!_transparent) v |= 0xFF000000u;
+        becomeUniform(c, premultiply(v));
+        return;
+    }
     uint8_t* base = data();
     int st = stride();
     const auto transformed = [&](uint32_t p) {
@@ -442,6 +712,11 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
         int y0 = dd > 0 ? ty : ty + dd * src._height, y1 = dd > 0 ? ty + dd * src._height : ty;
         IntRect dst = IntRect{x0, y0, x1 - x0, y1 - y0}.intersect(bounds);
         if (dst.empty()) return;
+        if (src._pixels->uniform()) {
+            // Every pixel of dst takes the one colour, as below.
+            fillUniform(dst, src._pixels->colour, !src._transparent);
+            return;
+        }
         const uint8_t* sb = src.data();
         const int ss = src.stride();
         uint8_t* db = data();
@@ -526,6 +801,12 @@ void Bitmap::draw(const Bitmap& src, const Matrix& m, const ColorTransform* ct, 
 
 uint32_t Bitmap::getPixel32(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
+    if (_pixels->uniform()) return unpremultiply(_pixels->colour);
+    if (_pixels->enlarged()) {
+        uint32_t p = 0;
+        _pixels->readEnlarged({x, y, 1, 1}, reinterpret_cast<uint8_t*>(&p), 4);
+        return unpremultiply(p);
+    }
     const auto* row = reinterpret_cast<const uint32_t*>(data() + size_t(y) * stride());
     return unpremultiply(row[x]);
 }

@@ -31,6 +31,13 @@ void setRenderQuality(Quality q);
 // its size, and the pictures made by `derive` share one surface until one of
 // the sharers writes (any writing call below, `data()`, `writableSurface()`),
 // which first takes a copy of its own. Sharing cannot be seen from outside.
+// Nor can this: a bitmap all of one colour (new, filled whole, or copied or
+// colour-transformed whole from such a one) holds only that colour until its
+// pixels are reached one by one (`data()`, `surface()`, a partial write), and
+// a picture that can be made again may let go of its pixels while unused.
+// A bitmap that had pixels of its own keeps their memory meanwhile, and a
+// copy that replaces every pixel never writes that colour (a screen cleared
+// each frame and then covered by a tile map).
 class Bitmap {
 public:
     // A size that is not positive, or too large for cairo, gives an empty
@@ -111,13 +118,32 @@ public:
     cairo_surface_t* writableSurface();
     // True while another bitmap holds the same pixels.
     bool sharesPixels() const;
+    // These pixels can be made again, equal, by `remake` (a picture decoded
+    // from bytes that stay for the run): this bitmap keeps them without
+    // needing their memory.
+    void keepRemakeable(std::function<std::shared_ptr<Bitmap>()> remake);
+    // For a store's own bitmap that nothing else holds: lets go of the
+    // memory of pixels that can be made again when no bitmap but this one
+    // and their keepers holds them. They are made again when next reached.
+    // True when it let go.
+    bool releaseIdle();
 
 private:
     struct Pixels;
     Bitmap(int width, int height, bool transparent, std::shared_ptr<Pixels> pixels);
-    // Before a write: a copy of the pixels when they are shared, and the
+    // Before a write: a copy of the pixels when they are shared (or pixels
+    // of its own left unwritten, before a write of them all), and the
     // pictures derived from them forgotten.
-    void own();
+    void own(bool keepPixels = true);
+    // True while the pixels are held by this bitmap alone, with a surface
+    // of their own (in use, or kept aside while they are one colour).
+    bool ownsPixels() const;
+    // Makes every pixel the premultiplied colour, writing no surface, when r
+    // is the whole bitmap; false (nothing done) otherwise.
+    bool becomeUniform(const IntRect& r, uint32_t premultiplied);
+    // The premultiplied colour onto every pixel of d (within the bitmap):
+    // replacing them, or composited over them.
+    void fillUniform(const IntRect& d, uint32_t premultiplied, bool replace);
 
     int _width, _height;
     bool _transparent;

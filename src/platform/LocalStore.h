@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -21,6 +22,9 @@ public:
     // Replaces the slot's record durably, all or nothing: on false the
     // previous record is still the slot's.
     virtual bool save(const std::string& slot, const LocalStoreRecord& record) = 0;
+    // The same for a record given as its JSON text, as LocalStoreRecordWriter
+    // writes it: stored as it is, without a record built in between.
+    virtual bool saveJson(const std::string& slot, std::string_view json) = 0;
     // Copies the slot's record, as stored, to a place of its own beside the
     // store, so that the next save cannot write over a record that could not
     // be read or was refused. The same bytes are kept once; nothing kept is

@@ -18,6 +18,11 @@ bool LocalStoreMemory::save(const std::string& slot, const LocalStoreRecord& rec
     return true;
 }
 
+bool LocalStoreMemory::saveJson(const std::string& slot, std::string_view json) {
+    auto record = LocalStoreRecord::fromJson(json);
+    return record && save(slot, *record);
+}
+
 std::string LocalStoreMemory::keepDamaged(const std::string& slot) {
     auto it = _slots.find(slot);
     if (it == _slots.end()) return "the slot holds nothing to keep";

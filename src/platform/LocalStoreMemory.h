@@ -14,6 +14,8 @@ class LocalStoreMemory : public LocalStore {
 public:
     std::optional<LocalStoreRecord> load(const std::string& slot) override;
     bool save(const std::string& slot, const LocalStoreRecord& record) override;
+    // Kept as the record the text holds; false for a text that is no record.
+    bool saveJson(const std::string& slot, std::string_view json) override;
     std::string keepDamaged(const std::string& slot) override;
 
     void setFailOpen(bool fail) { _failOpen = fail; }

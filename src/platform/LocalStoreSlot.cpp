@@ -14,6 +14,10 @@ bool LocalStoreSlot::flush() {
     return _store->save(_name, _data);
 }
 
+bool LocalStoreSlot::flushJson(std::string_view json) {
+    return _store->saveJson(_name, json);
+}
+
 bool LocalStoreSlot::erase() {
     _data.clear();
     return flush();

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -23,6 +24,11 @@ public:
     // when the store refused it (the previous stored record stands, the
     // record in memory is kept).
     bool flush();
+    // Makes the record this JSON text holds (LocalStoreRecordWriter's) the
+    // slot's stored record in one transaction, for a caller that keeps its
+    // values in its own form; the record in memory is left as it is. False
+    // as for flush.
+    bool flushJson(std::string_view json);
     // Forgets every key, then flushes.
     bool erase();
     // The slot's stored record copied aside (LocalStore::keepDamaged).

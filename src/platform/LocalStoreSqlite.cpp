@@ -213,15 +213,33 @@ std::shared_ptr<LocalStoreSqlite> LocalStoreSqlite::openOnce(const std::string& 
 }
 
 LocalStoreSqlite::~LocalStoreSqlite() {
+    // A statement left unfinalized would keep the connection open.
+    for (sqlite3_stmt* q : _queries)
+        sqlite3_finalize(q);
     sqlite3_close(_db);
 }
 
-bool LocalStoreSqlite::exec(const char* sql) {
-    if (sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        report(_db, sql);
-        return false;
+sqlite3_stmt* LocalStoreSqlite::query(Query which) {
+    static const char* const sql[QueryCount] = {"BEGIN IMMEDIATE",
+                                                "INSERT INTO slots (name, record) VALUES (?1, ?2) ON "
+                                                "CONFLICT(name) DO UPDATE SET record = excluded.record",
+                                                "COMMIT", "ROLLBACK"};
+    if (!_queries[which] && sqlite3_prepare_v3(_db, sql[which], -1, SQLITE_PREPARE_PERSISTENT,
+                                               &_queries[which], nullptr) != SQLITE_OK) {
+        report(_db, sql[which]);
+        sqlite3_finalize(_queries[which]);
+        _queries[which] = nullptr;
     }
-    return true;
+    return _queries[which];
+}
+
+bool LocalStoreSqlite::run(Query which, const char* failure) {
+    sqlite3_stmt* q = query(which);
+    if (!q) return false;
+    const bool done = sqlite3_step(q) == SQLITE_DONE;
+    if (!done && failure) report(_db, failure);
+    sqlite3_reset(q);
+    return done;
 }
 
 std::optional<LocalStoreRecord> LocalStoreSqlite::load(const std::string& slot) {
@@ -275,23 +293,26 @@ std::string LocalStoreSqlite::keepBytes(const std::string& slot, const std::stri
 }
 
 bool LocalStoreSqlite::save(const std::string& slot, const LocalStoreRecord& record) {
-    std::string json = record.toJson();
-    if (!exec("BEGIN IMMEDIATE")) return false;
-    bool ok = false;
-    {
-        Statement q(_db, "INSERT INTO slots (name, record) VALUES (?1, ?2) "
-                         "ON CONFLICT(name) DO UPDATE SET record = excluded.record");
-        ok = q.stmt &&
-             sqlite3_bind_text(q.stmt, 1, slot.data(), static_cast<int>(slot.size()), SQLITE_TRANSIENT) ==
-                 SQLITE_OK &&
-             sqlite3_bind_text64(q.stmt, 2, json.data(), json.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
-                 SQLITE_OK &&
-             sqlite3_step(q.stmt) == SQLITE_DONE;
-        if (!ok) report(_db, "cannot write a slot");
+    return saveJson(slot, record.toJson());
+}
+
+bool LocalStoreSqlite::saveJson(const std::string& slot, std::string_view json) {
+    if (!run(Begin, "BEGIN IMMEDIATE")) return false;
+    sqlite3_stmt* upsert = query(Upsert);
+    // Bound without a copy: both outlive the step.
+    const bool written =
+        upsert &&
+        sqlite3_bind_text(upsert, 1, slot.data(), static_cast<int>(slot.size()), SQLITE_STATIC) ==
+            SQLITE_OK &&
+        sqlite3_bind_text64(upsert, 2, json.data(), json.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK &&
+        sqlite3_step(upsert) == SQLITE_DONE;
+    if (!written) report(_db, "cannot write a slot");
+    if (upsert) {
+        sqlite3_reset(upsert);
+        sqlite3_clear_bindings(upsert);
     }
-    if (ok && sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    if (ok) report(_db, "cannot commit a slot");
-    sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (written && run(Commit, "cannot commit a slot")) return true;
+    run(Rollback, nullptr);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/LocalStore.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -33,6 +34,7 @@ public:
     // (keepDamaged), which stderr reports.
     std::optional<LocalStoreRecord> load(const std::string& slot) override;
     bool save(const std::string& slot, const LocalStoreRecord& record) override;
+    bool saveJson(const std::string& slot, std::string_view json) override;
     // The slot's row, byte for byte, in a new file PATH.SLOT.damaged-<UTC
     // time> beside the database (the slot's name reduced to letters, digits,
     // '-' and '_'), written through to the device; when an earlier such file
@@ -44,10 +46,18 @@ private:
     std::string keepBytes(const std::string& slot, const std::string& bytes);
     // Null on failure; `damage` says why when the file itself is damaged.
     static std::shared_ptr<LocalStoreSqlite> openOnce(const std::string& path, std::string& damage);
-    bool exec(const char* sql);
+    // The statements of a save, prepared by the first save and kept: parsing
+    // them again cost a save more than its upsert. Null when they cannot be
+    // prepared (the next save tries again).
+    enum Query { Begin, Upsert, Commit, Rollback, QueryCount };
+    sqlite3_stmt* query(Query which);
+    // Steps a kept statement to its end and resets it; a failure is
+    // reported under the given words unless they are null.
+    bool run(Query which, const char* failure);
 
     sqlite3* _db;
     std::string _path;
+    sqlite3_stmt* _queries[QueryCount] = {};
 };
 
 } // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/MersenneTwister64.h"
+
 #include <cstdint>
-#include <random>
 
 namespace platform {
 
@@ -13,7 +14,7 @@ public:
     static double next() {
         ++s_draws;
         // 53 random bits give every double in [0, 1) on the 2^-53 grid.
-        return static_cast<double>(engine()() >> 11) * 0x1.0p-53;
+        return static_cast<double>(s_engine() >> 11) * 0x1.0p-53;
     }
     // Reals handed out since the process started (tools that compare runs).
     static uint64_t draws() { return s_draws; }
@@ -22,10 +23,9 @@ public:
     static void reseedFromEntropy();
 
 private:
-    static std::mt19937_64& engine() {
-        static std::mt19937_64 e{std::random_device{}()};
-        return e;
-    }
+    // Made at compile time; seeded from entropy at the first draw unless
+    // seeded before.
+    static constinit inline MersenneTwister64 s_engine{};
     static inline uint64_t s_draws = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "platform/KeyMap.h"
+#include "platform/NearestBlit.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -9,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <csignal>
+#include <cstring>
 #include <stdexcept>
 
 namespace platform {
@@ -67,6 +69,37 @@ bool windowSystemDoesFullScreen(SDL_Window* window) {
     return listed;
 }
 
+bool isSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+// Whether an OpenGL renderer's triangles are drawn by the processor (Mesa's
+// llvmpipe, softpipe or swrast, as under Xvfb or without a graphics
+// driver). Its texture upload, scaled draw and read-back for the window cost
+// several times what scaling the stage into the window's own pixels does.
+bool rastersOnProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    // The renderer's context is current once it is made.
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!name) return false;
+    const char* text = reinterpret_cast<const char*>(name);
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (std::strstr(text, soft)) return true;
+    return false;
+}
+
+// Window pixels that hold the stage's ARGB words as they are: 32-bit with
+// red, green and blue where ARGB8888 has them (the fourth byte is alpha or
+// unused).
+bool takesStageWords(const SDL_Surface* surface) {
+    const Uint32 format = surface->format->format;
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
 // Whether a frame is due at `now` (ms), moving `next` on by one period when
 // it is. Frames are due on a fixed schedule so that rounding of the period
 // does not drift; after a stall the schedule restarts instead of catching up.
@@ -90,11 +123,21 @@ struct SdlHost::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    // Frames are scaled straight into the window's pixels, which the
+    // software renderer presents (no texture); the stage picture as an SDL
+    // surface for windows of other pixel formats.
+    bool drawsIntoWindow = false;
+    SDL_Surface* frameSurface = nullptr;
     std::array<SDL_Cursor*, SDL_NUM_SYSTEM_CURSORS> cursors{};
     std::string shownCursor;
     int shownVisible = -1;
     std::array<struct sigaction, std::size(kCloseSignals)> oldActions{};
     bool deactivated = false;
+    // A video driver without a window system has no input that could end
+    // a wait early, and SDL would wait for its events by polling every
+    // millisecond: there the loop sleeps until the frame is due and then
+    // takes what was queued.
+    bool noInput = false;
 
     // Full screen that the window system would not give: the window itself
     // covers the display, and goes back to the place and size kept here.
@@ -131,6 +174,11 @@ struct SdlHost::Impl {
 
     void applyCursor();
     void applyDisplayState();
+    // Where the stage shows, letterboxed, in output of that size.
+    SDL_Rect placed(int outputW, int outputH) const;
+    // The stage scaled into the window's pixels, the rest of the window
+    // black; the software renderer has nothing queued and presents them.
+    void drawIntoWindow(const Bitmap& frame);
     void present();
 };
 
@@ -149,6 +197,9 @@ SdlHost::SdlHost(int width, int height, const std::string& title, int windowScal
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // The window's pixels (the software renderer's target) are the window
+    // system's own buffer, not a texture of a hidden OpenGL renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
     Impl& im = *_impl;
@@ -156,14 +207,24 @@ SdlHost::SdlHost(int width, int height, const std::string& title, int windowScal
     im.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  width * windowScale, height * windowScale, SDL_WINDOW_RESIZABLE);
     if (im.window) {
+        // A graphics card's renderer scales the stage's texture; without
+        // one, SDL's software renderer keeps the window's own pixels, and
+        // the stage is scaled straight into them.
         im.renderer = SDL_CreateRenderer(im.window, -1, 0);
+        if (im.renderer && rastersOnProcessor(im.renderer)) {
+            SDL_DestroyRenderer(im.renderer);
+            im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_SOFTWARE);
+            if (!im.renderer) im.renderer = SDL_CreateRenderer(im.window, -1, 0);
+        }
         if (!im.renderer) im.renderer = SDL_CreateRenderer(im.window, -1, SDL_RENDERER_SOFTWARE);
+        im.drawsIntoWindow =
+            im.renderer && isSoftwareRenderer(im.renderer) && SDL_GetWindowSurface(im.window) != nullptr;
     }
-    if (im.renderer) {
+    if (im.renderer && !im.drawsIntoWindow) {
         im.texture = SDL_CreateTexture(im.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                        width, height);
     }
-    if (!im.texture) {
+    if (!im.texture && !im.drawsIntoWindow) {
         std::string err = SDL_GetError();
         if (im.renderer) SDL_DestroyRenderer(im.renderer);
         if (im.window) SDL_DestroyWindow(im.window);
@@ -171,7 +232,7 @@ SdlHost::SdlHost(int width, int height, const std::string& title, int windowScal
         release();
         throw std::runtime_error("SDL window: " + err);
     }
-    SDL_SetTextureBlendMode(im.texture, SDL_BLENDMODE_NONE);
+    if (im.texture) SDL_SetTextureBlendMode(im.texture, SDL_BLENDMODE_NONE);
     SDL_SetWindowMinimumSize(im.window, width, height);
 
     g_closeSignal = 0;
@@ -182,6 +243,8 @@ SdlHost::SdlHost(int width, int height, const std::string& title, int windowScal
         sigemptyset(&sa.sa_mask);
         sigaction(kCloseSignals[i], &sa, &im.oldActions[i]);
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    im.noInput = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
     im.opened = g_windowOpened = Clock::realTime();
     Clock::setSource(&sinceWindowOpened);
 }
@@ -192,8 +255,9 @@ SdlHost::~SdlHost() {
         sigaction(kCloseSignals[i], &im.oldActions[i], nullptr);
     for (SDL_Cursor* c : im.cursors)
         if (c) SDL_FreeCursor(c);
-    SDL_DestroyTexture(im.texture);
-    SDL_DestroyRenderer(im.renderer);
+    if (im.frameSurface) SDL_FreeSurface(im.frameSurface);
+    if (im.texture) SDL_DestroyTexture(im.texture);
+    if (im.renderer) SDL_DestroyRenderer(im.renderer);
     SDL_DestroyWindow(im.window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     release();
@@ -367,16 +431,55 @@ void SdlHost::Impl::applyDisplayState() {
     }
 }
 
+SDL_Rect SdlHost::Impl::placed(int outputW, int outputH) const {
+    const Stage& stage = host.stage();
+    Letterbox lb = letterbox(outputW, outputH, stage.stageWidth(), stage.stageHeight());
+    return SDL_Rect{int(std::lround(lb.x)), int(std::lround(lb.y)),
+                    int(std::lround(stage.stageWidth() * lb.scale)),
+                    int(std::lround(stage.stageHeight() * lb.scale))};
+}
+
+void SdlHost::Impl::drawIntoWindow(const Bitmap& frame) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (!surface) return;
+    const SDL_Rect dst = placed(surface->w, surface->h);
+    const IntRect to{dst.x, dst.y, dst.w, dst.h};
+    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+    if (takesStageWords(surface)) {
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+        const PixelRows into{static_cast<uint32_t*>(surface->pixels), surface->w, surface->h,
+                             surface->pitch / 4};
+        if (to != IntRect{0, 0, surface->w, surface->h}) fillOutside(into, to, black);
+        const ConstPixelRows picture{reinterpret_cast<const uint32_t*>(frame.data()), frame.width(),
+                                     frame.height(), frame.stride() / 4};
+        blitNearest(picture, into, to);
+        if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    } else {
+        if (!frameSurface || frameSurface->pixels != frame.data()) {
+            if (frameSurface) SDL_FreeSurface(frameSurface);
+            frameSurface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(frame.data()),
+                                                              frame.width(), frame.height(), 32,
+                                                              frame.stride(), SDL_PIXELFORMAT_ARGB8888);
+            if (!frameSurface) return;
+            SDL_SetSurfaceBlendMode(frameSurface, SDL_BLENDMODE_NONE);
+        }
+        SDL_FillRect(surface, nullptr, black);
+        SDL_Rect scaled = dst;
+        SDL_BlitScaled(frameSurface, nullptr, surface, &scaled);
+    }
+    SDL_RenderPresent(renderer);
+}
+
 void SdlHost::Impl::present() {
-    Stage& stage = host.stage();
-    Bitmap& frame = stage.renderFrame();
+    Bitmap& frame = host.stage().renderFrame();
+    if (drawsIntoWindow) {
+        drawIntoWindow(frame);
+        return;
+    }
     SDL_UpdateTexture(texture, nullptr, frame.data(), frame.stride());
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    Letterbox lb = letterbox(ow, oh, stage.stageWidth(), stage.stageHeight());
-    SDL_Rect dst{int(std::lround(lb.x)), int(std::lround(lb.y)),
-                 int(std::lround(stage.stageWidth() * lb.scale)),
-                 int(std::lround(stage.stageHeight() * lb.scale))};
+    const SDL_Rect dst = placed(ow, oh);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, &dst);
@@ -386,7 +489,11 @@ void SdlHost::Impl::present() {
 void SdlHost::Impl::pumpEvents(double next) {
     const int wait = std::max(0, int(std::ceil(next - double(Clock::realTime()))));
     SDL_Event ev;
-    if (SDL_WaitEventTimeout(&ev, wait)) {
+    if (noInput) {
+        if (wait > 0) SDL_Delay(Uint32(wait));
+        while (!host._quitRequested && SDL_PollEvent(&ev))
+            handle(ev);
+    } else if (SDL_WaitEventTimeout(&ev, wait)) {
         handle(ev);
         while (!host._quitRequested && SDL_PollEvent(&ev))
             handle(ev);

@@ -3,7 +3,6 @@
 #include "analytics/AnalyticsLevel.h"
 #include "data/Configuration.h"
 #include "data/Registery.h"
-#include "dv/GameHooks.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlKeyboard.h"
 #include "mirel/MrlMouse.h"
@@ -212,12 +211,10 @@ void Level::onAdd(mirel::MrlState* screen) {
     addAllActors(screen);
     addAllLoots(screen);
     if (analyticsLevel) analyticsLevel->start();
-    if (GameHooks::mapFrame) {
-        if (const auto frame = GameHooks::mapFrame()) {
-            mirel::MrlGraphics::followCenter =
-                mirel::MrlPoint(mirel::MrlUtil::floor(frame->getLeft() + frame->getRight()) >> 1,
-                                mirel::MrlUtil::floor(frame->getTop() + frame->getBottom()) >> 1);
-        }
+    if (const auto frame = viewFrame()) {
+        mirel::MrlGraphics::followCenter =
+            mirel::MrlPoint(mirel::MrlUtil::floor(frame->getLeft() + frame->getRight()) >> 1,
+                            mirel::MrlUtil::floor(frame->getTop() + frame->getBottom()) >> 1);
     }
     if (const auto player = hero()) mirel::MrlGraphics::follow(player, 15);
 }
@@ -282,8 +279,7 @@ std::optional<mirel::MrlPoint> Level::getTargetAccordingToKeyPress(const mirel::
 }
 
 std::optional<mirel::MrlPoint> Level::getTargetAccordingToMousePosition(bool minor, bool strict) {
-    std::optional<mirel::MrlPoint> offset;
-    if (GameHooks::mapPanelPointerOffset) offset = GameHooks::mapPanelPointerOffset();
+    std::optional<mirel::MrlPoint> offset = panelPointerOffset();
     if (!offset) {
         const auto player = hero();
         const auto& mouse = mirel::MrlGraphics::mouse;

@@ -3,6 +3,8 @@
 #include "astar/AStarNode.h"
 #include "astar/IAStarSearchable.h"
 #include "data/GameLevel.h"
+#include "mirel/MrlPoint.h"
+#include "mirel/MrlRect.h"
 #include "mirel/MrlTilemap.h"
 #include "mirel/Visibility.h"
 #include "world/Mob.h"
@@ -71,7 +73,8 @@ public:
     // Off the map blocks; with actors, so does a tile anyone stands on.
     bool isBlockingMovement(int tx, int ty) override { return isBlockingMovement(tx, ty, false); }
     bool isBlockingMovement(int tx, int ty, bool withActors);
-    bool isBlockingView(int tx, int ty) override;
+    // The view's scan reads the same tile flag directly.
+    bool isBlockingView(int tx, int ty) final;
     bool isWalkable(int tx, int ty) { return !isBlockingMovement(tx, ty, false); }
     mirel::MrlPoint getPixelPositionOfTile(double tx, double ty, bool centre = false) const {
         return MrlTilemap::getTilePos(tx, ty, centre);
@@ -145,6 +148,13 @@ public:
     virtual void foundStairs(bool sensed);
     void generateFOVTileAngles();
 
+    // Where a display shows the floor: the screen rectangle of the map view
+    // (none: the floor is centred on the screen), and while the map panel
+    // is the current panel the pointer's offset there in tiles from the
+    // centre of the hero's cell (none otherwise). None without a display.
+    virtual std::optional<mirel::MrlRect> viewFrame() const { return std::nullopt; }
+    virtual std::optional<mirel::MrlPoint> panelPointerOffset() const { return std::nullopt; }
+
 protected:
     // The registry's hero as a map object; null outside a game.
     static std::shared_ptr<GameObjectImpl> hero();
@@ -157,6 +167,8 @@ private:
     void leave(mirel::MrlState* screen, std::vector<Entry>& floorList, std::vector<TileEntry> Tile::*tileList,
                const Entry& object);
     void uncover(Tile& tile);
+    // firstSeen of a tile of this level.
+    void see(mirel::MrlState* screen, Tile& tile, const mirel::Visibility& state, double amount);
     static void showContents(Tile& tile, bool shown);
 };
 

@@ -5,6 +5,7 @@
 #include "mirel/MrlUtil.h"
 #include "world/GameObjectImpl.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -47,6 +48,40 @@ template <class List> void showList(const List& list, bool shown) {
 void hidePopup(const std::shared_ptr<GameObject>& object) {
     if (const auto* sprite = object->asScreenObject(); sprite && sprite->popup)
         sprite->popup->visible = false;
+}
+
+// The tile of a row of the map, as the tile map's own look-up answers for a
+// cell inside its width and height, inline for the view's loops: null where
+// the row is not built that far. A level's tiles are all level tiles.
+Tile* tileOfRow(const std::vector<mirel::MrlTilePtr>* row, int tx) {
+    if (!row || static_cast<size_t>(tx) >= row->size()) return nullptr;
+    return static_cast<Tile*>((*row)[static_cast<size_t>(tx)].get());
+}
+
+const std::vector<mirel::MrlTilePtr>* rowOf(const std::vector<std::vector<mirel::MrlTilePtr>>& tiles,
+                                            int ty) {
+    return static_cast<size_t>(ty) < tiles.size() ? &tiles[static_cast<size_t>(ty)] : nullptr;
+}
+
+// std::hypot of whole offsets up to this far on each axis, worked out once:
+// every tile in sight is tinted by its distance from the viewer.
+constexpr int DISTANCE_REACH = 16, DISTANCE_SIDE = 2 * DISTANCE_REACH + 1;
+
+double distanceOf(double dx, double dy) {
+    static const std::array<double, DISTANCE_SIDE* DISTANCE_SIDE> table = [] {
+        std::array<double, DISTANCE_SIDE * DISTANCE_SIDE> out{};
+        for (int y = -DISTANCE_REACH; y <= DISTANCE_REACH; ++y)
+            for (int x = -DISTANCE_REACH; x <= DISTANCE_REACH; ++x)
+                out[static_cast<size_t>((y + DISTANCE_REACH) * DISTANCE_SIDE + x + DISTANCE_REACH)] =
+                    std::hypot(static_cast<double>(x), static_cast<double>(y));
+        return out;
+    }();
+    if (std::abs(dx) <= DISTANCE_REACH && std::abs(dy) <= DISTANCE_REACH) {
+        const int x = static_cast<int>(dx), y = static_cast<int>(dy);
+        if (x == dx && y == dy)
+            return table[static_cast<size_t>((y + DISTANCE_REACH) * DISTANCE_SIDE + x + DISTANCE_REACH)];
+    }
+    return std::hypot(dx, dy);
 }
 
 } // namespace
@@ -98,16 +133,20 @@ void Level::firstSeen(mirel::MrlState* screen, Level* level, const mirel::MrlPoi
     if (!level || !position) return;
     Tile* tile = level->getGameTile(std::floor(position->x), std::floor(position->y));
     if (!tile) return;
+    level->see(screen, *tile, state, amount);
+}
+
+void Level::see(mirel::MrlState* screen, Tile& tile, const Visibility& state, double amount) {
     const bool sensed = state == Visibility::SENSED;
-    if (tile->visibility == Visibility::UNSEEN) {
-        if (mirel::MrlUtil::random() < 0.2) level->addDecoration(*tile, screen);
-        if (sensed) tile->visibility = Visibility::SENSED;
-        if (tile->isStairs) level->foundStairs(sensed);
+    if (tile.visibility == Visibility::UNSEEN) {
+        if (mirel::MrlUtil::random() < 0.2) addDecoration(tile, screen);
+        if (sensed) tile.visibility = Visibility::SENSED;
+        if (tile.isStairs) foundStairs(sensed);
     }
     if (sensed) return;
-    if (!(tile->visibility == Visibility::IN_SIGHT)) level->uncover(*tile);
-    tile->visibility = state;
-    tile->visAmount = std::min(1.0, tile->visAmount + amount);
+    if (!(tile.visibility == Visibility::IN_SIGHT)) uncover(tile);
+    tile.visibility = state;
+    tile.visAmount = std::min(1.0, tile.visAmount + amount);
 }
 
 void Level::uncover(Tile& tile) {
@@ -125,7 +164,13 @@ void Level::showContents(Tile& tile, bool shown) {
 }
 
 std::optional<Level::ViewArea> Level::beginView(const ActorPtr& actor) {
-    ActorPtr viewer = actor ? actor : std::dynamic_pointer_cast<Actor>(hero());
+    ActorPtr viewer = actor;
+    if (!viewer) {
+        // The hero in its role, one virtual call where a cast would search
+        // the class tree.
+        const auto player = hero();
+        if (Actor* role = player ? player->asActor() : nullptr) viewer = ActorPtr(player, role);
+    }
     if (!viewer || !viewer->getTilePos() || _tiles.empty()) return std::nullopt;
     ViewArea area;
     area.px = viewer->getTilePos()->x;
@@ -138,8 +183,9 @@ std::optional<Level::ViewArea> Level::beginView(const ActorPtr& actor) {
     area.right = static_cast<int>(std::min<double>(widthInTiles, px + (r + 1) + 1));
 
     for (int ty = area.top; ty < area.bottom; ++ty) {
+        const auto* row = rowOf(_tiles, ty);
         for (int tx = area.left; tx < area.right; ++tx) {
-            auto* tile = static_cast<Tile*>(tileAt(tx, ty));
+            Tile* tile = tileOfRow(row, tx);
             if (tile && tile->visibility == Visibility::IN_SIGHT) {
                 tile->visibility = Visibility::SEEN;
                 tile->visAmount = 0;
@@ -158,15 +204,16 @@ std::optional<Level::ViewArea> Level::beginView(const ActorPtr& actor) {
 void Level::endView(const ViewArea& area) {
     const double px = area.px, py = area.py, r = area.radius;
     for (int ty = area.top; ty < area.bottom; ++ty) {
+        const auto* row = rowOf(_tiles, ty);
         for (int tx = area.left; tx < area.right; ++tx) {
-            auto* tile = static_cast<Tile*>(tileAt(tx, ty));
+            Tile* tile = tileOfRow(row, tx);
             if (!tile || tile->visibility == Visibility::UNSEEN) continue;
             tile->visible = true;
             if (!(tile->visibility == Visibility::IN_SIGHT)) {
                 tile->colorTo(DIM);
                 continue;
             }
-            const double d = std::hypot(tx - px, ty - py);
+            const double d = distanceOf(tx - px, ty - py);
             const int topGrey = static_cast<int>(DIM + (255 - DIM) * tile->visAmount);
             tile->colorTo(normalizeColor(d, r, DIM, topGrey));
             showList(tile->loots, true);
@@ -185,8 +232,8 @@ void Level::updateFieldOfView(mirel::MrlState* screen, const ActorPtr& actor, bo
     const std::optional<ViewArea> area = beginView(actor);
     if (!area) return;
     const int cx = static_cast<int>(area->px), cy = static_cast<int>(area->py);
-    const mirel::MrlPoint centre(cx, cy);
-    firstSeen(screen, this, &centre, Visibility::IN_SIGHT, 1);
+    if (Tile* centre = tileOfRow(rowOf(_tiles, cy), cx); centre && cx < widthInTiles && cy < heightInTiles)
+        see(screen, *centre, Visibility::IN_SIGHT, 1);
     updateFieldOfViewAtRange(screen, cx, cy, 1, static_cast<int>(area->radius), -PI, PI);
     endView(*area);
 }
@@ -224,15 +271,16 @@ void Level::updateFieldOfViewAtRange(mirel::MrlState* screen, int cx, int cy, in
         }
         if (a1 > startAngle && a0 < endAngle) {
             const double share = (std::min(a1, endAngle) - std::max(a0, startAngle)) / (a1 - a0);
-            const mirel::MrlPoint cell(tx, ty);
-            if (isBlockingView(tx, ty)) {
-                if (distance < lit) firstSeen(screen, this, &cell, Visibility::IN_SIGHT, 0.5 + share);
+            // isBlockingView and firstSeen on the tile looked up once.
+            Tile* tile = tx < widthInTiles && ty < heightInTiles ? tileOfRow(rowOf(_tiles, ty), tx) : nullptr;
+            if (!tile || tile->blocksView) {
+                if (distance < lit && tile) see(screen, *tile, Visibility::IN_SIGHT, 0.5 + share);
                 if (!previousBlocked)
                     updateFieldOfViewAtRange(screen, cx, cy, ring + 1, radius, sectorStart, a0);
                 previousBlocked = true;
                 sectorStart = a1;
             } else {
-                if (distance < lit) firstSeen(screen, this, &cell, Visibility::IN_SIGHT, 0.3 + 0.7 * share);
+                if (distance < lit) see(screen, *tile, Visibility::IN_SIGHT, 0.3 + 0.7 * share);
                 previousBlocked = false;
             }
         }

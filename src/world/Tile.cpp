@@ -1,7 +1,6 @@
 #include "world/Tile.h"
 
 #include "data/Resources.h"
-#include "dv/SpriteTiles.h"
 
 #include <algorithm>
 
@@ -20,17 +19,16 @@ template <class List, class T> void removeFirst(List& list, const T* item) {
 
 } // namespace
 
+Tile::TileList Tile::stairsDownTiles;
+Tile::TileList Tile::closedDoorTiles;
+
 int Tile::setDataNum(int number) {
     MrlTile::setDataNum(number);
     blocksMovement = !listed(data::Resources::walkableTiles, number);
     blocksView = !listed(data::Resources::seeThroughTiles, number);
-    isStairs = listed(SpriteTiles::stairsDown, number);
-    isDoor = listed(SpriteTiles::doors, number);
+    isStairs = listed(stairsDownTiles, number);
+    isDoor = listed(closedDoorTiles, number);
     return number;
-}
-
-void Tile::colorTo(int grey, double) {
-    if (((getColor() >> 16) & 0xFF) != grey) setColor(grey << 16 | grey << 8 | grey);
 }
 
 void Tile::removeActor(const Actor* actor) {

@@ -4,6 +4,7 @@
 #include "world/Actor.h"
 #include "world/Loot.h"
 
+#include <optional>
 #include <vector>
 
 namespace dv {
@@ -22,6 +23,13 @@ public:
     // How fully the tile is seen in the current view, 0 to 1.
     double visAmount = 0;
 
+    using TileList = std::optional<std::vector<int>>;
+    // The tile numbers of stairs down and of closed doors; the game's tile
+    // sheet fills them when it is first built, so this folder needs none of
+    // the game's.
+    static TileList stairsDownTiles;
+    static TileList closedDoorTiles;
+
     Tile(int column, int row) : MrlTile(column, row) {}
 
     // Stores the number and derives the blocking, stairs and door flags from
@@ -29,7 +37,9 @@ public:
     int setDataNum(int number) override;
     // The tint becomes the grey at once when its red channel differs; the
     // duration is not used.
-    void colorTo(int grey, double duration = 0);
+    void colorTo(int grey, double = 0) {
+        if (((getColor() >> 16) & 0xFF) != grey) setColor(grey << 16 | grey << 8 | grey);
+    }
     // The first occurrence only; nothing when absent.
     void removeActor(const Actor* actor);
     void removeLoot(const Loot* loot);

@@ -4,6 +4,7 @@
 #include "assets/sound/SoundStats.h"
 #include "assets/sound/Synth.h"
 #include "platform/Audio.h"
+#include "platform/AudioMixer.h"
 #include "platform/AudioRecorder.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,20 @@ bool played(const SoundCatalogue::Entry& e) {
 
 double decibels(double rms) {
     return 20 * std::log10(rms);
+}
+
+// A sound's samples whole: an effect's as the catalogue holds them, a
+// track's (which the catalogue makes as they play) rendered whole.
+std::shared_ptr<const platform::AudioData> whole(const SoundCatalogue::Entry& e) {
+    const std::string name = e.type->name();
+    return e.music ? SoundCatalogue::render(name, e.score) : SoundCatalogue::data(name);
+}
+
+// The first block of a sound made as it plays.
+std::vector<int16_t> firstBlock(const platform::AudioData& data) {
+    std::vector<int16_t> out(data.blocks->blockSize());
+    data.blocks->render(0, out.data());
+    return out;
 }
 
 } // namespace
@@ -114,7 +129,7 @@ TEST(SoundCatalogue, EveryClassPlaysThroughTheAudioSystem) {
 TEST(SoundCatalogue, EverySoundIsCleanAndOfAFittingLength) {
     for (const auto& e : SoundCatalogue::all()) {
         const std::string name = e.type->name();
-        auto data = SoundCatalogue::data(name);
+        auto data = whole(e);
         auto s = dv::SoundStats::of(*data);
         SCOPED_TRACE(name);
         EXPECT_EQ(data->rate, SoundCatalogue::RATE);
@@ -144,7 +159,7 @@ TEST(SoundCatalogue, EffectsThatShareAMomentSoundDifferent) {
     const auto& all = SoundCatalogue::all();
     std::vector<std::shared_ptr<const platform::AudioData>> data;
     for (const auto& e : all)
-        data.push_back(SoundCatalogue::data(e.type->name()));
+        data.push_back(whole(e));
     for (size_t i = 0; i < all.size(); ++i)
         for (size_t j = i + 1; j < all.size(); ++j)
             EXPECT_NE(data[i]->samples, data[j]->samples)
@@ -158,7 +173,7 @@ TEST(SoundCatalogue, PlayedEffectsCarryOnASmallSpeakerAtOneLevelAboveTheMusic) {
     double loudestTrack = -1e9;
     for (const auto& e : SoundCatalogue::all()) {
         if (!played(e)) continue;
-        auto s = dv::SoundStats::of(*SoundCatalogue::data(e.type->name()));
+        auto s = dv::SoundStats::of(*whole(e));
         if (e.music) {
             loudestTrack = std::max(loudestTrack, decibels(s.rms));
             continue;
@@ -203,7 +218,7 @@ TEST(SoundCatalogue, TracksChangeAlongTheirLoop) {
     // measured over four-second stretches.
     for (const auto& e : SoundCatalogue::all()) {
         if (!e.music || !played(e)) continue;
-        auto data = SoundCatalogue::data(e.type->name());
+        auto data = whole(e);
         const size_t window = size_t(4 * data->rate);
         double loud = 0, quiet = std::numeric_limits<double>::infinity();
         for (size_t at = 0; at + window <= data->samples.size(); at += window / 2) {
@@ -225,7 +240,7 @@ TEST(SoundCatalogue, HoldsOnlyTheTracksThatPlayOrComeNext) {
     };
     // The first floor: its track, the menu's and the next floor's are held.
     auto one = SoundCatalogue::data("dv.MainThemeOne");
-    const auto firstRender = one->samples;
+    const auto firstRender = firstBlock(*one);
     EXPECT_TRUE(SoundCatalogue::held("dv.MainThemeOne"));
     EXPECT_TRUE(waitHeld("dv.MenuTheme"));
     EXPECT_TRUE(waitHeld("dv.MainThemeTwo")) << "the next floor's track renders ahead";
@@ -255,7 +270,7 @@ TEST(SoundCatalogue, HoldsOnlyTheTracksThatPlayOrComeNext) {
         p.join();
     for (const auto& g : got)
         EXPECT_EQ(g, got[0]) << "one render, shared by every caller";
-    EXPECT_EQ(got[0]->samples, firstRender);
+    EXPECT_EQ(firstBlock(*got[0]), firstRender);
     EXPECT_FALSE(SoundCatalogue::held("dv.BossTheme"));
     EXPECT_TRUE(SoundCatalogue::held("dv.MenuTheme"));
     // The last floor: a new game's first track comes next.
@@ -275,7 +290,7 @@ TEST(SoundCatalogue, HoldsOnlyTheTracksThatPlayOrComeNext) {
     EXPECT_FALSE(SoundCatalogue::held("dv.MainThemeOne"));
     SoundCatalogue::prepareGame();
     EXPECT_TRUE(waitHeld("dv.MainThemeOne"));
-    EXPECT_EQ(SoundCatalogue::data("dv.MainThemeOne")->samples, firstRender);
+    EXPECT_EQ(firstBlock(*SoundCatalogue::data("dv.MainThemeOne")), firstRender);
 }
 
 // A loop is made a few thousand samples at a time; what it sums must not
@@ -299,4 +314,52 @@ TEST(SoundCatalogue, ALoopMadeInBlocksIsTheLoopMadeWhole) {
     for (int16_t v : data->samples)
         hash = (hash ^ uint16_t(v)) * 1099511628211ull;
     EXPECT_EQ(hash, 12372877644490928798ull);
+
+    // Made as it plays, a block at a time and last block first, it is the
+    // same loop.
+    const auto streamed = SoundCatalogue::stream("edge", score);
+    ASSERT_TRUE(streamed->blocks);
+    EXPECT_TRUE(streamed->samples.empty());
+    ASSERT_EQ(streamed->length(), data->samples.size());
+    const size_t size = streamed->blocks->blockSize();
+    ASSERT_LT(size, data->samples.size()) << "the loop spans several blocks";
+    std::vector<int16_t> block(size);
+    for (size_t k = (data->samples.size() - 1) / size + 1; k-- > 0;) {
+        streamed->blocks->render(k, block.data());
+        const size_t n = std::min(size, data->samples.size() - k * size);
+        EXPECT_TRUE(
+            std::equal(block.begin(), block.begin() + long(n), data->samples.begin() + long(k * size)))
+            << "block " << k;
+    }
+}
+
+// What the program plays of each track, a block at a time through the
+// mixer, is its whole render: the whole length and on across the loop point
+// into the second pass.
+TEST(SoundCatalogue, TracksPlayedAsTheyAreMadeAreTheirWholeRender) {
+    for (const auto& e : SoundCatalogue::all()) {
+        if (!e.music) continue;
+        SCOPED_TRACE(e.type->name());
+        const auto expected = whole(e)->samples;
+        const auto data = SoundCatalogue::data(e.type->name());
+        ASSERT_TRUE(data->blocks);
+        EXPECT_TRUE(data->samples.empty()) << "a track is never held whole";
+        platform::AudioMixer mixer(SoundCatalogue::RATE, 32, platform::AudioMixer::Fill::onCall);
+        const uint64_t channel = mixer.start(data, 0, 1, {});
+        // Left and right are the samples themselves at full volume, centred.
+        const size_t total = expected.size() + size_t(SoundCatalogue::RATE);
+        std::vector<int16_t> out(2 * 512);
+        size_t at = 0, mixed = 0, wrong = 0, firstWrong = 0;
+        while (at < total) {
+            mixer.fillAhead();
+            mixer.mix(out.data(), 512);
+            mixed += 512;
+            for (size_t f = 0; f < 512 && at < total; ++f, ++at) {
+                if (out[2 * f] == expected[at % expected.size()] && out[2 * f + 1] == out[2 * f]) continue;
+                if (wrong++ == 0) firstWrong = at;
+            }
+        }
+        EXPECT_EQ(wrong, 0u) << "first at sample " << firstWrong << " of " << expected.size();
+        EXPECT_NEAR(mixer.position(channel), double(mixed) * 1000 / SoundCatalogue::RATE, 1e-6);
+    }
 }

@@ -7,11 +7,10 @@
 #include "data/Resources.h"
 #include "data/StatsFileEmbed.h"
 #include "dv/DvActor.h"
-#include "dv/DvActorHooks.h"
 #include "dv/DvLevel.h"
 #include "dv/DvMob.h"
 #include "dv/DvWorld.h"
-#include "dv/GameHooks.h"
+#include "dv/RecordingView.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlLog.h"
 #include "mirel/MrlState.h"
@@ -41,12 +40,6 @@ public:
     }
 };
 
-struct ShownText {
-    const dv::DvActor* creature;
-    std::string text;
-    uint32_t colour;
-};
-
 class LogLines : public mirel::MrlLogViewer {
 public:
     std::vector<std::string> lines;
@@ -54,7 +47,8 @@ public:
 };
 
 // A floor 0 of the world (a hall walled round, 32 x 32) on a screen, with
-// the tables loaded, the display's floating texts and the log recorded.
+// the tables loaded, what the model asks of the display (view) and the log
+// recorded.
 class CreatureTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,9 +57,8 @@ protected:
         platform::Tweener::shared().reset(0);
         platform::Random::seed(1234);
         data::Registery::reset();
-        dv::GameHooks::reset();
-        dv::GameHooks::buildLevel = [](int index) { return dv::DvLevel::hall(index); };
-        dv::DvActorHooks::reset();
+        dv::DvWorld::floorBuilder = [](int index) { return dv::DvLevel::hall(index); };
+        dv::GameView::install(view);
         analytics::AnalyticsPlayer::reset();
         analytics::Analytics::enabled = true;
         if (data::Resources::statsFiles.empty()) data::StatsFileEmbed::loadEmbeddedFiles();
@@ -76,16 +69,12 @@ protected:
         mirel::MrlGraphics::_state = screen.get();
         log = std::make_shared<LogLines>();
         mirel::MrlLog::setViewer(log);
-        dv::DvActorHooks::showEffectText = [this](dv::DvActor& c, const std::string& text, uint32_t colour) {
-            texts.push_back({&c, text, colour});
-        };
         world = std::make_shared<dv::DvWorld>();
         data::Registery::world = world;
         level = world->getLevel();
     }
 
     void TearDown() override {
-        dv::DvActorHooks::reset();
         analytics::Analytics::enabled = false;
         analytics::AnalyticsPlayer::reset();
         mirel::MrlLog::resetStatics();
@@ -119,12 +108,7 @@ protected:
     }
 
     // Texts shown over a creature, in order.
-    std::vector<std::string> textsOn(const dv::DvActor& c) const {
-        std::vector<std::string> out;
-        for (const auto& t : texts)
-            if (t.creature == &c) out.push_back(t.text);
-        return out;
-    }
+    std::vector<std::string> textsOn(const dv::DvActor& c) const { return view->textsOn(c); }
 
     static std::string str(const char* key) { return data::Resources::getString(key); }
 
@@ -139,5 +123,6 @@ protected:
     std::shared_ptr<dv::DvWorld> world;
     std::shared_ptr<dv::DvLevel> level;
     std::shared_ptr<LogLines> log;
-    std::vector<ShownText> texts;
+    std::shared_ptr<RecordingView> view = std::make_shared<RecordingView>();
+    std::vector<ShownText>& texts = view->texts;
 };

@@ -1,7 +1,9 @@
 #include "CreatureFixture.h"
 #include "MemorySaveIO.h"
 
+#include "dv/DvBag.h"
 #include "dv/DvSaveError.h"
+#include "dv/DvSpellFactory.h"
 #include "palvane/CPalvane.h"
 
 using dv::DvActor;
@@ -198,14 +200,6 @@ TEST_F(EffectTest, ATimerOnADeadCreatureDoesNothing) {
 
 TEST_F(EffectTest, APolymorphedAfraidMonsterStaysAfraidUntilWounded) {
     auto caster = hero(2, 2);
-    std::shared_ptr<dv::DvMob> made;
-    dv::DvActorHooks::createAndAddMob = [&](mirel::MrlState* s, const mirel::MrlPoint& at, int, bool) {
-        made = std::make_shared<dv::DvMob>(at.x * 32, at.y * 32);
-        made->maxHp = made->hp = 30;
-        made->xpValue = 50;
-        level->addMobToLevel(s, made);
-        return made;
-    };
     {
         auto target = mob(6, 6, 10);
         target->hp = 5;
@@ -215,12 +209,15 @@ TEST_F(EffectTest, APolymorphedAfraidMonsterStaysAfraidUntilWounded) {
     }
     // Only the level holds the target: the caller's pointer is the list's
     // own entry, which the replacement takes out.
+    const dv::Mob* before = level->mobs.front().get();
     caster->applyEffect(effect(Effect::POLYMORPH, std::string("true")),
                         std::dynamic_pointer_cast<DvActor>(level->mobs.front()));
-    ASSERT_TRUE(made);
     ASSERT_EQ(level->mobs.size(), 1u);
-    EXPECT_EQ(level->mobs.front(), made);
-    EXPECT_EQ(made->hp, 15);
+    const auto made = std::dynamic_pointer_cast<dv::DvMob>(level->mobs.front());
+    ASSERT_TRUE(made && made.get() != before);
+    EXPECT_TRUE(made->getTilePos()->intEquals(mirel::MrlPoint(6, 6)));
+    EXPECT_EQ(made->hp, (made->maxHp + 1) / 2) << "the share of health the target had";
+    EXPECT_EQ(view->healthBars, std::vector<const DvActor*>{made.get()});
     EXPECT_EQ(made->xpValue, 0) << "a monster worth nothing stays worth nothing";
     EXPECT_TRUE(made->hasEffect(Effect::POLYMORPH));
     EXPECT_TRUE(made->hasEffect(Effect::FEAR));
@@ -231,11 +228,6 @@ TEST_F(EffectTest, APolymorphedAfraidMonsterStaysAfraidUntilWounded) {
 
 TEST_F(EffectTest, PolymorphLeavesTheReplacedCreatureValidForItsCaller) {
     auto caster = hero(2, 2);
-    dv::DvActorHooks::createAndAddMob = [&](mirel::MrlState* s, const mirel::MrlPoint& at, int, bool) {
-        auto m = std::make_shared<dv::DvMob>(at.x * 32, at.y * 32);
-        level->addMobToLevel(s, m);
-        return m;
-    };
     std::weak_ptr<DvActor> replaced;
     {
         auto target = mob(6, 6);
@@ -253,8 +245,6 @@ TEST_F(EffectTest, PolymorphLeavesTheReplacedCreatureValidForItsCaller) {
 
 TEST_F(EffectTest, AMirrorWhoseTimeRunsOutLeavesTheFloorDuringItsOwnTimerWalk) {
     std::weak_ptr<dv::DvMob> watched;
-    int bursts = 0;
-    dv::DvActorHooks::spellBurst = [&](DvActor&) { ++bursts; };
     {
         auto mirror = mob(6, 6);
         watched = mirror;
@@ -267,7 +257,7 @@ TEST_F(EffectTest, AMirrorWhoseTimeRunsOutLeavesTheFloorDuringItsOwnTimerWalk) {
     // Only the level holds the mirror.
     DvActor* mirror = watched.lock().get();
     EXPECT_TRUE(mirror->countDownTimers(screen.get()));
-    EXPECT_EQ(bursts, 1);
+    EXPECT_EQ(view->bursts, 1);
     EXPECT_EQ(level->mobs.size(), 1u);
     EXPECT_EQ(level->mobs.front(), other);
     EXPECT_TRUE(level->getGameTile(6, 6)->actors.empty());
@@ -369,11 +359,6 @@ TEST_F(EffectTest, BadSavedRecordsAreRefusedAndNothingIsApplied) {
 }
 
 TEST_F(EffectTest, AMonsterPolymorphingItselfOutlivesItsOwnReplacement) {
-    dv::DvActorHooks::createAndAddMob = [&](mirel::MrlState* s, const mirel::MrlPoint& at, int, bool) {
-        auto m = std::make_shared<dv::DvMob>(at.x * 32, at.y * 32);
-        level->addMobToLevel(s, m);
-        return m;
-    };
     mob(6, 6);
     // Only the level holds the caster.
     const dv::Mob* before = level->mobs.front().get();
@@ -385,21 +370,20 @@ TEST_F(EffectTest, AMonsterPolymorphingItselfOutlivesItsOwnReplacement) {
 
 TEST_F(EffectTest, OnceEffectsActAtOnce) {
     auto h = hero(10, 10);
-    int charged = 0, mapRedrawn = 0, tooltipsHidden = 0;
-    dv::DvActorHooks::chargeSpells = [&](DvActor& c) {
-        EXPECT_EQ(&c, h.get());
-        ++charged;
-    };
-    dv::DvActorHooks::updateMapPanel = [&] { ++mapRedrawn; };
-    dv::DvActorHooks::hidePopups = [&] { ++tooltipsHidden; };
+    auto spell = dv::DvSpellFactory::newSpell(-1, -1, "FIREBALL");
+    h->bag->grantIntrinsic(spell);
+    auto other = mob(11, 10);
+    other->bag->grantIntrinsic(dv::DvSpellFactory::newSpell(-1, -1, "FIREBALL"));
 
+    h->applyEffect(effect(Effect::CHARGE, std::string("full")), other);
+    EXPECT_EQ(spell->statPoints, 0) << "a charge aimed at another does nothing";
+    EXPECT_EQ(other->bag->slots.front()->item->statPoints, 0);
     h->applyEffect(effect(Effect::CHARGE, std::string("full")));
-    h->applyEffect(effect(Effect::CHARGE, std::string("full")), mob(11, 10));
-    EXPECT_EQ(charged, 1) << "a charge aimed at another does nothing";
+    EXPECT_EQ(spell->statPoints, spell->statPointsRequired);
     EXPECT_EQ(textsOn(*h), std::vector<std::string>{str("POPUP_CHARGED")});
 
     h->applyEffect(effect(Effect::REVEAL));
-    EXPECT_EQ(mapRedrawn, 1);
+    EXPECT_EQ(view->mapRedraws, 1);
     EXPECT_EQ(level->getGameTile(1, 1)->visibility, mirel::Visibility::SENSED);
 
     h->applyEffect(effect(Effect::BLINK));
@@ -407,6 +391,6 @@ TEST_F(EffectTest, OnceEffectsActAtOnce) {
     EXPECT_FALSE(level->getGameTile(at.x, at.y)->blocksMovement);
     EXPECT_TRUE(h->isMoving);
     EXPECT_EQ(level->getGameTile(at.x, at.y)->visibility, mirel::Visibility::IN_SIGHT) << "the view follows";
-    EXPECT_EQ(tooltipsHidden, 4);
+    EXPECT_EQ(view->popupHides, 4);
     EXPECT_EQ(log->lines.front(), str("LOG_EFFECT") + " " + str("charge"));
 }

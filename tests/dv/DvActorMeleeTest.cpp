@@ -1,5 +1,6 @@
 #include "CreatureFixture.h"
 
+#include "dv/DvPlayer.h"
 #include "mirel/MrlUIBar.h"
 
 #include <map>
@@ -18,10 +19,14 @@ std::shared_ptr<Effect> effect(const char* name, std::string value = {}) {
 
 class MeleeTest : public CreatureTest {
 protected:
-    void SetUp() override {
-        CreatureTest::SetUp();
-        dv::DvActorHooks::gainExperience = [this](int xp) { gains.push_back(xp); };
+    // The game's hero becomes a hero of the tables whose experience gains
+    // are recorded; the test's hero still fights as the hero.
+    void recordExperience() {
+        taker = std::make_shared<dv::DvPlayer>("FIGHTER");
+        taker->addOnGainXP([this](int xp) { gains.push_back(xp); });
+        data::Registery::player = taker;
     }
+    std::shared_ptr<dv::DvPlayer> taker;
     std::vector<int> gains;
 };
 
@@ -206,6 +211,7 @@ TEST_F(MeleeTest, ExperienceGoesToTheHeroForEveryKillOnItsSide) {
     for (const auto& c : cases) {
         gains.clear();
         auto h = hero(2, 2);
+        recordExperience();
         auto killer = mob(5, 5);
         killer->faction = c.killerFaction;
         auto victim = mob(6, 5);
@@ -260,6 +266,7 @@ TEST_F(MeleeTest, AFallCutShortByLeavingTheFloorStillLeavesTheScreen) {
 
 TEST_F(MeleeTest, AMonsterThatHasDiedTakesNoFurtherBlowKillOrExperience) {
     auto h = hero(2, 2);
+    recordExperience();
     auto m = mob(3, 2);
     m->xpValue = 20;
     int kills = 0, hurts = 0;
@@ -278,6 +285,7 @@ TEST_F(MeleeTest, AMonsterThatHasDiedTakesNoFurtherBlowKillOrExperience) {
 
 TEST_F(MeleeTest, FurtherBlowsOnTheDyingHeroStillRunListenersLogAndScore) {
     auto h = hero(2, 2);
+    recordExperience();
     auto m = mob(3, 2);
     int kills = 0;
     h->addOnKill([&] { ++kills; });

@@ -1,27 +1,13 @@
 #include "CreatureFixture.h"
 
+#include "dv/DvChest.h"
 #include "mirel/MrlUIBar.h"
 #include "mirel/Visibility.h"
-#include "world/GameObjectImpl.h"
-#include "world/Loot.h"
 
 using dv::DvActor;
 using dv::EffectiveStats;
 
 namespace {
-
-class TestLoot : public dv::GameObjectImpl, public dv::Loot {
-public:
-    using GameObjectImpl::GameObjectImpl;
-    std::shared_ptr<mirel::MrlPoint> setTilePos(int tx, int ty) override {
-        return GameObjectImpl::setTilePos(tx, ty);
-    }
-    std::shared_ptr<mirel::MrlPoint> getTilePos() const override { return GameObjectImpl::getTilePos(); }
-    void setVisible(bool flag) override { GameObjectImpl::setVisible(flag); }
-    void destroy() override { GameObjectImpl::destroy(); }
-    void onAdd(mirel::MrlState* s) override { GameObjectImpl::onAdd(s); }
-    void onRemove(mirel::MrlState* s) override { GameObjectImpl::onRemove(s); }
-};
 
 // Records where the sprite is drawn.
 class DrawnMob : public dv::DvMob {
@@ -145,17 +131,17 @@ TEST_F(CreatureTest, StepMovesBetweenTileListsAndTellsTheMoveListeners) {
 
 TEST_F(CreatureTest, HeroBustsAChestInPlaceAndAMonsterWalksOverLoot) {
     auto h = hero(5, 5);
-    auto chest = std::make_shared<TestLoot>(6 * 32.0, 5 * 32.0);
+    auto chest = std::make_shared<dv::DvChest>(6 * 32.0, 5 * 32.0);
     level->addLootToLevel(screen.get(), chest);
     int busts = 0;
-    dv::DvActorHooks::bustChest = [&](mirel::MrlState*, const dv::LootPtr& loot) {
-        ++busts;
-        return loot == chest;
-    };
+    chest->addOnBust([&](dv::DvChest&) { ++busts; });
     EXPECT_TRUE(h->actInDirection(screen.get(), {1, 0}));
     EXPECT_TRUE(h->justAttacked);
     EXPECT_EQ(busts, 1);
     EXPECT_EQ(h->getTilePos()->x, 5);
+    const auto& left = level->getGameTile(6, 5)->loots;
+    ASSERT_EQ(left.size(), 1u) << "the chest's loot lies in its place";
+    EXPECT_FALSE(std::dynamic_pointer_cast<dv::DvChest>(left.front()));
 
     auto m = mob(7, 5);
     EXPECT_TRUE(m->actInDirection(screen.get(), {-1, 0}));

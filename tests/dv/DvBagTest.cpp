@@ -2,6 +2,7 @@
 #include "dv/ItemFixture.h"
 #include "dv/MemorySaveIO.h"
 #include "dv/ui/bag/DvInventoryCell.h"
+#include "dv/ui/bag/DvInventoryProxy.h"
 
 #include <gmock/gmock.h>
 

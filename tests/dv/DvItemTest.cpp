@@ -1,5 +1,6 @@
 #include "dv/DvChest.h"
 #include "dv/DvSaveError.h"
+#include "dv/DvTables.h"
 #include "dv/ItemFixture.h"
 #include "dv/MemorySaveIO.h"
 #include "dv/ui/bag/DvInventoryCell.h"
@@ -75,10 +76,10 @@ TEST_F(DvItemTest, ReadinessNeedsThePlayScreenNoUseUnderWayAndAFullCharge) {
     makePlayer("FIGHTER");
     auto potion = item("RED_POTION");
     EXPECT_TRUE(potion->computeIsReadyToActivate());
-    dv::DvItemHooks::isPlayScreen = [] { return false; };
+    view->playScreen = false;
     EXPECT_FALSE(potion->computeIsReadyToActivate());
     EXPECT_FALSE(potion->tryToActivate());
-    dv::DvItemHooks::isPlayScreen = [] { return true; };
+    view->playScreen = true;
 
     auto spell = item("BLINK");
     spell->statPoints = spell->statPointsRequired - 1;
@@ -91,14 +92,12 @@ TEST_F(DvItemTest, ReadinessNeedsThePlayScreenNoUseUnderWayAndAFullCharge) {
 
 TEST_F(DvItemTest, DrinkingUsesUpTheStackAndEndsTheTurn) {
     makePlayer("FIGHTER");
-    int turns = 0;
-    dv::DvItemHooks::passTurn = [&] { ++turns; };
     auto potions = item("BLUE_POTION");
     potions->stackSize = 2;
     player->bag->slots[0]->swapItem(potions);
 
     ASSERT_TRUE(potions->tryToActivate());
-    EXPECT_EQ(turns, 1);
+    EXPECT_EQ(view->turnsAsked, 1);
     EXPECT_EQ(potions->stackSize, 1);
     EXPECT_EQ(player->bag->slots[0]->item, potions);
     EXPECT_EQ(player->getBuff("defense"), 6);
@@ -121,7 +120,7 @@ TEST_F(DvItemTest, TheLastPotionOfAStackInACellLosesItsIcon) {
     auto slot = player->bag->addSlot(cell, &dv::DvEquipSlot::POTION);
     auto potion = item("RED_POTION");
     slot->swapItem(potion);
-    auto icon = potion->inventoryProxy;
+    auto icon = dv::DvInventoryProxy::of(*potion);
     ASSERT_TRUE(icon);
     EXPECT_TRUE(icon->visible);
     EXPECT_EQ(cell->getProxy(), icon);
@@ -172,11 +171,7 @@ TEST_F(DvItemTest, AnAimedCastRollsItsDamageByCasterLevel) {
 
 TEST_F(DvItemTest, ALethalCastMakesAGhostThatTheProjectileKills) {
     makePlayer("WIZARD");
-    std::function<void()> arrive;
-    dv::DvItemHooks::shootXBall = [&](const auto& caster, const auto& target, const auto&,
-                                      const auto& spell) {
-        arrive = [caster, target, spell] { spell->completeUseOn(caster, target); };
-    };
+    view->holdProjectiles = true;
     auto monster = mob(7, 7, 1);
     auto fireball = item("FIREBALL");
     fireball->activate(player, monster, std::nullopt);
@@ -184,8 +179,8 @@ TEST_F(DvItemTest, ALethalCastMakesAGhostThatTheProjectileKills) {
     EXPECT_TRUE(fireball->isActive);
     EXPECT_FALSE(fireball->computeIsReadyToActivate());
     monster->hp = 50; // whatever happens in flight, the ghost dies
-    ASSERT_TRUE(arrive);
-    arrive();
+    ASSERT_EQ(view->projectiles.size(), 1u);
+    view->landProjectiles();
     EXPECT_FALSE(fireball->isActive);
     EXPECT_TRUE(monster->isGone());
     EXPECT_TRUE(level->mobs.empty());
@@ -193,31 +188,24 @@ TEST_F(DvItemTest, ALethalCastMakesAGhostThatTheProjectileKills) {
 
 TEST_F(DvItemTest, AProjectileLandingOnAPolymorphedCreatureTouchesNothing) {
     makePlayer("WIZARD");
-    std::shared_ptr<dv::DvMob> made;
-    dv::DvActorHooks::createAndAddMob = [&](mirel::MrlState*, const mirel::MrlPoint& tile, int, bool) {
-        made = mob(static_cast<int>(tile.x), static_cast<int>(tile.y), 30);
-        return std::static_pointer_cast<dv::DvActor>(made);
-    };
-    std::function<void()> arrive;
-    dv::DvItemHooks::shootXBall = [&](const auto& caster, const auto& target, const auto&,
-                                      const auto& spell) {
-        arrive = [caster, target, spell] { spell->completeUseOn(caster, target); };
-    };
+    view->holdProjectiles = true;
     auto monster = mob(7, 7, 20);
     item("POLYMORPH")->activate(player, monster, std::nullopt);
-    ASSERT_TRUE(made);
     EXPECT_FALSE(monster->isOnLevel());
+    ASSERT_EQ(level->mobs.size(), 1u);
+    const auto made = std::dynamic_pointer_cast<dv::DvActor>(level->mobs.front());
+    const int health = made->hp;
     texts.clear();
-    ASSERT_TRUE(arrive);
+    ASSERT_EQ(view->projectiles.size(), 1u);
     monster.reset();
-    arrive();
-    EXPECT_EQ(made->hp, 30);
+    view->landProjectiles();
+    EXPECT_EQ(made->hp, health);
     EXPECT_TRUE(texts.empty());
 }
 
 TEST_F(DvItemTest, ACastCutOffByAChangeOfFloorIsOver) {
     makePlayer("WIZARD");
-    dv::DvItemHooks::shootXBall = [](const auto&, const auto&, const auto&, const auto&) {};
+    view->holdProjectiles = true;
     auto monster = mob(7, 7, 50);
     auto fireball = item("FIREBALL");
     fireball->activate(player, monster, std::nullopt);
@@ -246,34 +234,25 @@ TEST_F(DvItemTest, AimedSpellsOnCreatures) {
 TEST_F(DvItemTest, AMonsterCastOnItselfShowsItsBuffsInTheTargetColour) {
     makePlayer("FIGHTER");
     auto monster = mob(7, 7);
-    int bursts = 0;
-    dv::DvItemHooks::spellBurst = [&](double, double, const platform::BitmapPtr&) { ++bursts; };
     item("STONE_SKIN")->activate(monster, monster, std::nullopt);
     EXPECT_EQ(monster->buffs["defense"], 5);
     std::vector<uint32_t> colours;
     for (const auto& shown : texts)
         if (shown.creature == monster.get()) colours.push_back(shown.colour);
     EXPECT_EQ(colours, (std::vector<uint32_t>{0xFF8822, 0xFF8822}));
-    EXPECT_EQ(bursts, 1) << "one burst at the target";
+    EXPECT_EQ(view->bursts, 1) << "one burst at the target";
 }
 
 TEST_F(DvItemTest, TheMirrorIsMadeOnTheTileAndEndsWithItsTimer) {
     makePlayer("WIZARD", 5, 5);
     player->level = 3;
-    std::shared_ptr<dv::DvMob> copy;
-    int madeAtLevel = 0;
-    dv::DvItemHooks::createAndAddMirror = [&](mirel::MrlState*, const std::shared_ptr<dv::DvActor>& source,
-                                              const mirel::MrlPoint& tile, int heroLevel) {
-        EXPECT_EQ(source, player);
-        madeAtLevel = heroLevel;
-        copy = mob(static_cast<int>(tile.x), static_cast<int>(tile.y));
-        copy->faction = source->faction;
-        return std::static_pointer_cast<dv::DvActor>(copy);
-    };
     item("MAGIC_MIRROR")->activate(player, nullptr, mirel::MrlPoint(7, 6));
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(madeAtLevel, 3);
+    ASSERT_EQ(level->mobs.size(), 1u);
+    const auto copy = std::dynamic_pointer_cast<dv::DvMob>(level->mobs.front());
+    EXPECT_EQ(copy->name, "Mirror");
+    EXPECT_EQ(copy->faction, player->faction);
     EXPECT_EQ(copy->getTilePos()->x, 7);
+    EXPECT_EQ(view->healthBars, std::vector<const dv::DvActor*>{copy.get()});
     EXPECT_TRUE(copy->hasEffect("magic_mirror"));
     ASSERT_EQ(copy->timers.size(), 1u);
     EXPECT_EQ(copy->timers[0]->ticks, 90);
@@ -298,15 +277,12 @@ TEST_F(DvItemTest, ThePickedUpItemRisesFadesAndLeavesTheScreen) {
 
 TEST_F(DvItemTest, HotkeyAimPicksTheNearestVisibleHostileMonster) {
     makePlayer("FIGHTER", 5, 5);
-    std::optional<mirel::MrlPoint> cursor;
-    std::shared_ptr<DvItem> targeting;
-    dv::DvItemHooks::setTargeting = [&](const std::shared_ptr<DvItem>& it) { targeting = it; };
-    dv::DvItemHooks::setTargetingPos = [&](const mirel::MrlPoint& p) { cursor = p; };
+    const auto& cursor = view->cursor;
     auto fireball = item("FIREBALL");
     fireball->statPoints = fireball->statPointsRequired;
 
     ASSERT_TRUE(fireball->tryToActivate(true));
-    EXPECT_EQ(targeting, fireball);
+    EXPECT_EQ(view->targeting, fireball);
     ASSERT_TRUE(cursor);
     EXPECT_EQ(cursor->x, 5) << "no monster: the hero's own tile";
 
@@ -422,6 +398,29 @@ TEST_F(DvItemTest, AnEnchantedItemAndACharedSpellSurviveTheirRecords) {
     EXPECT_EQ(spellBack->stat, "spirit");
     ASSERT_EQ(level->loots.size(), 1u);
     EXPECT_EQ(level->loots[0], std::static_pointer_cast<dv::Loot>(spellBack));
+}
+
+// What a record tells of its item before it is built (the slot type, a
+// buff the record lacks taken from the table) is what the built item has,
+// for every row of the three tables.
+TEST_F(DvItemTest, ARecordTellsTheSlotAndBuffsOfTheItemItBuilds) {
+    for (const char* table : {"items.txt", "potions.txt", "spells.txt"}) {
+        for (const auto& row : dv::requireTable(table)->iterator()) {
+            DvItem::Record record;
+            record.id = row->getField("ID").asString();
+            SCOPED_TRACE(record.id);
+            const auto built = DvItem::build(record);
+            EXPECT_EQ(record.slotType(), built->equipSlot);
+            for (const std::string& statistic : DvItem::statNames())
+                EXPECT_EQ(record.builtBuff(statistic), built->getBuff(statistic)) << statistic;
+            record.buffs["life"] = 7;
+            EXPECT_EQ(record.builtBuff("life"), 7);
+            built->destroy();
+        }
+    }
+    DvItem::Record unknown;
+    unknown.id = "WAND_OF_NOTHING";
+    EXPECT_EQ(unknown.slotType(), nullptr);
 }
 
 TEST_F(DvItemTest, BadItemRecordsAreRefusedAndPutNothingOnTheLevel) {

@@ -239,7 +239,7 @@ TEST_F(DvLevelTest, AChestOfAFloorDropsTheItemsOfThatFloorOrTheNext) {
         for (int i = 0; i < 300; ++i) {
             auto chest = std::make_shared<dv::DvChest>(3 * 32.0, 3 * 32.0);
             level->addLootToLevel(screen.get(), chest);
-            ASSERT_TRUE(dv::DvActorHooks::bustChest(screen.get(), chest));
+            ASSERT_TRUE(dv::DvChest::bustIfChest(screen.get(), chest));
             const auto dropped = std::dynamic_pointer_cast<dv::DvItem>(level->loots.back());
             level->removeLootFromLevel(screen.get(), dropped);
             if (dropped->isPotion()) continue;

@@ -211,8 +211,7 @@ TEST_F(DvLevelTicksTest, TheEncouragingMonsterComesToADawdlerOnlyPastTheThreshol
 }
 
 TEST_F(DvLevelTicksTest, AFloorIsClearedWhenNoMonsterWorthExperienceIsLeftACharmedOneCounting) {
-    int endings = 0;
-    dv::GameHooks::startBossAnim = [&] { ++endings; };
+    const int& endings = view->endings;
     makePlayer("FIGHTER", 1, 1);
     draw({"", ".................."}, mirel::MrlPoint(1, 1), 7);
     auto hostile = mob(10, 1);
@@ -233,8 +232,7 @@ TEST_F(DvLevelTicksTest, AFloorIsClearedWhenNoMonsterWorthExperienceIsLeftACharm
 }
 
 TEST_F(DvLevelTicksTest, ClearingTheLastFloorClearsTheSaveAndStartsTheEndingOnce) {
-    int endings = 0;
-    dv::GameHooks::startBossAnim = [&] { ++endings; };
+    const int& endings = view->endings;
     auto hero = makePlayer("FIGHTER", 5, 5);
     ASSERT_TRUE(data::SaveSystem::save());
     // Clearing floors 0 to 6 changes nothing in play.
@@ -258,8 +256,7 @@ TEST_F(DvLevelTicksTest, ClearingTheLastFloorClearsTheSaveAndStartsTheEndingOnce
 }
 
 TEST_F(DvLevelTicksTest, LeavingTheLastFloorUnclearedNeitherEndsTheGameNorLosesTheSave) {
-    int endings = 0;
-    dv::GameHooks::startBossAnim = [&] { ++endings; };
+    const int& endings = view->endings;
     makePlayer("FIGHTER", 5, 5);
     goTo(7);
     ASSERT_TRUE(data::SaveSystem::save());

@@ -173,7 +173,7 @@ TEST_F(DvMobTest, AMonsterRecordEndsWithOneChargePerSpellOfItsRow) {
 
     std::vector<DvMob::Record> read;
     for (int at = io.seekToBlock("Mob"); at >= 0; at = io.seekToBlock("Mob", at))
-        read.push_back(DvMob::readRecord(io));
+        read.push_back(DvMob::Record::read(io));
     ASSERT_EQ(read.size(), 4u);
     EXPECT_TRUE(read[0].charges.empty());
     EXPECT_EQ(read[1].charges, (std::vector<int>{own[0]->statPoints, own[1]->statPoints}));
@@ -181,11 +181,11 @@ TEST_F(DvMobTest, AMonsterRecordEndsWithOneChargePerSpellOfItsRow) {
     EXPECT_EQ(read[3].hp, bandit->hp);
     EXPECT_EQ(read[3].typeName, "bandit_knives");
 
-    const auto rebuilt = DvMob::build(read[1], screen.get());
+    const auto rebuilt = DvMob::build(read[1], screen.get(), level.get());
     auto back = rebuilt->bag->spells();
     EXPECT_EQ(back.next()->statPoints, own[0]->statPoints);
     EXPECT_EQ(back.next()->statPoints, own[1]->statPoints);
-    const auto copy = DvMob::build(read[2], screen.get());
+    const auto copy = DvMob::build(read[2], screen.get(), level.get());
     EXPECT_EQ(copy->typeName, "elemental_green");
     EXPECT_EQ(copy->maxHp, mirror->maxHp);
 }

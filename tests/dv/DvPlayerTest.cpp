@@ -3,6 +3,7 @@
 #include "dv/ItemFixture.h"
 #include "dv/MemorySaveIO.h"
 #include "mirel/MrlText.h"
+#include "mirel/MrlUtil.h"
 #include "platform/LocalStoreMemory.h"
 
 #include <gmock/gmock.h>
@@ -166,8 +167,7 @@ TEST_F(DvPlayerTest, GoldIsWhatTheDisplayShows) {
 
 TEST_F(DvPlayerTest, PickUpTakesWhatFitsAndLeavesTheRest) {
     makePlayer("FIGHTER", 5, 5);
-    int flashes = 0;
-    dv::DvItemHooks::flashInventoryButton = [&] { ++flashes; };
+    const int& flashes = view->inventoryFlashes;
     auto potion = dv::DvLootFactory::newItem(5 * 32.0, 5 * 32.0, "RED_POTION");
     level->addLootToLevel(screen.get(), potion);
     player->pickup(screen.get(), potion);
@@ -193,12 +193,8 @@ TEST_F(DvPlayerTest, PickUpTakesWhatFitsAndLeavesTheRest) {
 
 TEST_F(DvPlayerTest, OneRespawnOnAFreeTileNearestTheStartThenTheEnd) {
     makePlayer("FIGHTER", 3, 3, true);
-    int gameOvers = 0;
-    dv::DvItemHooks::gameOver = [&] { ++gameOvers; };
+    const int& gameOvers = view->gameOvers;
     const mirel::MrlPoint start = *level->startingLocation;
-    // A monster that came back to the start during the turn of the blow,
-    // after the start area was cleared.
-    dv::DvItemHooks::protectRespawnPoint = {};
     auto monster = mob(static_cast<int>(start.x), static_cast<int>(start.y));
     auto potion = player->bag->slots[1]->item; // the blue potion: +6 defense for 120 ticks
     potion->activate(player, nullptr, std::nullopt);
@@ -210,6 +206,9 @@ TEST_F(DvPlayerTest, OneRespawnOnAFreeTileNearestTheStartThenTheEnd) {
     monster->killActor(screen.get(), player, 50);
     EXPECT_TRUE(player->isDying);
     EXPECT_EQ(player->lives, 0);
+    EXPECT_GE(mirel::MrlUtil::distance(*monster->getTilePos(), start), 5) << "the start area is cleared";
+    // The monster comes back to the start before the hero does.
+    monster->setTilePos(static_cast<int>(start.x), static_cast<int>(start.y));
     advance(1.0);
     EXPECT_FALSE(player->isDying);
     EXPECT_EQ(player->hp, player->maxHp);

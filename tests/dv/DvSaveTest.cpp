@@ -1,10 +1,16 @@
 #include "data/SaveSystem.h"
 #include "dv/DvChest.h"
+#include "dv/DvHeroTurn.h"
 #include "dv/DvSaveCheck.h"
 #include "dv/FloorFixture.h"
 #include "platform/LocalStoreMemory.h"
 
+#include "SaveBlocks.h"
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -24,7 +30,7 @@ protected:
     void playedGame() {
         dv::DvGame::newGame("WIZARD", screen.get(), 3, 99);
         for (int i = 0; i < 15; ++i)
-            dv::DvGame::passTurn(screen.get());
+            dv::DvHeroTurn::passTurn(screen.get());
         auto floor = dv::DvGame::world()->getLevel();
         auto first = std::static_pointer_cast<dv::DvMob>(floor->mobs.front());
         first->specialEffects.clear();
@@ -119,6 +125,31 @@ TEST_F(DvSaveTest, SightCodesAreTheRecordsOwn) {
         EXPECT_EQ(dv::DvLevel::sightOfCode(code), sight);
     }
     EXPECT_EQ(dv::DvLevel::sightOfCode(4), nullptr);
+}
+
+// Saves written by an earlier build, in the soak's byte form, pass the check,
+// load, and save again to the very same bytes.
+TEST_F(DvSaveTest, SavesOfAnEarlierBuildLoadAndSaveAgainToTheSameBytes) {
+    for (const char* name : {"floor0-seed0.save", "floor3-seed4.save", "floor7-seed3.save"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(std::filesystem::path(DUVESSA_SAVE_FIXTURES) / name, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const auto saved =
+            soak::SaveBlocks::decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        ASSERT_TRUE(saved && !saved->names.empty());
+        const auto memory =
+            std::dynamic_pointer_cast<platform::LocalStoreMemory>(platform::LocalStore::shared());
+        memory->put(data::io::LocalStoreIO::StoreName, saved->toRecord());
+        data::io::LocalStoreIO::reset();
+        EXPECT_EQ(dv::DvGame::checkSave(), std::nullopt);
+        std::string refusal;
+        ASSERT_TRUE(dv::DvGame::load(screen.get(), &refusal)) << refusal;
+        ASSERT_TRUE(dv::DvGame::save());
+        const auto stored = memory->stored(data::io::LocalStoreIO::StoreName);
+        const auto again = stored ? soak::SaveBlocks::fromRecord(*stored) : std::nullopt;
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->encode(), bytes) << saved->firstDifference(*again);
+    }
 }
 
 // Each damage to an otherwise sound save refuses it whole, with a reason in

@@ -3,7 +3,9 @@
 #include "data/SaveSystem.h"
 #include "data/StatsFileEmbed.h"
 #include "data/io/LocalStoreIO.h"
+#include "dv/DvSpellFactory.h"
 #include "dv/DvWorld.h"
+#include "dv/RecordingView.h"
 #include "mirel/MrlGroup.h"
 #include "platform/LocalStoreMemory.h"
 
@@ -43,10 +45,10 @@ protected:
 };
 
 TEST_F(DvWorldTest, ANewWorldHoldsFloorZeroOffTheScreen) {
-    int refills = 0;
-    dv::GameHooks::resetRemainingSpells = [&] { ++refills; };
+    dv::DvSpellFactory::remainingSpells = {"STALE"};
     dvWorld = std::make_shared<dv::DvWorld>();
-    EXPECT_EQ(refills, 1);
+    const auto& pool = dv::DvSpellFactory::remainingSpells;
+    EXPECT_EQ(std::count(pool.begin(), pool.end(), "STALE"), 0) << "the spell pool is refilled first";
     EXPECT_EQ(dvWorld->currentLevelIndex, 0);
     ASSERT_TRUE(dvWorld->currentLevel);
     EXPECT_EQ(dvWorld->currentLevel->index, 0);
@@ -68,14 +70,13 @@ TEST_F(DvWorldTest, ADescentRunsTheCallbacksBeforeTheFloorIsShownAndSavesLater) 
             EXPECT_NE(dvWorld->currentLevel, first);
         });
     }
-    int popupsRemoved = 0;
-    dv::GameHooks::removePopups = [&](dv::Level& l) { popupsRemoved += &l == first.get(); };
+    const auto view = RecordingView::install();
     platform::Tweener::shared().delayedCall(0.1, [] { FAIL() << "the old floor's timers stop"; });
 
     dvWorld->goToNextLevel();
     EXPECT_EQ(seen, (std::vector<std::string>{"map Floor 1 off", "popups Floor 1 off", "chests Floor 1 off",
                                               "screen Floor 1 off"}));
-    EXPECT_EQ(popupsRemoved, 1);
+    EXPECT_EQ(view->popupsRemoved, std::vector<const dv::Level*>{first.get()});
     EXPECT_FALSE(onScreen(first));
     EXPECT_EQ(dvWorld->currentLevelIndex, 1);
     EXPECT_EQ(dvWorld->currentLevel->index, 1);

@@ -23,7 +23,7 @@ protected:
         data::io::LocalStoreIO::reset();
         data::io::LocalStoreIO::setLog([this](const std::string& line) { storeLog.push_back(line); });
         ItemTest::SetUp();
-        dv::GameHooks::buildLevel = nullptr;
+        dv::DvWorld::floorBuilder = nullptr;
     }
     void TearDown() override {
         dv::DvGame::endGame();
@@ -50,11 +50,11 @@ protected:
         for (size_t r = 0; r < lines.size(); ++r)
             for (size_t c = 0; c < lines[r].size(); ++c)
                 if (lines[r][c] == '.') rows[r][c] = ground;
-        dv::GameHooks::buildLevel = [rows, start](int i) {
+        dv::DvWorld::floorBuilder = [rows, start](int i) {
             return std::make_shared<dv::DvLevel>(i, rows, start);
         };
         goTo(index);
-        dv::GameHooks::buildLevel = nullptr;
+        dv::DvWorld::floorBuilder = nullptr;
     }
 
     // A monster of the table's row on the tile, entered in the level.

@@ -10,6 +10,7 @@
 #include "data/Resources.h"
 #include "data/SaveSystem.h"
 #include "data/io/LocalStoreIO.h"
+#include "dv/GameView.h"
 #include "dv/UpdateCheck.h"
 #include "dv/states/HelpState.h"
 #include "dv/ui/DvTextNotification.h"
@@ -460,7 +461,7 @@ TEST(FrontEndTest, TheFinalDeathLeadsToGameOverWhoseLastChoiceDecides) {
 TEST(FrontEndTest, ClearingTheLastFloorLeadsToVictoryThenTheTitle) {
     FrontDriver game(&ROOM);
     game.newGameFromMenu("FIGHTER");
-    dv::GameHooks::startBossAnim();
+    dv::GameView::current().startBossAnim();
     auto win = game.stepUntilTop<dv::WinState>("the victory screen");
     const double scale = win->Figurescale.x;
     game.stepSeconds(1);
@@ -528,7 +529,7 @@ TEST(FrontEndTest, EveryStoryStandsInsideTheStageOnceInPlace) {
         game.tapKey(k::SPACE);
         game.app->stepUntil([&] { return game.play()->started; }, "the game");
     }
-    dv::GameHooks::startBossAnim();
+    dv::GameView::current().startBossAnim();
     auto win = game.stepUntilTop<dv::WinState>("the victory screen");
     inPlace(win->scroller, "victory");
 }
@@ -572,7 +573,7 @@ TEST(FrontEndTest, OnceTheEndingHasBegunNoControlOfTheDisplayActsAndTheVictoryCo
         const int turns = game.turns();
         // The floor's completion, then the control within the 0.25 s the
         // display still stands.
-        dv::GameHooks::startBossAnim();
+        dv::GameView::current().startBossAnim();
         ASSERT_TRUE(play->endingAnim);
         if (!c.target) {
             game.tapKey(k::F1);

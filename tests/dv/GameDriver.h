@@ -11,7 +11,6 @@
 #include "dv/DvMobFactory.h"
 #include "dv/DvPlayer.h"
 #include "dv/DvWorld.h"
-#include "dv/GameHooks.h"
 #include "dv/MemorySaveIO.h"
 #include "dv/SpriteTiles.h"
 #include "dv/states/GameState.h"
@@ -93,7 +92,7 @@ public:
         platform::Random::seed(seed);
         if (plan) {
             const FloorPlan copy = *plan;
-            dv::GameHooks::buildLevel = [copy](int index) { return copy.build(index); };
+            dv::DvWorld::floorBuilder = [copy](int index) { return copy.build(index); };
         }
         dv::App::Options options;
         options.root = start == Start::play ? dv::App::playRoot() : dv::App::programRoot();

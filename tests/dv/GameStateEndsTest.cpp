@@ -7,6 +7,7 @@
 #include "data/SaveSystem.h"
 #include "dv/DvItemSlot.h"
 #include "dv/DvSpellFactory.h"
+#include "dv/GameView.h"
 #include "dv/states/HelpState.h"
 #include "mirel/MrlFade.h"
 
@@ -240,7 +241,7 @@ TEST(GameStateEndsTest, AFinalDeathInTheTurnThatClearsTheLastFloorEndsTheGameWit
         game.hero()->lives = c.lives;
         killer->killActor(first.get(), game.hero(), 100);
         // The floor's completion in the same turn.
-        dv::GameHooks::startBossAnim();
+        dv::GameView::current().startBossAnim();
         EXPECT_FALSE(first->endingAnim) << c.lives;
         EXPECT_FALSE(first->canSave()) << c.lives;
         game.stepSeconds(3);
@@ -266,7 +267,7 @@ TEST(GameStateEndsTest, TheEndingReachesThePlayScreenUnderACoveringScreenAndLead
         game.newGame();
         const auto first = game.play();
         if (c.coverFirst) mirel::MrlGraphics::pushState(std::make_shared<CoveringScreen>());
-        dv::GameHooks::startBossAnim();
+        dv::GameView::current().startBossAnim();
         if (!c.coverFirst) mirel::MrlGraphics::pushState(std::make_shared<CoveringScreen>());
         EXPECT_TRUE(first->endingAnim) << c.when;
         EXPECT_TRUE(first->bossgroup && first->defaultGroup->has(first->bossgroup)) << c.when;
@@ -302,7 +303,7 @@ TEST(GameStateEndsTest, TheBossComesFarFromTheHeroBesideItsPortalAndWalksTheWayT
         GameDriver game(&floor);
         game.newGame();
         const auto play = game.play();
-        dv::GameHooks::startBossAnim();
+        dv::GameView::current().startBossAnim();
         ASSERT_TRUE(play->boss && play->portalSprite) << walledIn;
         const MrlPoint corner(play->bossgroup->x, play->bossgroup->y);
         const MrlPoint tile(corner.x / 32, corner.y / 32);

@@ -3,8 +3,6 @@
 #include "dv/CreatureFixture.h"
 #include "dv/DvBag.h"
 #include "dv/DvGame.h"
-#include "dv/DvItemHooks.h"
-#include "dv/DvItemRules.h"
 #include "dv/DvLootFactory.h"
 #include "dv/DvPlayer.h"
 #include "dv/DvSpellFactory.h"
@@ -13,29 +11,18 @@
 #include <string>
 #include <vector>
 
-struct Notification {
-    std::string text;
-    uint32_t colour;
-};
-
-// The creature fixture's floor and screen with the item rules installed, the
-// play screen said to run, and the notifications recorded.
+// The creature fixture's floor and screen with the play screen said to run
+// and the spell pool refilled.
 class ItemTest : public CreatureTest {
 protected:
     void SetUp() override {
         CreatureTest::SetUp();
-        dv::DvItemHooks::reset();
-        dv::DvItemRules::install();
-        dv::DvItemHooks::isPlayScreen = [] { return true; };
-        dv::DvItemHooks::showTextNotification = [this](const std::string& text, uint32_t colour) {
-            notifications.push_back({text, colour});
-        };
+        view->playScreen = true;
         dv::DvSpellFactory::resetRemainingSpells();
     }
     void TearDown() override {
         if (player) player->destroy();
         player.reset();
-        dv::DvItemHooks::reset();
         CreatureTest::TearDown();
     }
 
@@ -69,5 +56,5 @@ protected:
     }
 
     std::shared_ptr<dv::DvPlayer> player;
-    std::vector<Notification> notifications;
+    std::vector<Notification>& notifications = view->notifications;
 };

@@ -160,6 +160,8 @@ TEST_F(BSPTest, RoomCentresRoundHalvesUp) {
     EXPECT_EQ((Room{4, 1, 7, 4}.getCenter()), (Point{6, 3}));
     EXPECT_EQ((Room{4, 2, 8, 11}.getCenter()), (Point{6, 7}));
     EXPECT_EQ((Room{0, 0, 9, 8}.getCenter()), (Point{5, 4}));
+    // Halves of negative extents round up too: -1.5 to -1, -1 stays.
+    EXPECT_EQ((Room{5, 5, 2, 3}.getCenter()), (Point{4, 4}));
 }
 
 // A corridor walks its main axis from r0's centre, one line before it, and
@@ -180,6 +182,15 @@ TEST_F(BSPTest, CorridorsTurnHalfwayAlongTheirMainAxis) {
          {1, 1, 4, 4},
          {2, 5, 6, 9},
          {{2, 3}, {2, 4}, {3, 4}, {4, 4}, {4, 5}, {4, 6}}},
+        {"across, dx 5, dy -4: turns up at the third column",
+         {1, 5, 4, 8},
+         {6, 1, 10, 5},
+         {{3, 6}, {4, 6}, {5, 6}, {5, 5}, {5, 4}, {5, 3}, {6, 3}, {7, 3}}},
+        {"back to the left: nothing is carved", {6, 3, 10, 7}, {1, 1, 4, 4}, {}},
+        {"past the grid's right edge: cut off there",
+         {1, 1, 4, 4},
+         {12, 1, 16, 4},
+         {{3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 2}, {8, 2}, {9, 2}, {10, 2}, {11, 2}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

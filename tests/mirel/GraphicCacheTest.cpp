@@ -169,3 +169,30 @@ TEST_F(GraphicCacheTest, CreateBitmapNeverHandsOutAHeldBitmap) {
     GraphicCache::clearBitmapData();
     EXPECT_TRUE(GraphicCache::cache.empty());
 }
+
+// A decoded picture that no sprite shows gives back its memory and stays
+// filed; a sprite that shows it keeps it, and a later load draws the same.
+TEST_F(GraphicCacheTest, IdlePicturesThatCanBeMadeAgainLetGoAndStayFiled) {
+    int made = 0;
+    auto kept = std::make_shared<platform::BitmapPtr>();
+    const MrlImageClass image{"dv.TestRemade", [&made, kept] {
+                                  if (!*kept) {
+                                      *kept = testimages::makeGradient(16, 16);
+                                      (*kept)->keepRemakeable([&made] {
+                                          ++made;
+                                          return testimages::makeGradient(16, 16);
+                                      });
+                                  }
+                                  return (*kept)->clone();
+                              }};
+    auto shown = GraphicCache::addBitmap(image);
+    GraphicCache::releaseIdle();
+    EXPECT_EQ(shown->getPixel32(3, 5), testimages::gradient(3, 5));
+    EXPECT_EQ(made, 0) << "a shown picture keeps its pixels";
+    shown.reset();
+    GraphicCache::releaseIdle();
+    EXPECT_TRUE(GraphicCache::checkBitmapCacheStr("dv.TestRemade"));
+    EXPECT_EQ(made, 0) << "made again only when reached";
+    EXPECT_EQ(GraphicCache::addBitmap(image)->getPixel32(3, 5), testimages::gradient(3, 5));
+    EXPECT_EQ(made, 1);
+}

@@ -465,6 +465,7 @@ std::vector<uint32_t> pixelsOf(const Bitmap& b) {
 // first write: whatever writes into one bitmap never shows in another.
 TEST(Bitmap, AWriteToOneOfBitmapsSharingPixelsNeverShowsInTheOther) {
     const auto brush = quad();
+    const auto wide = numbered(6, 6);
     Shape square;
     square.beginFill(0x00FFFF);
     square.drawRect(0, 0, 3, 3);
@@ -477,6 +478,11 @@ TEST(Bitmap, AWriteToOneOfBitmapsSharingPixelsNeverShowsInTheOther) {
         {"fillRect",
          [](Bitmap& b) {
              b.fillRect({1, 1, 2, 2}, 0xFF123456);
+         }},
+        {"fill", [](Bitmap& b) { b.fill(0xFF123456); }},
+        {"copyPixels over every pixel",
+         [&](Bitmap& b) {
+             b.copyPixels(*wide, {1, 1, 4, 4}, 0, 0);
          }},
         {"setPixel32", [](Bitmap& b) { b.setPixel32(2, 1, 0xFF123456); }},
         {"setPixels",
@@ -606,4 +612,350 @@ TEST(Bitmap, SetPixelsWritesRowsAndClips) {
     auto opaque = Bitmap::create(1, 1, false, 0);
     opaque->setPixels({0, 0, 1, 1}, std::vector<uint32_t>{0x00112233});
     EXPECT_EQ(opaque->getPixel32(0, 0), 0xFF112233u);
+}
+
+// A whole fill is written at the next use of the pixels: every way of
+// reading them sees the fill colour, and a write into a part sees it around.
+TEST(Bitmap, AWholeFillShowsToEveryReaderAndUnderPartWrites) {
+    struct Reader {
+        const char* name;
+        std::function<uint32_t(const Bitmap&)> read;
+    };
+    const std::vector<Reader> readers = {
+        {"getPixel32", [](const Bitmap& b) { return b.getPixel32(1, 1); }},
+        {"data", [](const Bitmap& b) { return reinterpret_cast<const uint32_t*>(b.data() + b.stride())[1]; }},
+        {"clone", [](const Bitmap& b) { return b.clone()->getPixel32(1, 1); }},
+        {"copyRect whole", [](const Bitmap& b) { return b.copyRect(b.rect())->getPixel32(1, 1); }},
+        {"copyRect part",
+         [](const Bitmap& b) {
+             return b.copyRect({1, 1, 2, 2})->getPixel32(0, 0);
+         }},
+        {"scaledCopy", [](const Bitmap& b) { return b.scaledCopy(2, 2)->getPixel32(2, 2); }},
+        {"copied from",
+         [](const Bitmap& b) {
+             auto into = Bitmap::create(4, 4, true, 0);
+             into->copyPixels(b, b.rect(), 0, 0);
+             return into->getPixel32(1, 1);
+         }},
+        {"drawn from",
+         [](const Bitmap& b) {
+             auto into = Bitmap::create(4, 4, true, 0);
+             Matrix m;
+             m.rotate(0.0001);
+             into->draw(b, m);
+             return into->getPixel32(1, 1);
+         }},
+    };
+    // Transparent black too: the pixels the bitmap held are not left.
+    for (const uint32_t colour : {0xFF336699u, 0u}) {
+        for (const auto& reader : readers) {
+            SCOPED_TRACE(std::string(reader.name) + (colour ? " / colour" : " / clear"));
+            auto b = numbered(4, 4);
+            const auto before = b->clone();
+            b->fill(colour);
+            EXPECT_EQ(reader.read(*b), colour);
+            EXPECT_EQ(before->getPixel32(1, 1), px(1, 1));
+        }
+    }
+
+    auto b = numbered(4, 4);
+    b->fill(0x80FF0000);
+    b->setPixel32(2, 2, 0xFF00FF00);
+    EXPECT_EQ(b->getPixel32(1, 1), 0x80FF0000u);
+    EXPECT_EQ(b->getPixel32(2, 2), 0xFF00FF00u);
+    b->fill(0xFF0000FF);
+    b->copyPixels(*quad(), {0, 0, 2, 2}, 3, 3, true);
+    EXPECT_EQ(b->getPixel32(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(b->getPixel32(3, 3), 0xFFFF0000u);
+}
+
+// A copy over every pixel leaves nothing of a fill before it, merged from an
+// opaque source or not, shared or in place; the copy into a bitmap that had
+// pixels of its own keeps them and shows what the shared one does.
+TEST(Bitmap, ACopyOverEveryPixelReplacesAFillAndInPlaceShowsTheSame) {
+    const auto source = numbered(6, 5, false);
+    struct Copy {
+        const char* name;
+        std::function<void(Bitmap&)> copy;
+        bool shares;
+        // Whether the bitmap is given pixels of its own before the fill.
+        bool ownPixels = false;
+    };
+    const std::vector<Copy> copies = {
+        {"copyPixels whole",
+         [&](Bitmap& b) {
+             b.copyPixels(*source, {0, 0, 4, 4}, 0, 0);
+         },
+         true},
+        {"copyPixels merged",
+         [&](Bitmap& b) {
+             b.copyPixels(*source, {1, 1, 4, 4}, 0, 0, true);
+         },
+         false},
+        {"copyPixels into pixels of its own",
+         [&](Bitmap& b) {
+             b.copyPixels(*source, {1, 1, 4, 4}, 0, 0);
+         },
+         false, true},
+    };
+    for (bool opaque : {true, false}) {
+        for (const auto& c : copies) {
+            SCOPED_TRACE(std::string(c.name) + (opaque ? " / opaque" : " / transparent"));
+            auto b = Bitmap::create(4, 4, !opaque, 0xFF102030);
+            auto reference = Bitmap::create(4, 4, !opaque, 0xFF102030);
+            const auto kept = b->clone();
+            if (c.ownPixels) {
+                b->data();
+                reference->data();
+            }
+            b->fill(0xFFFFFFFF);
+            c.copy(*b);
+            c.copy(*reference);
+            EXPECT_EQ(pixelsOf(*b), pixelsOf(*reference));
+            EXPECT_NE(b->getPixel32(0, 0), 0xFFFFFFFFu);
+            EXPECT_EQ(kept->getPixel32(0, 0), 0xFF102030u);
+            if (!c.shares) {
+                EXPECT_FALSE(b->sharesPixels());
+            }
+        }
+    }
+    // Into pixels others hold: theirs stay, the copy reads the same as the
+    // copy that shares.
+    auto shared = Bitmap::create(4, 4, true, 0);
+    shared->copyPixels(*source, {0, 0, 4, 4}, 0, 0);
+    auto other = shared->clone();
+    shared->copyPixels(*source, {2, 1, 4, 4}, 0, 0);
+    EXPECT_EQ(shared->getPixel32(0, 0), px(2, 1));
+    EXPECT_EQ(other->getPixel32(0, 0), px(0, 0));
+    EXPECT_FALSE(shared->sharesPixels());
+}
+
+namespace {
+
+// Every premultiplied pixel, row by row.
+std::vector<uint32_t> rawOf(const Bitmap& b) {
+    std::vector<uint32_t> out;
+    const uint8_t* base = b.data();
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            out.push_back(reinterpret_cast<const uint32_t*>(base + size_t(y) * b.stride())[x]);
+    return out;
+}
+
+// A picture with clear, partly clear and opaque pixels, one of them clear
+// with colour left in it (which a composite drops).
+BitmapPtr picture(bool transparent) {
+    auto b = numbered(3, 2, transparent);
+    b->setPixel32(1, 0, 0x80FF8040);
+    b->setPixel32(2, 1, 0);
+    if (transparent) {
+        reinterpret_cast<uint32_t*>(b->data())[2] = 0x00102030;
+        b->markDirty();
+    }
+    return b;
+}
+
+} // namespace
+
+// A bitmap of one colour or a whole-number enlargement keeps no pixels of
+// its own until they are reached one by one; whatever is done with it gives
+// what the same pixels held whole give.
+TEST(Bitmap, OneColourAndEnlargedBitmapsActAsTheirPixelsHeldWhole) {
+    struct Maker {
+        const char* name;
+        // The bitmap made the short way, and the same pixels made one by one.
+        std::function<BitmapPtr()> lazy, whole;
+    };
+    auto set = [](int w, int h, bool transparent, uint32_t argb) {
+        auto b = Bitmap::create(w, h, transparent, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                b->setPixel32(x, y, argb);
+        return b;
+    };
+    auto enlarged = [](bool transparent, double sx, double sy) {
+        auto b = Bitmap::create(int(3 * sx), int(2 * sy), true, 0);
+        b->data();
+        Matrix m;
+        m.scale(sx, sy);
+        b->draw(*picture(transparent), m);
+        return b;
+    };
+    const std::vector<Maker> makers = {
+        {"clear", [] { return Bitmap::create(5, 4, true, 0); }, [&] { return set(5, 4, true, 0); }},
+        {"half-clear colour", [] { return Bitmap::create(5, 4, true, 0x80336699); },
+         [&] { return set(5, 4, true, 0x80336699); }},
+        {"opaque colour", [] { return Bitmap::create(5, 4, false, 0x40336699); },
+         [&] { return set(5, 4, false, 0xFF336699); }},
+        {"filled whole while shared",
+         [] {
+             auto b = numbered(5, 4)->clone();
+             b->fill(0xC0102030);
+             return b;
+         },
+         [&] { return set(5, 4, true, 0xC0102030); }},
+        {"colour-transformed whole",
+         [] {
+             auto b = Bitmap::create(5, 4, true, 0xFF808080);
+             b->colorTransform(b->rect(), ColorTransform{1, 0.5, 1, 0.5, 0, 16, 0, 0});
+             return b;
+         },
+         [&] {
+             auto b = set(5, 4, true, 0xFF808080);
+             b->colorTransform(b->rect(), ColorTransform{1, 0.5, 1, 0.5, 0, 16, 0, 0});
+             return b;
+         }},
+        {"enlarged 2 x 2", [] { return picture(true)->scaledCopy(2, 2); },
+         [&] { return enlarged(true, 2, 2); }},
+        {"enlarged 3 x 1", [] { return picture(true)->scaledCopy(3, 1); },
+         [&] { return enlarged(true, 3, 1); }},
+        {"opaque enlarged", [] { return picture(false)->scaledCopy(2, 3); },
+         [&] { return enlarged(false, 2, 3); }},
+        {"enlargement enlarged", [] { return picture(true)->scaledCopy(2, 1)->scaledCopy(1, 2); },
+         [&] { return enlarged(true, 2, 2); }},
+        {"a picture", [] { return picture(true); }, [] { return picture(true); }},
+    };
+    struct Use {
+        const char* name;
+        // What is looked at afterwards: the bitmap itself or a target.
+        std::function<BitmapPtr(BitmapPtr)> use;
+    };
+    // The reference side's targets hold their pixels from the start.
+    bool reference = false;
+    auto onto = [&](BitmapPtr target, std::function<void(Bitmap&)> f) {
+        if (reference) target->data();
+        f(*target);
+        return target;
+    };
+    const std::vector<Use> uses = {
+        {"itself", [](BitmapPtr b) { return b; }},
+        {"part",
+         [](BitmapPtr b) {
+             return b->copyRect({1, 1, 3, 2});
+         }},
+        {"part reaching out",
+         [](BitmapPtr b) {
+             return b->copyRect({-1, 2, 4, 4}, 0xFF00FF00);
+         }},
+        {"copied onto a picture",
+         [&](BitmapPtr b) {
+             return onto(numbered(6, 6), [&](Bitmap& t) { t.copyPixels(*b, {1, 0, 4, 3}, 1, 2); });
+         }},
+        {"composited onto a picture",
+         [&](BitmapPtr b) {
+             return onto(numbered(6, 6), [&](Bitmap& t) { t.copyPixels(*b, b->rect(), 1, 1, true); });
+         }},
+        {"copied into an opaque picture",
+         [&](BitmapPtr b) {
+             return onto(numbered(6, 6, false), [&](Bitmap& t) { t.copyPixels(*b, {0, 0, 3, 3}, 2, 0); });
+         }},
+        {"composited whole onto a new bitmap",
+         [&](BitmapPtr b) {
+             return onto(Bitmap::create(b->width(), b->height(), true, 0),
+                         [&](Bitmap& t) { t.copyPixels(*b, b->rect(), 0, 0, true); });
+         }},
+        {"drawn doubled",
+         [&](BitmapPtr b) {
+             return onto(numbered(12, 10), [&](Bitmap& t) {
+                 Matrix m;
+                 m.scale(2, 2);
+                 t.draw(*b, m);
+             });
+         }},
+        {"drawn mirrored",
+         [&](BitmapPtr b) {
+             return onto(numbered(8, 8), [&](Bitmap& t) {
+                 Matrix m;
+                 m.scale(-1, 1);
+                 m.translate(7, 1);
+                 t.draw(*b, m);
+             });
+         }},
+        {"drawn turned",
+         [&](BitmapPtr b) {
+             return onto(numbered(8, 8), [&](Bitmap& t) {
+                 Matrix m;
+                 m.rotate(0.4);
+                 m.translate(3, 0);
+                 t.draw(*b, m, nullptr, nullptr, true);
+             });
+         }},
+        {"drawn tinted",
+         [&](BitmapPtr b) {
+             return onto(numbered(8, 8), [&](Bitmap& t) {
+                 const ColorTransform half{1, 1, 1, 0.5, 0, 0, 0, 0};
+                 t.draw(*b, Matrix{}, &half);
+             });
+         }},
+        {"part filled",
+         [&](BitmapPtr b) {
+             b->fillRect({1, 1, 2, 2}, 0x80FFFFFF);
+             return b;
+         }},
+        {"part transformed",
+         [&](BitmapPtr b) {
+             b->colorTransform({0, 0, 2, 3}, ColorTransform{0.5, 1, 1, 1, 10, 0, 0, 0});
+             return b;
+         }},
+        {"a pixel set",
+         [&](BitmapPtr b) {
+             b->setPixel32(1, 1, 0xFF123456);
+             return b;
+         }},
+    };
+    for (const auto& maker : makers) {
+        for (const auto& use : uses) {
+            SCOPED_TRACE(std::string(maker.name) + " / " + use.name);
+            auto lazy = maker.lazy(), whole = maker.whole();
+            ASSERT_EQ(lazy->width(), whole->width());
+            ASSERT_EQ(lazy->height(), whole->height());
+            for (int y = 0; y < lazy->height(); ++y)
+                for (int x = 0; x < lazy->width(); ++x)
+                    ASSERT_EQ(lazy->getPixel32(x, y), whole->getPixel32(x, y)) << x << "," << y;
+            reference = false;
+            auto a = use.use(lazy);
+            reference = true;
+            auto b = use.use(whole);
+            EXPECT_EQ(a->transparent(), b->transparent());
+            EXPECT_EQ(rawOf(*a), rawOf(*b));
+        }
+    }
+}
+
+// A picture that can be made again gives back its memory while only its
+// store and keepers hold it, and is made again, the same, when reached.
+TEST(Bitmap, RemakeablePictureLetsGoWhileOnlyItsStoreHoldsIt) {
+    int made = 0;
+    auto keeper = numbered(4, 3);
+    const auto expected = rawOf(*keeper);
+    keeper->keepRemakeable([&] {
+        ++made;
+        return numbered(4, 3);
+    });
+    auto stored = keeper->clone();
+    {
+        auto shown = stored->copyRect(stored->rect());
+        EXPECT_FALSE(stored->releaseIdle()) << "a sprite still shows it";
+    }
+    ASSERT_TRUE(stored->releaseIdle());
+    EXPECT_FALSE(stored->releaseIdle()) << "already let go";
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(stored->getPixel32(1, 2), px(1, 2));
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(rawOf(*keeper), expected);
+    EXPECT_EQ(made, 1) << "made once for every holder";
+
+    // What is cut out of it, or drawn from it after it was let go, is as
+    // before; a write goes to a copy of its own.
+    ASSERT_TRUE(stored->releaseIdle());
+    auto target = Bitmap::create(4, 3, true, 0);
+    target->data();
+    target->copyPixels(*stored, {1, 1, 2, 2}, 0, 0);
+    EXPECT_EQ(target->getPixel32(1, 1), px(2, 2));
+    auto written = stored->clone();
+    written->setPixel32(0, 0, 0xFF000000);
+    EXPECT_EQ(written->getPixel32(0, 0), 0xFF000000u);
+    written.reset();
+    ASSERT_TRUE(stored->releaseIdle());
+    EXPECT_EQ(rawOf(*stored), expected);
 }

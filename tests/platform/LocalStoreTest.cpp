@@ -269,6 +269,36 @@ TEST_F(LocalStoreFiles, ASaveThatCannotCommitKeepsThePreviousRecord) {
     EXPECT_EQ(store->load("duvessa"), sample(2));
 }
 
+// A record given as its text is stored byte for byte and reads back as its
+// record; between saves the store holds no lock, so another process can
+// write.
+TEST_F(LocalStoreFiles, ARecordTextIsStoredAsGivenAndNoLockOutlivesASave) {
+    const std::string text = sample(8).toJson();
+    auto store = LocalStoreSqlite::open(path);
+    ASSERT_TRUE(store);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(store->saveJson("duvessa", i == 2 ? text : sample(i).toJson()));
+    EXPECT_EQ(store->load("duvessa"), sample(8));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    sqlite3_stmt* row = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other, "SELECT record FROM slots WHERE name = 'duvessa'", -1, &row, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+    EXPECT_EQ(std::string(static_cast<const char*>(sqlite3_column_blob(row, 0)),
+                          static_cast<size_t>(sqlite3_column_bytes(row, 0))),
+              text);
+    sqlite3_finalize(row);
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+
+    LocalStoreMemory memory;
+    ASSERT_TRUE(memory.saveJson("duvessa", text));
+    EXPECT_EQ(memory.stored("duvessa"), sample(8));
+    EXPECT_FALSE(memory.saveJson("duvessa", "{\"cut"));
+    EXPECT_EQ(memory.stored("duvessa"), sample(8));
+}
+
 TEST_F(LocalStoreFiles, TheDefaultDatabaseLivesInTheUserDataFolder) {
     const char* old = std::getenv("XDG_DATA_HOME");
     std::string saved = old ? old : "";

@@ -1,6 +1,10 @@
 #include "platform/Random.h"
+#include "platform/MersenneTwister64.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
 
 using namespace platform;
 
@@ -24,4 +28,26 @@ TEST(Random, SeededSequencesRepeatAndStayInRange) {
     Random::reseedFromEntropy();
     Random::seed(43);
     EXPECT_NE(Random::next(), first[0]);
+}
+
+// The play of a seed must not change: the draws are the standard 64-bit
+// Mersenne Twister's, over several refills of its state, from a seed and
+// from a seed sequence.
+TEST(Random, DrawsAreTheStandard64BitMersenneTwisters) {
+    for (uint64_t seed : {0ull, 1ull, 42ull, 5489ull, ~0ull}) {
+        SCOPED_TRACE(seed);
+        std::mt19937_64 standard(seed);
+        Random::seed(seed);
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_EQ(Random::next(), static_cast<double>(standard() >> 11) * 0x1.0p-53) << "draw " << i;
+    }
+    for (const std::vector<uint32_t>& words : {std::vector<uint32_t>{1, 2, 3, 4}, std::vector<uint32_t>{}}) {
+        std::seed_seq ours(words.begin(), words.end()), theirs(words.begin(), words.end());
+        MersenneTwister64 engine;
+        engine.seed(ours);
+        std::mt19937_64 standard(theirs);
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_EQ(engine(), standard()) << "draw " << i;
+    }
+    Random::reseedFromEntropy();
 }

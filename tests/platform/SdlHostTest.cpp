@@ -1,4 +1,6 @@
+#include "platform/Bitmap.h"
 #include "platform/Clock.h"
+#include "platform/Display.h"
 #include "platform/Host.h"
 
 #include <SDL.h>
@@ -161,6 +163,54 @@ TEST_F(SdlHostTest, TerminationSignalDeactivatesThenQuits) {
     EXPECT_EQ(host.run(), 0);
     EXPECT_EQ(deactivations, 1);
     EXPECT_EQ(frames, 2);
+}
+
+// Under a renderer that would draw on the processor (here the dummy driver's)
+// the stage is scaled straight into the window's pixels: twice its size in
+// the window it opens in, and letterboxed, with black below, in a window
+// resized to another shape.
+TEST_F(SdlHostTest, ShowsTheStageScaledInTheWindow) {
+    SdlHost host(480, 320, "test");
+    auto picture = Bitmap::create(480, 320, false);
+    for (int y = 0; y < 320; ++y)
+        for (int x = 0; x < 480; ++x)
+            picture->setPixel32(x, y, 0xFF000000u | uint32_t(x) << 9 | uint32_t(y));
+    host.stage().addChild(std::make_shared<BitmapDisplay>(picture));
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 64 && !window; ++id)
+        window = SDL_GetWindowFromID(id);
+    ASSERT_TRUE(window);
+    // The window's pixel as the stage's colour (its unused fourth byte left out).
+    auto shown = [](SDL_Surface* s, int x, int y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+        return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFFu;
+    };
+    auto stageAt = [&](int x, int y) { return picture->getPixel32(x, y) & 0xFFFFFFu; };
+    int frames = 0, wrong = 0;
+    host.stage().addEventListener(events::ENTER_FRAME, [&](Event&) {
+        ++frames;
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        if (frames == 3) {
+            ASSERT_EQ(s->w, 960);
+            ASSERT_EQ(s->h, 640);
+            for (int y = 0; y < 640; ++y)
+                for (int x = 0; x < 960; ++x)
+                    wrong += shown(s, x, y) != stageAt(x / 2, y / 2);
+            SDL_SetWindowSize(window, 1000, 700);
+        } else if (frames == 5) {
+            // 480 x 320 at 1000 / 480 is 1000 x 667.
+            ASSERT_EQ(s->w, 1000);
+            EXPECT_EQ(shown(s, 0, 0), stageAt(0, 0));
+            EXPECT_EQ(shown(s, 999, 666), stageAt(479, 319));
+            EXPECT_EQ(shown(s, 500, 300), stageAt(240, 144));
+            for (int x = 0; x < 1000; ++x)
+                wrong += shown(s, x, 667) != 0 || shown(s, x, 699) != 0;
+            host.quit();
+        }
+    });
+    EXPECT_EQ(host.run(), 0);
+    EXPECT_EQ(frames, 5);
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(SdlHostLetterbox, ScalesKeepsAspectAndAlignsTop) {

@@ -6,7 +6,7 @@
 #include "data/Resources.h"
 #include "dv/DvLevel.h"
 #include "dv/DvObject.h"
-#include "dv/GameHooks.h"
+#include "dv/GameView.h"
 #include "dv/SpriteTiles.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlKeyboard.h"
@@ -129,7 +129,7 @@ inline void resetAll() {
     dv::SpriteTiles::resetStatics();
     dv::DvLevel::tiles.reset();
     data::Registery::reset();
-    dv::GameHooks::reset();
+    dv::GameView::install(nullptr);
     platform::Tweener::shared().reset(0);
     mirel::MrlUtil::currentLevel = nullptr;
 }

@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include "dv/RecordingView.h"
 #include "mirel/MrlGroup.h"
 
 #include <algorithm>
@@ -166,7 +167,7 @@ TEST_F(LevelTest, EnteringTheScreenPlacesTheHeroAndDestroyEmptiesTheFloor) {
     auto item = std::make_shared<Item>(64, 32);
     level->addLootToLevel(nullptr, item);
     level->startingLocation = MrlPoint(2.7, 1.2);
-    dv::GameHooks::mapFrame = [] { return mirel::MrlRect(0, 0, 480, 253); };
+    RecordingView::install()->frame = mirel::MrlRect(0, 0, 480, 253);
 
     screen.add(level);
     EXPECT_EQ(hero->getTilePos()->x, 2);
@@ -273,7 +274,7 @@ TEST_F(LevelTest, ThePointerGivesAStepAlongOneAxis) {
         }
     }
     // On the map panel the panel's own offset counts.
-    dv::GameHooks::mapPanelPointerOffset = [] { return MrlPoint(-1.5, 0.2); };
+    RecordingView::install()->panelOffset = MrlPoint(-1.5, 0.2);
     const auto onPanel = level->getTargetAccordingToMousePosition();
     ASSERT_TRUE(onPanel.has_value());
     EXPECT_EQ(onPanel->x, -1);

@@ -1,21 +1,22 @@
 #include "Autopilot.h"
 
+#include "Session.h"
+
 #include "data/Registery.h"
 #include "dv/DvBag.h"
 #include "dv/DvChest.h"
-#include "dv/DvGame.h"
+#include "dv/DvHeroTurn.h"
 #include "dv/DvItem.h"
-#include "dv/DvItemHooks.h"
 #include "dv/DvItemSlot.h"
 #include "dv/DvLevel.h"
 #include "dv/DvMob.h"
 #include "dv/DvPlayer.h"
 #include "dv/DvWorld.h"
+#include "mirel/MrlPoint.h"
 #include "mirel/MrlUtil.h"
 #include "mirel/Visibility.h"
 #include "world/Tile.h"
 
-#include <cmath>
 #include <deque>
 #include <vector>
 
@@ -43,23 +44,22 @@ bool isChest(const dv::LootPtr& loot) {
 
 } // namespace
 
-Autopilot::Autopilot(mirel::MrlState* screen, std::shared_ptr<dv::DvWorld> world,
-                     std::shared_ptr<dv::DvPlayer> hero)
-    : m_screen(screen), m_world(std::move(world)), m_hero(std::move(hero)) {
-    dv::DvItemHooks::passTurn = [this] { passTurn(); };
-    dv::DvItemHooks::setTargeting = [this](const std::shared_ptr<dv::DvItem>& item) {
-        m_aiming = item;
-        if (!item) m_cursor.reset();
-    };
-    dv::DvItemHooks::setTargetingPos = [this](const mirel::MrlPoint& tile) {
-        m_cursor = std::make_pair(static_cast<int>(tile.x), static_cast<int>(tile.y));
-    };
+Autopilot::Autopilot(Session& session)
+    : m_session(session), m_screen(session.screen()), m_world(session.world()), m_hero(session.hero()) {
+    m_session.setPilot(this);
 }
 
 Autopilot::~Autopilot() {
-    dv::DvItemHooks::passTurn = nullptr;
-    dv::DvItemHooks::setTargeting = nullptr;
-    dv::DvItemHooks::setTargetingPos = nullptr;
+    m_session.leavePilot(this);
+}
+
+void Autopilot::aimWith(const std::shared_ptr<dv::DvItem>& item) {
+    m_aiming = item;
+    if (!item) m_cursor.reset();
+}
+
+void Autopilot::cursorAt(const mirel::MrlPoint& tile) {
+    m_cursor = std::make_pair(static_cast<int>(tile.x), static_cast<int>(tile.y));
 }
 
 std::shared_ptr<dv::DvLevel> Autopilot::level() const {
@@ -67,14 +67,7 @@ std::shared_ptr<dv::DvLevel> Autopilot::level() const {
 }
 
 void Autopilot::passTurn(bool door) {
-    if (!level()) return;
-    const int life = m_hero->getBuff("life");
-    if (m_hero->hp + life >= 0.5 * (m_hero->maxHp + life))
-        m_hero->minHp =
-            mirel::MrlUtil::randomIntInRange(1, static_cast<int>(std::floor(0.25 * (m_hero->maxHp + life))));
-    else
-        m_hero->minHp = 0;
-    dv::DvGame::passTurn(m_screen, door ? 30 : 0);
+    dv::DvHeroTurn::passTurn(m_screen, door);
 }
 
 Autopilot::Outcome Autopilot::turn() {
@@ -169,10 +162,9 @@ bool Autopilot::pickUpHere() {
     forgetOtherFloors(floor);
     const auto key = std::make_pair(static_cast<int>(here.x), static_cast<int>(here.y));
     if (!tile->loots.empty() && !isChest(tile->loots.back()) && !m_refused.count(key)) {
-        auto item = std::dynamic_pointer_cast<dv::DvItem>(tile->loots.back());
-        m_hero->pickup(m_screen, item);
+        const auto item = tile->loots.back();
+        dv::DvHeroTurn::actHere(m_screen);
         if (!tile->loots.empty() && tile->loots.back() == item) m_refused.insert(key);
-        passTurn();
         return true;
     }
     return false;
@@ -186,23 +178,10 @@ void Autopilot::forgetOtherFloors(const std::shared_ptr<dv::DvLevel>& floor) {
 }
 
 bool Autopilot::tryToActInDirection(int dx, int dy) {
-    const auto floor = level();
-    const auto here = *m_hero->getTilePos();
-    const int tx = static_cast<int>(here.x) + dx, ty = static_cast<int>(here.y) + dy;
-    dv::Tile* tile = floor->getGameTile(tx, ty);
-    if (!tile) return false;
-    if (!floor->isBlockingMovement(tx, ty, false)) {
-        if (!m_hero->actInDirection(m_screen, mirel::MrlPoint(dx, dy))) return false;
-        passTurn();
-        return true;
-    }
-    if (tile->isDoor && tile->blocksMovement) {
-        floor->updateTileGraphic(tx, ty, dv::DvLevel::paletteTile(floor->index, "door_open"));
-        floor->updateWalkable(tx, ty);
-        passTurn(true);
-        return true;
-    }
-    return false;
+    const auto deed = dv::DvHeroTurn::actToward(m_screen, mirel::MrlPoint(dx, dy));
+    if (deed == dv::DvHeroTurn::Deed::NOTHING) return false;
+    passTurn(deed == dv::DvHeroTurn::Deed::OPENED_DOOR);
+    return true;
 }
 
 bool Autopilot::walk() {
@@ -268,12 +247,12 @@ bool Autopilot::walk() {
             open.push_back(next);
         }
     }
-    // Standing on the stairs with nothing left that is worth a walk.
+    // Standing on the stairs with nothing left that is worth a walk; the
+    // stairs are taken only from a tile where nothing lies.
     const dv::Tile* own = floor->getGameTile(hx, hy);
-    if (useStairs && own->isStairs && goal[0] < 0 && goal[1] < 0 && goal[2] < 0) {
-        m_world->goToNextLevel();
+    if (useStairs && own->isStairs && own->loots.empty() && goal[0] < 0 && goal[1] < 0 && goal[2] < 0) {
         m_tookStairs = true;
-        passTurn();
+        dv::DvHeroTurn::actHere(m_screen);
         return true;
     }
     for (int kind = 0; kind < Kinds; ++kind) {

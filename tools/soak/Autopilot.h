@@ -7,7 +7,8 @@
 
 namespace mirel {
 class MrlState;
-}
+class MrlPoint;
+} // namespace mirel
 namespace dv {
 class DvItem;
 class DvLevel;
@@ -17,18 +18,21 @@ class DvWorld;
 
 namespace soak {
 
-// A simple player for the hero, acting through the model as the play screen
-// does: it fights a monster beside it, drinks a potion when hurt, casts a
-// ready spell at a monster in sight, busts chests and picks things up, walks
-// to what it knows of and to the edge of what it has not seen, opens doors,
-// and takes the stairs once nothing else is left to do.
+class Session;
+
+// A simple player for the session's hero, acting through the game's own
+// hero turn (dv::DvHeroTurn) as the play screen does: it fights a monster
+// beside it, drinks a potion when hurt, casts a ready spell at a monster in
+// sight, busts chests and picks things up, walks to what it knows of and to
+// the edge of what it has not seen, opens doors, and takes the stairs once
+// nothing else is left to do. While it lives the session's view hands it
+// what an item's use asks of the play screen (the turn, the aim).
 class Autopilot {
 public:
     // None: the hero is falling or off the floor, and no turn passed.
     enum class Outcome { None, Acted, Waited, TookStairs };
 
-    Autopilot(mirel::MrlState* screen, std::shared_ptr<dv::DvWorld> world,
-              std::shared_ptr<dv::DvPlayer> hero);
+    explicit Autopilot(Session& session);
     ~Autopilot();
     Autopilot(const Autopilot&) = delete;
     Autopilot& operator=(const Autopilot&) = delete;
@@ -36,10 +40,12 @@ public:
     // One hero action and the world's turn after it. Nothing is done for a
     // dying hero (the caller lets its fall run out).
     Outcome turn();
-    // The end of an action, as the play screen passes its turn: the
-    // least-health roll, then the game's own turn (view, action points, the
-    // scheduler, the backpack spells' charge, the encouraging monster).
+    // The end of an action: the game's hero turn.
     void passTurn(bool door = false);
+    // An item's use enters targeting with it (leaves it for none), and
+    // places the cursor.
+    void aimWith(const std::shared_ptr<dv::DvItem>& item);
+    void cursorAt(const mirel::MrlPoint& tile);
 
     // Whether the hero may take the stairs when it stands on them with
     // nothing else to do (false: it waits for the floor to be cleared).
@@ -56,6 +62,7 @@ private:
     bool tryToActInDirection(int dx, int dy);
     bool confirmTarget();
 
+    Session& m_session;
     mirel::MrlState* m_screen;
     std::shared_ptr<dv::DvWorld> m_world;
     std::shared_ptr<dv::DvPlayer> m_hero;

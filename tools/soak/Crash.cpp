@@ -45,7 +45,7 @@ struct Message {
     data::io::LocalStoreIO::reset();
     // Nothing but these saves may write the store: no stairs (whose new
     // floor saves itself) and no last death (which erases the save).
-    Autopilot pilot(session.screen(), session.world(), session.hero());
+    Autopilot pilot(session);
     pilot.useStairs = false;
     session.hero()->lives = 99;
     for (uint32_t n = 0;; ++n) {

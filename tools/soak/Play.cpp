@@ -109,7 +109,7 @@ int writeSaves(const std::string& folder, const PlayOptions& options) {
             const int c = static_cast<int>((seed + floorIndex) % 3);
             session.newGame(static_cast<uint32_t>(seed * 64 + floorIndex * 4 + c), Session::Classes[c],
                             floorIndex);
-            Autopilot pilot(session.screen(), session.world(), session.hero());
+            Autopilot pilot(session);
             pilot.useStairs = false;
             const int turns = 10 + static_cast<int>((seed * 37 + floorIndex * 11) % 90);
             for (int t = 0; t < turns && !session.gameOver; ++t) {
@@ -160,8 +160,7 @@ PlayFigures play(const PlayOptions& options) {
                             1,
                             static_cast<int>(std::ceil(session.hero()->nextLevel() - session.hero()->xp))));
                     Invariants invariants;
-                    auto pilot =
-                        std::make_unique<Autopilot>(session.screen(), session.world(), session.hero());
+                    auto pilot = std::make_unique<Autopilot>(session);
                     const int midway = mirel::MrlUtil::randomIntInRange(1, options.maxTurns / 2);
                     bool failed = false, ended = false, wasCleared = false, wasDying = false,
                          tookStairs = false, gameOver = false;
@@ -216,8 +215,7 @@ PlayFigures play(const PlayOptions& options) {
                                 break;
                             }
                             invariants.reset();
-                            pilot = std::make_unique<Autopilot>(session.screen(), session.world(),
-                                                                session.hero());
+                            pilot = std::make_unique<Autopilot>(session);
                             if (!checkNow()) break;
                         }
                     }

@@ -1,9 +1,11 @@
 #include "SaveBlocks.h"
 
 #include "data/io/LocalStoreIO.h"
+#include "dv/DvSaveCheck.h"
 #include "platform/LocalStoreRecord.h"
 
 #include <algorithm>
+#include <exception>
 #include <sstream>
 
 namespace soak {
@@ -109,30 +111,29 @@ platform::LocalStoreRecord SaveBlocks::toRecord() const {
 std::string SaveBlocks::reloadDifference(const SaveBlocks& reloaded, int& grown) const {
     grown = 0;
     if (*this == reloaded) return {};
-    if (names != reloaded.names || stringStarts != reloaded.stringStarts || strings != reloaded.strings ||
-        intStarts.size() != names.size() || reloaded.intStarts.size() != names.size())
-        return firstDifference(reloaded);
-    auto slice = [](const SaveBlocks& s, size_t b) {
-        const size_t from = static_cast<size_t>(s.intStarts[b]);
-        const size_t to =
-            b + 1 < s.intStarts.size() ? static_cast<size_t>(s.intStarts[b + 1]) : s.ints.size();
-        return std::vector<int32_t>(s.ints.begin() + static_cast<long>(from),
-                                    s.ints.begin() + static_cast<long>(to));
-    };
-    for (size_t b = 0; b < names.size(); ++b) {
-        const auto before = slice(*this, b), after = slice(reloaded, b);
-        if (before == after) continue;
-        const bool gainedCharges = names[b] == "Mob" && after.size() > before.size() &&
-                                   std::equal(before.begin(), before.end(), after.begin());
-        if (!gainedCharges) {
-            std::ostringstream out;
-            out << "block " << b << " \"" << names[b] << "\" (ints from " << intStarts[b]
-                << "): " << listDifference("int", before, after);
-            return out.str();
-        }
-        ++grown;
+    // The game's own records of both saves: the reloaded one is written
+    // back with each grown monster's charges cut to those first saved, and
+    // must then give this save again.
+    dv::DvSaveCheck::Save before, after;
+    try {
+        MemoryStream first(*this), second(reloaded);
+        before = dv::DvSaveCheck::read(first);
+        after = dv::DvSaveCheck::read(second);
+    } catch (const std::exception& e) {
+        return std::string("a save is refused: ") + e.what();
     }
-    return {};
+    auto& mobs = after.floor.mobs;
+    for (size_t i = 0; i < mobs.size() && i < before.floor.mobs.size(); ++i) {
+        const auto& saved = before.floor.mobs[i].charges;
+        auto& charges = mobs[i].charges;
+        if (charges.size() > saved.size() && std::equal(saved.begin(), saved.end(), charges.begin())) {
+            charges = saved;
+            ++grown;
+        }
+    }
+    MemoryStream rewritten;
+    after.write(rewritten);
+    return firstDifference(rewritten.blocks);
 }
 
 namespace {

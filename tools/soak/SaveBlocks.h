@@ -26,10 +26,11 @@ struct SaveBlocks {
     // The first difference from another save, readable; empty when equal.
     std::string firstDifference(const SaveBlocks& other) const;
     // The first difference from the save of this one loaded again, readable;
-    // empty when it is the same game. The one change a load may make: a
-    // monster saved without charges for its row's spells (a caster's mirror
-    // copy) comes back with the row's spells, so its "Mob" block gains
-    // trailing charges; each such block is counted in grown.
+    // empty when it is the same game. Both are read by the game's own
+    // records. The one change a load may make: a monster saved without
+    // charges for its row's spells (a caster's mirror copy) comes back with
+    // the row's spells, so its record gains charges; each such monster is
+    // counted in grown.
     std::string reloadDifference(const SaveBlocks& reloaded, int& grown) const;
     // The save as the store's record holds it; nullopt when the record is
     // not a whole save of the current version.

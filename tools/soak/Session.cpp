@@ -1,16 +1,15 @@
 #include "Session.h"
 
+#include "Autopilot.h"
+
 #include "data/Configuration.h"
 #include "data/Registery.h"
 #include "data/Resources.h"
 #include "data/StatsFileEmbed.h"
 #include "data/io/LocalStoreIO.h"
-#include "dv/DvActorHooks.h"
 #include "dv/DvGame.h"
-#include "dv/DvItemHooks.h"
-#include "dv/DvItemRules.h"
 #include "dv/DvLevel.h"
-#include "dv/GameHooks.h"
+#include "dv/GameView.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlState.h"
 #include "platform/LocalStore.h"
@@ -23,14 +22,36 @@ namespace soak {
 
 const char* const Session::Classes[3] = {"FIGHTER", "WIZARD", "THIEF"};
 
+// What the soak shows of the game: items may be used as on the play screen,
+// the hero's last death and the ending are noted, and an item's turn and aim
+// go to the autopilot; everything else is the silent view's.
+class Session::View : public dv::GameView {
+public:
+    explicit View(Session& session) : m_session(session) {}
+    Autopilot* pilot = nullptr;
+
+    bool isPlayScreen() override { return true; }
+    void gameOver() override { m_session.gameOver = true; }
+    void startBossAnim() override { m_session.ending = true; }
+    void passTurn() override {
+        if (pilot) pilot->passTurn();
+    }
+    void setTargeting(const std::shared_ptr<dv::DvItem>& item) override {
+        if (pilot) pilot->aimWith(item);
+    }
+    void setTargetingPos(const mirel::MrlPoint& tile) override {
+        if (pilot) pilot->cursorAt(tile);
+    }
+
+private:
+    Session& m_session;
+};
+
 Session::Session() {
     mirel::MrlGraphics::resetStatics();
     mirel::MrlGraphics::setGameData(nullptr, 480, 320, 1);
     platform::Tweener::shared().reset(0);
     data::Registery::reset();
-    dv::GameHooks::reset();
-    dv::DvActorHooks::reset();
-    dv::DvItemHooks::reset();
     if (data::Resources::statsFiles.empty()) data::StatsFileEmbed::loadEmbeddedFiles();
     data::Configuration::tileSize = 16;
     data::Configuration::zoom = 2;
@@ -40,23 +61,27 @@ Session::Session() {
     m_screen = std::make_shared<mirel::MrlState>();
     m_screen->create();
     mirel::MrlGraphics::_state = m_screen.get();
-    dv::DvItemRules::install();
-    dv::DvItemHooks::isPlayScreen = [] { return true; };
-    dv::DvItemHooks::gameOver = [this] { gameOver = true; };
-    dv::GameHooks::startBossAnim = [this] { ending = true; };
+    m_view = std::make_shared<View>(*this);
+    dv::GameView::install(m_view);
 }
 
 Session::~Session() {
     endGame();
-    dv::DvItemHooks::reset();
-    dv::DvActorHooks::reset();
-    dv::GameHooks::reset();
+    dv::GameView::install(nullptr);
     data::Registery::reset();
     platform::Tweener::shared().reset(0);
     if (m_screen) m_screen->destroy();
     mirel::MrlGraphics::resetStatics();
     data::io::LocalStoreIO::reset();
     data::io::LocalStoreIO::setLog(nullptr);
+}
+
+void Session::setPilot(Autopilot* pilot) {
+    m_view->pilot = pilot;
+}
+
+void Session::leavePilot(const Autopilot* pilot) {
+    if (m_view->pilot == pilot) m_view->pilot = nullptr;
 }
 
 void Session::useMemoryStore() {

@@ -20,10 +20,12 @@ class DvLevel;
 
 namespace soak {
 
+class Autopilot;
+
 // The headless frame around the game's own API (dv::DvGame): the engine's
-// statics for a 480 x 320 display, the tables, a screen, the item rules and
-// a store in memory, so that no save reaches the player's own. Only one
-// lives at a time.
+// statics for a 480 x 320 display, the tables, a screen, the game's view
+// (dv::GameView) and a store in memory, so that no save reaches the
+// player's own. Only one lives at a time.
 class Session {
 public:
     // The hero classes of the tables.
@@ -62,7 +64,15 @@ public:
     bool gameOver = false;
     bool ending = false;
 
+    // The autopilot that plays the hero now takes what an item's use asks
+    // of the play screen; a pilot leaving lets go only of its own place (a
+    // new pilot may already have taken it).
+    void setPilot(Autopilot* pilot);
+    void leavePilot(const Autopilot* pilot);
+
 private:
+    class View;
+    std::shared_ptr<View> m_view;
     std::shared_ptr<mirel::MrlState> m_screen;
     std::shared_ptr<platform::LocalStoreMemory> m_store;
     int64_t m_now = 0;

@@ -91,6 +91,9 @@ mirel::MrlImageClass EmbeddedPicture::imageClass(const std::string& name,
                 if (!*decoded) {
                     auto early = takeAhead(png);
                     *decoded = early ? std::move(*early) : decode(png);
+                    // Kept for the run; its memory may go while no sprite
+                    // shows it, as the bytes decode to it again.
+                    if (*decoded) (*decoded)->keepRemakeable([png] { return decode(png); });
                 }
                 return *decoded ? (*decoded)->clone() : nullptr;
             }};

@@ -40,6 +40,36 @@ const platform::AudioClass* SoundCatalogue::find(std::string_view qualifiedName)
     return nullptr;
 }
 
+namespace {
+
+int16_t pcm(float v) {
+    return int16_t(std::nearbyint(std::clamp(v * 32768.0f, -32768.0f, 32767.0f)));
+}
+
+// A track is made as it plays, in blocks of this many samples (some 0.74 s):
+// smaller ones would cost more to make, as a filtered note is made whole for
+// each block it sounds in.
+constexpr size_t trackBlock = 16384;
+
+class TrackBlocks : public platform::AudioBlocks {
+public:
+    explicit TrackBlocks(Score score) : _loop(std::move(score), SoundCatalogue::RATE, trackBlock) {}
+    size_t length() const override { return _loop.length(); }
+    size_t blockSize() const override { return _loop.blockSize(); }
+    void render(size_t index, int16_t* out) const override {
+        std::vector<float> block(_loop.blockSize());
+        _loop.render(index, block);
+        const size_t n = std::min(blockSize(), length() - index * blockSize());
+        for (size_t i = 0; i < n; ++i)
+            out[i] = pcm(block[i]);
+    }
+
+private:
+    const SynthLoop _loop;
+};
+
+} // namespace
+
 std::shared_ptr<platform::AudioData> SoundCatalogue::render(std::string_view name, std::string_view score) {
     const Score parsed = Score::parse(score);
     auto data = std::make_shared<platform::AudioData>();
@@ -51,8 +81,16 @@ std::shared_ptr<platform::AudioData> SoundCatalogue::render(std::string_view nam
     Synth::render(parsed, RATE, [&](std::span<const float> block) {
         samples.reserve(samples.size() + block.size());
         for (float v : block)
-            samples.push_back(int16_t(std::nearbyint(std::clamp(v * 32768.0f, -32768.0f, 32767.0f))));
+            samples.push_back(pcm(v));
     });
+    return data;
+}
+
+std::shared_ptr<platform::AudioData> SoundCatalogue::stream(std::string_view name, std::string_view score) {
+    auto data = std::make_shared<platform::AudioData>();
+    data->name = std::string(name);
+    data->rate = RATE;
+    data->blocks = std::make_shared<TrackBlocks>(Score::parse(score));
     return data;
 }
 
@@ -100,6 +138,8 @@ struct Job {
     size_t slot;
     std::string name;
     std::string_view score;
+    // A track, made as it plays.
+    bool music;
 };
 
 // Reads nothing but its arguments and the store, so that it may run on
@@ -118,7 +158,8 @@ std::shared_ptr<const platform::AudioData> fill(const Job& job) {
     lock.unlock();
     std::shared_ptr<const platform::AudioData> data;
     try {
-        data = SoundCatalogue::render(job.name, job.score);
+        data = job.music ? SoundCatalogue::stream(job.name, job.score)
+                         : SoundCatalogue::render(job.name, job.score);
     } catch (...) {
         lock.lock();
         slot.rendering = false;
@@ -183,7 +224,7 @@ std::vector<Job> chooseTracks(size_t index) {
         } else if (auto data = slot.live.lock()) {
             slot.held = data;
         } else if (!slot.rendering && i != index) {
-            jobs.push_back({i, std::string(entries[i].type->name()), entries[i].score});
+            jobs.push_back({i, std::string(entries[i].type->name()), entries[i].score, true});
         }
     }
     return jobs;
@@ -196,7 +237,7 @@ std::shared_ptr<const platform::AudioData> SoundCatalogue::data(std::string_view
     const size_t i = indexOf(qualifiedName);
     if (i == entries.size()) throw std::runtime_error("no sound class " + std::string(qualifiedName));
     if (entries[i].music) renderInBackground(chooseTracks(i));
-    return fill({i, std::string(entries[i].type->name()), entries[i].score});
+    return fill({i, std::string(entries[i].type->name()), entries[i].score, entries[i].music});
 }
 
 namespace {
@@ -214,7 +255,7 @@ void holdAhead(std::string_view name) {
         if (auto data = slot.live.lock())
             slot.held = data;
         else if (!slot.rendering)
-            jobs.push_back({i, std::string(name), SoundCatalogue::all()[i].score});
+            jobs.push_back({i, std::string(name), SoundCatalogue::all()[i].score, true});
     }
     renderInBackground(std::move(jobs));
 }
@@ -243,7 +284,7 @@ void SoundCatalogue::renderAhead(std::initializer_list<std::string_view> qualifi
         if (i == entries.size() || entries[i].music) continue;
         const Slot& slot = st.slots[i];
         if (!slot.rendering && slot.live.expired())
-            jobs.push_back({i, std::string(entries[i].type->name()), entries[i].score});
+            jobs.push_back({i, std::string(entries[i].type->name()), entries[i].score, false});
     }
     renderInBackground(std::move(jobs));
 }

@@ -23,8 +23,11 @@ public:
     static const std::vector<Entry>& all();
     // The class of that qualified name ("dv.Footstep3"), or null.
     static const platform::AudioClass* find(std::string_view qualifiedName);
-    // The class's samples, rendered on first use; safe from any thread.
-    // Throws std::runtime_error for an unknown name. The catalogue holds
+    // The class's samples, rendered on first use; safe from any thread. An
+    // effect's are rendered and held whole; a track's are made as it plays
+    // (platform::AudioData::blocks, as stream() makes them), and rendering
+    // a track means the one pass over it that this needs first. Throws
+    // std::runtime_error for an unknown name. The catalogue holds
     // every effect for the run. Of the tracks it holds only those that play
     // or may come next in a game: the menu's track, and once a floor's track
     // was asked for, the floors' track last asked for and the one after it
@@ -54,8 +57,12 @@ public:
     static void renderAhead(std::initializer_list<std::string_view> qualifiedNames);
     // Whether the catalogue itself holds the class's samples now.
     static bool held(std::string_view qualifiedName);
-    // Renders a score as the catalogue does (tools and tests use it).
+    // Renders a score whole, the samples the catalogue plays (tools and
+    // tests use it).
     static std::shared_ptr<platform::AudioData> render(std::string_view name, std::string_view score);
+    // A looping score's samples made as they play, the same as render()'s:
+    // what the catalogue gives for a track.
+    static std::shared_ptr<platform::AudioData> stream(std::string_view name, std::string_view score);
 };
 
 } // namespace dv

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <numbers>
+#include <stdexcept>
 
 namespace dv {
 
@@ -363,53 +364,105 @@ struct DcBlock {
     void apply(float* s, size_t n) { highpass(s, n, a, y, prev, true, gain); }
 };
 
-// A loop is made a window of this many samples at a time, twice over: the
-// first time for its mean, which goes.
+// The whole of a loop is made a window of this many samples at a time.
 constexpr size_t loopWindow = 32768;
 
-void renderLoop(const Track& track, int rate, double gain,
-                const std::function<void(std::span<const float>)>& out) {
-    const size_t length = track.loopLength();
+} // namespace
+
+struct SynthLoop::Parts {
+    Parts(Score s, int r, size_t b)
+        : score(std::move(s)), rate(r), block(b), track(score, r), start(r, score.gain) {}
+    const Score score;
+    const int rate;
+    const size_t block;
+    const Track track;
+    // The offset filter as it stands where the loop starts: it first runs
+    // over the loop's last quarter second (some fifteen time constants), so
+    // its state there is the one the end leaves and the seam stays
+    // continuous.
+    DcBlock start;
+    // What the filtered loop keeps of an offset, which the filter loses
+    // before rounding; and the filter's state at each block's start.
+    double mean = 0;
+    struct State {
+        double y, prev;
+    };
+    std::vector<State> states;
+};
+
+SynthLoop::SynthLoop(Score score, int rate, size_t blockSize) {
+    if (score.loopSteps <= 0) throw std::invalid_argument("a loop is made of a score with a loop line");
+    auto parts = std::make_unique<Parts>(std::move(score), rate, std::max<size_t>(1, blockSize));
+    const Track& track = parts->track;
+    const size_t length = track.loopLength(), block = parts->block;
     const size_t warm = std::min(length, size_t(rate / 4));
-    std::vector<float> window(std::max(loopWindow, warm), 0.0f), scratch;
-    // The filter first runs over the loop's last quarter second (some
-    // fifteen time constants), so its state at the start is the one the
-    // end leaves: the seam stays continuous.
-    DcBlock start(rate, gain);
+    // The pass over the loop goes a window of whole blocks at a time (small
+    // blocks would cost more: a filtered note is made whole for each block
+    // it sounds in).
+    const size_t span = block * std::max<size_t>(1, loopWindow / block);
+    std::vector<float> window(std::max(span, warm), 0.0f), scratch;
+    DcBlock& start = parts->start;
     track.addFolded(length - warm, window.data(), warm, scratch);
     start.prev = window[0];
     highpass(window.data(), warm, start.a, start.y, start.prev, false);
+    // The filter's state is noted at each block's start; the mean sums the
+    // filtered samples in order, whatever the windows.
+    DcBlock dc = start;
     double mean = 0;
-    for (int pass = 0; pass < 2; ++pass) {
-        DcBlock dc = start;
-        for (size_t from = 0; from < length; from += loopWindow) {
-            const size_t n = std::min(loopWindow, length - from);
-            std::fill_n(window.begin(), n, 0.0f);
-            track.addFolded(from, window.data(), n, scratch);
-            dc.apply(window.data(), n);
-            for (size_t i = 0; i < n && pass == 0; ++i)
-                mean += window[i];
-            if (pass == 0) continue;
-            for (size_t i = 0; i < n; ++i)
-                window[i] = float(window[i] - mean);
-            out(std::span<const float>(window.data(), n));
+    for (size_t from = 0; from < length; from += span) {
+        const size_t n = std::min(span, length - from);
+        std::fill_n(window.begin(), n, 0.0f);
+        track.addFolded(from, window.data(), n, scratch);
+        for (size_t at = 0; at < n; at += block) {
+            parts->states.push_back({dc.y, dc.prev});
+            dc.apply(window.data() + at, std::min(block, n - at));
         }
-        if (pass == 0) mean /= double(length);
+        for (size_t i = 0; i < n; ++i)
+            mean += window[i];
     }
+    parts->mean = mean / double(length);
+    _parts = std::move(parts);
 }
 
-} // namespace
+SynthLoop::~SynthLoop() = default;
+
+size_t SynthLoop::length() const {
+    return _parts->track.loopLength();
+}
+
+size_t SynthLoop::blockSize() const {
+    return _parts->block;
+}
+
+void SynthLoop::render(size_t index, std::span<float> out) const {
+    const Parts& p = *_parts;
+    const size_t from = index * p.block, n = std::min(p.block, length() - from);
+    std::fill_n(out.begin(), n, 0.0f);
+    std::vector<float> scratch;
+    p.track.addFolded(from, out.data(), n, scratch);
+    DcBlock dc = p.start;
+    dc.y = p.states[index].y;
+    dc.prev = p.states[index].prev;
+    dc.apply(out.data(), n);
+    for (size_t i = 0; i < n; ++i)
+        out[i] = float(out[i] - p.mean);
+}
 
 int Synth::stepSamples(const Score& score, int rate) {
     return std::max(1, int(std::lround(rate * 15.0 / score.tempo)));
 }
 
 void Synth::render(const Score& score, int rate, const std::function<void(std::span<const float>)>& out) {
-    const Track track(score, rate);
     if (score.loopSteps > 0) {
-        renderLoop(track, rate, score.gain, out);
+        const SynthLoop loop(score, rate, loopWindow);
+        std::vector<float> window(loopWindow);
+        for (size_t from = 0, index = 0; from < loop.length(); from += loopWindow, ++index) {
+            loop.render(index, window);
+            out(std::span<const float>(window.data(), std::min(loopWindow, loop.length() - from)));
+        }
         return;
     }
+    const Track track(score, rate);
     std::vector<float> s(track.reach(), 0.0f);
     track.add(0, s.data(), s.size());
     // Trailing silence (rests after the last note) goes.

@@ -1,6 +1,7 @@
 #include "data/io/LocalStoreIO.h"
 
 #include "mirel/MrlGraphics.h"
+#include "platform/LocalStoreRecordWriter.h"
 #include "platform/LocalStoreSlot.h"
 
 #include <algorithm>
@@ -30,6 +31,10 @@ const char* const KeyBlockStringSeek = "blockStringSeek";
 const char* const KeyInts = "ints";
 const char* const KeyStrings = "strings";
 
+[[gnu::noinline]] void appendGrowing(std::vector<int32_t>& ints, int32_t value) {
+    ints.push_back(value);
+}
+
 } // namespace
 
 void LocalStoreIO::setLog(std::function<void(const std::string&)> sink) {
@@ -52,6 +57,9 @@ LocalStoreIO::LocalStoreIO() {
         if (auto slot = platform::LocalStoreSlot::open(StoreName)) {
             auto store = std::make_shared<Store>();
             store->saved = decode(*slot);
+            // The save lives on decoded; its record is not kept beside it,
+            // and saves reach the store as text (completeWrite).
+            slot->data().clear();
             store->slot = std::move(slot);
             s_localStore = std::move(store);
         }
@@ -115,9 +123,9 @@ LocalStoreIO::Contents LocalStoreIO::decode(const platform::LocalStoreSlot& slot
     return c;
 }
 
-LocalStoreIO::Contents& LocalStoreIO::draft() {
+LocalStoreIO::Contents& LocalStoreIO::continueStored() {
     // Appending without startWrite continues the stored save, as the store would.
-    if (!m_draft) m_draft = s_localStore ? s_localStore->saved : Contents{};
+    m_draft = s_localStore ? s_localStore->saved : Contents{};
     return *m_draft;
 }
 
@@ -125,6 +133,17 @@ void LocalStoreIO::startWrite() {
     m_draft = Contents{};
     m_draft->version = Contents::Version::Text;
     m_draft->versionText = Version;
+    // A save is about as long as the last one: room for that and some more
+    // spares the growing copies of thousands of values.
+    if (s_localStore) {
+        const Contents& last = s_localStore->saved;
+        auto roomFor = [](size_t count) { return count + count / 8; };
+        m_draft->blockName.reserve(roomFor(last.blockName.size()));
+        m_draft->blockIntSeek.reserve(roomFor(last.blockIntSeek.size()));
+        m_draft->blockStringSeek.reserve(roomFor(last.blockStringSeek.size()));
+        m_draft->ints.reserve(roomFor(last.ints.size()));
+        m_draft->strings.reserve(roomFor(last.strings.size()));
+    }
 }
 
 void LocalStoreIO::startBlock(const std::string& name) {
@@ -135,8 +154,21 @@ void LocalStoreIO::startBlock(const std::string& name) {
 }
 
 void LocalStoreIO::writeInt(int32_t value) {
-    draft().ints.push_back(value);
+    // A save writes thousands of integers: the growth stays out of this path.
+    std::vector<int32_t>& ints = draft().ints;
+    if (ints.size() == ints.capacity()) {
+        appendGrowing(ints, value);
+    } else {
+        ints.push_back(value);
+    }
     advance(m_intSeek);
+}
+
+void LocalStoreIO::writeInts(const int32_t* values, size_t count) {
+    auto& ints = draft().ints;
+    ints.insert(ints.end(), values, values + count);
+    const int64_t seek = static_cast<int64_t>(m_intSeek) + static_cast<int64_t>(count);
+    m_intSeek = static_cast<int>(std::min<int64_t>(seek, std::numeric_limits<int>::max()));
 }
 
 void LocalStoreIO::writeString(const std::string& value) {
@@ -154,25 +186,25 @@ bool LocalStoreIO::completeWrite() {
     Contents written = std::move(*m_draft);
     m_draft.reset();
 
-    platform::LocalStoreRecord record;
+    // The record's text straight from the values, keys in the record's order.
+    platform::LocalStoreRecordWriter record;
+    record.reserve(s_localStore->recordBytes + s_localStore->recordBytes / 8);
+    record.addInts(KeyBlockIntSeek, written.blockIntSeek);
+    record.addTexts(KeyBlockName, written.blockName);
+    record.addInts(KeyBlockStringSeek, written.blockStringSeek);
+    record.addInts(KeyInts, written.ints);
+    record.addTexts(KeyStrings, written.strings);
     if (written.version == Contents::Version::Text)
-        record.setText(KeyVersion, written.versionText);
+        record.addText(KeyVersion, written.versionText);
     else if (written.version == Contents::Version::Cleared)
-        record.setInt(KeyVersion, 0);
-    record.setTexts(KeyBlockName, written.blockName);
-    record.setInts(KeyBlockIntSeek, written.blockIntSeek);
-    record.setInts(KeyBlockStringSeek, written.blockStringSeek);
-    record.setInts(KeyInts, written.ints);
-    record.setTexts(KeyStrings, written.strings);
+        record.addInt(KeyVersion, 0);
+    const std::string json = record.take();
 
-    platform::LocalStoreSlot& slot = *s_localStore->slot;
-    platform::LocalStoreRecord previous = std::move(slot.data());
-    slot.data() = std::move(record);
-    if (!slot.flush()) {
-        slot.data() = std::move(previous);
+    if (!s_localStore->slot->flushJson(json)) {
         log("Save not written: the save store refused the flush; the previous save stands.");
         return false;
     }
+    s_localStore->recordBytes = json.size();
     s_localStore->saved = std::move(written);
     return true;
 }

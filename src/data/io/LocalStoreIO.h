@@ -31,6 +31,7 @@ public:
     void startWrite() override;
     void startBlock(const std::string& name) override;
     void writeInt(int32_t value) override;
+    void writeInts(const int32_t* values, size_t count) override;
     void writeString(const std::string& value) override;
     bool completeWrite() override;
 
@@ -73,10 +74,14 @@ private:
     struct Store {
         std::shared_ptr<platform::LocalStoreSlot> slot;
         Contents saved;
+        // The length of the last record written, room for the next one.
+        size_t recordBytes = 0;
     };
 
     static Contents decode(const platform::LocalStoreSlot& slot);
-    Contents& draft();
+    // The save being written; every integer of a save passes here.
+    Contents& draft() { return m_draft ? *m_draft : continueStored(); }
+    Contents& continueStored();
 
     static std::shared_ptr<Store> s_localStore;
     int m_intSeek = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,11 @@ public:
     // Appends a block starting at the current positions.
     virtual void startBlock(const std::string& name) = 0;
     virtual void writeInt(int32_t value) = 0;
+    // The values in order, as that many writeInt calls would.
+    virtual void writeInts(const int32_t* values, size_t count) {
+        for (size_t i = 0; i < count; ++i)
+            writeInt(values[i]);
+    }
     virtual void writeString(const std::string& value) = 0;
     // Makes the save durable; false when nothing was stored, in which case
     // the previous save is still the store's.

@@ -12,15 +12,15 @@
 #include "data/SaveSystem.h"
 #include "data/io/LocalStoreIO.h"
 #include "dv/DvItem.h"
-#include "dv/DvItemHooks.h"
 #include "dv/DvLevel.h"
 #include "dv/DvPlayer.h"
 #include "dv/DvSaveCheck.h"
+#include "dv/DvSaveError.h"
 #include "dv/DvTables.h"
 #include "dv/DvWorld.h"
-#include "dv/GameHooks.h"
 #include "dv/SpriteTiles.h"
-#include "dv/ui/bag/DvInventoryProxy.h"
+#include "dv/states/HelpState.h"
+#include "dv/states/PlayView.h"
 #include "mirel/DvPopup.h"
 #include "mirel/MrlFade.h"
 #include "mirel/MrlGraphics.h"
@@ -49,7 +49,7 @@ void GameState::later(double seconds, std::function<void(GameState&)> fn) {
 }
 
 GameState::GameState() {
-    installHooks();
+    installView();
 }
 
 GameState::~GameState() = default;
@@ -64,16 +64,15 @@ std::shared_ptr<mirel::MrlState> GameState::currentScreen() {
 }
 
 std::shared_ptr<GameState> GameState::current() {
-    const mirel::MrlGame* root = mirel::MrlGraphics::_game;
-    if (!root) return nullptr;
-    for (auto it = root->stateStack.rbegin(); it != root->stateStack.rend(); ++it)
-        if (auto play = std::dynamic_pointer_cast<GameState>(*it); play && !play->destroyed) return play;
-    return nullptr;
+    return std::dynamic_pointer_cast<GameState>(PlayScreen::current());
 }
 
-bool GameState::hudTakesInput() {
-    const auto play = current();
-    return play && play == currentScreen() && !play->endingAnim;
+bool GameState::helpShown() const {
+    return HelpState::onStack();
+}
+
+void GameState::showHelp() {
+    mirel::MrlGraphics::pushState(HelpState::getInstance());
 }
 
 bool GameState::canSave() const {
@@ -82,27 +81,14 @@ bool GameState::canSave() const {
     return player && !player->isDying && player->lives >= 0 && player->hp > 0;
 }
 
-void GameState::installHooks() {
-    DvItemHooks::isPlayScreen = [] {
-        auto play = current();
-        return play && play == currentScreen();
-    };
-    DvItemHooks::passTurn = [] {
-        if (auto play = current()) play->passTurn();
-    };
-    GameUI::installHooks();
-    DvItemHooks::gameOver = [] {
-        mirel::MrlStateClass next = gameOverScreen ? gameOverScreen : newGameScreen;
-        if (auto overScreen = next()) mirel::MrlGraphics::setState(overScreen);
-    };
-    GameHooks::beforeFloorChange = &GameState::settleAnimations;
-    GameHooks::mayAutosave = [] {
-        auto play = current();
-        return play && play->canSave();
-    };
-    GameHooks::startBossAnim = [] {
-        if (auto play = current()) play->startBossAnim();
-    };
+void GameState::installView() {
+    // Kept when installed: a play screen may be made during one of its calls.
+    if (!dynamic_cast<PlayView*>(&GameView::current())) GameView::install(std::make_shared<PlayView>());
+}
+
+void GameState::goToGameOver() {
+    const mirel::MrlStateClass next = gameOverScreen ? gameOverScreen : newGameScreen;
+    if (auto overScreen = next()) mirel::MrlGraphics::setState(overScreen);
 }
 
 void GameState::resetStatics() {
@@ -295,17 +281,14 @@ void GameState::load() {
     auto player = hero();
     auto world = std::dynamic_pointer_cast<DvWorld>(data::Registery::world);
     if (!io || !floor || !player || !world) return;
+    // The save is read and checked once, whole, before anything changes.
     // The title menu offers only a save that passes the check; one that
     // fails by now leaves the game as built (a new hero on an empty floor).
-    const std::optional<std::string> refusal = io->hasSave() ? DvSaveCheck::check(*io) : "no save";
-    if (refusal) {
-        data::io::LocalStoreIO::log("The saved game is not resumed: " + *refusal);
-        return;
-    }
     try {
-        io->startLoad();
-        floor->load(*io);
-        player->load(*io);
+        if (!io->hasSave()) throw DvSaveError("no save");
+        const DvSaveCheck::Save save = DvSaveCheck::read(*io);
+        floor->apply(save.floor);
+        player->apply(save.hero);
     } catch (const std::exception& e) {
         data::io::LocalStoreIO::log(std::string("The saved game is not resumed: ") + e.what());
         return;

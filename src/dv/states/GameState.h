@@ -3,6 +3,7 @@
 #include "dv/states/DvState.h"
 #include "dv/ui/DvTextScroller.h"
 #include "dv/ui/GameUI.h"
+#include "dv/ui/PlayScreen.h"
 #include "mirel/MrlGame.h"
 #include "mirel/MrlGroup.h"
 #include "mirel/MrlPoint.h"
@@ -26,7 +27,7 @@ class Tile;
 // hero, display, kit) or resumes the save, turns keys and pointer presses
 // into one hero action per turn and passes the turn, tears the game down,
 // and plays the boss ending that leads to the victory screen.
-class GameState : public DvState {
+class GameState : public DvState, public PlayScreen {
 public:
     // The next play screen resumes the save.
     static inline bool loadingGame = false;
@@ -71,15 +72,14 @@ public:
     static std::shared_ptr<mirel::MrlState> currentScreen();
     // The seconds clock.
     static double now();
-    // Whether the display's controls act (menu, help, panels, portrait,
-    // belts): the play screen is the top screen and no ending has begun.
-    static bool hudTakesInput();
     // Whether the running game may be saved now: started, no ending begun
     // or waiting, the hero alive and not dying.
     bool canSave() const;
-    // Installs the game's calls into the play screen (done by every play
-    // screen's construction; idempotent).
-    static void installHooks();
+    // Makes the play screen the game's view (GameView): done by every play
+    // screen's construction; idempotent.
+    static void installView();
+    // The game-over screen after the hero's last death.
+    static void goToGameOver();
     // Back to the start-up values of the statics (test fixtures).
     static void resetStatics();
 
@@ -117,10 +117,17 @@ public:
     bool tileBlocksPlayer(const Tile* tile) const;
     Tile* getPlayerTile(const std::optional<mirel::MrlPoint>& offset) const;
     bool isBlockingMovement(const mirel::MrlPoint& offset) const;
+    // Thin callers of the hero's turn (dv/DvHeroTurn.h), which holds the rules.
     void openDoor(Tile& tile);
-    void passTurn(bool door = false);
+    void takeStairs();
+    void passTurn(bool door = false) override;
     void checkInvKeys();
-    bool justPressedTargetingKey() const;
+    bool justPressedTargetingKey() const override;
+    // What the HUD asks of the play screen.
+    bool hasStarted() const override { return started; }
+    bool endingRuns() const override { return endingAnim; }
+    bool helpShown() const override;
+    void showHelp() override;
     // Focus loss: the hero stops acting.
     void stopActing() { isPlayerActing = false; }
 
@@ -135,7 +142,14 @@ public:
 private:
     // Draws or leaves out what stands on the floor, with the floor.
     void showFloorFigures(bool shown);
-    void takeStairs();
+    // The steps of act: whether input may act now; the direction of the
+    // held keys, else of the held pointer; whether the press on the hero's
+    // own tile is a fresh one; the pointer's step with its slide and its
+    // minor-axis step.
+    bool readyToAct();
+    std::optional<mirel::MrlPoint> inputDirection(bool& fromKeys);
+    bool freshOwnTilePress(bool fromKeys) const;
+    bool actTowardPointer(const mirel::MrlPoint& direction);
     // A one-shot timer that does nothing once the screen is gone.
     void later(double seconds, std::function<void(GameState&)> fn);
     bool _updatedAfterStart = false;

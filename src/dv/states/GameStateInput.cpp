@@ -1,28 +1,15 @@
 #include "dv/states/GameState.h"
 
-#include "assets/sound/DoorOpen.h"
 #include "data/Configuration.h"
-#include "data/Registery.h"
-#include "dv/DvBag.h"
-#include "dv/DvChest.h"
-#include "dv/DvItem.h"
-#include "dv/DvItemSlot.h"
+#include "dv/DvHeroTurn.h"
 #include "dv/DvLevel.h"
 #include "dv/DvPlayer.h"
-#include "dv/DvWorld.h"
-#include "dv/SpellIterator.h"
-#include "dv/ui/bag/DvInventoryProxy.h"
 #include "mirel/MrlGame.h"
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlKeyboard.h"
 #include "mirel/MrlMouse.h"
-#include "mirel/MrlText.h"
-#include "mirel/MrlUtil.h"
-#include "mirel/SoundEffectsManager.h"
 #include "mirel/Visibility.h"
 #include "platform/Key.h"
-
-#include <cmath>
 
 namespace dv {
 
@@ -147,123 +134,112 @@ void GameState::onMouseMove(platform::Event& event) {
     lastMouse = true;
 }
 
-void GameState::act() {
+bool GameState::readyToAct() {
     if (GameUI::isTargeting() || !started || endingAnim) {
         isPlayerActing = false;
-        return;
+        return false;
     }
     const auto player = hero();
-    const auto floor = level();
-    if (!player || !floor || mirel::MrlGame::noTurnTaking || player->isDying) return;
-    if ((player->isMoving || now() < resumeActingTime) && !mobileMoveAllowed) return;
-    mobileMoveAllowed = false;
+    if (!player || !level() || mirel::MrlGame::noTurnTaking || player->isDying) return false;
+    // Held input waits for the hero's step and the resume delay; a release
+    // since the last action skips both.
+    return !((player->isMoving || now() < resumeActingTime) && !mobileMoveAllowed);
+}
 
+std::optional<mirel::MrlPoint> GameState::inputDirection(bool& fromKeys) {
+    const auto floor = level();
+    fromKeys = false;
+    if (auto keyed = floor->getTargetAccordingToKeyPress()) {
+        lastMouse = false;
+        fromKeys = true;
+        return keyed;
+    }
+    const auto& mouse = mirel::MrlGraphics::mouse;
+    if (!mouse || !mouse->pressed()) return std::nullopt;
+    return floor->getTargetAccordingToMousePosition();
+}
+
+bool GameState::freshOwnTilePress(bool fromKeys) const {
+    if (!fromKeys) {
+        const auto& mouse = mirel::MrlGraphics::mouse;
+        return mouse && mouse->justPressed();
+    }
+    const auto& keys = mirel::MrlGraphics::keys;
+    for (const auto& wait : data::Configuration::bindings.waitkeys)
+        if (keys && keys->justPressed(wait)) return true;
+    return false;
+}
+
+bool GameState::actTowardPointer(const mirel::MrlPoint& d) {
+    if (tryToActInDirection(d)) return true;
+    const auto floor = level();
+    if (!floor->getTargetAccordingToMousePosition(true, true) && tryToActInDirection(pickBestSlide(d)))
+        return true;
+    // The step along the pointer's minor axis, unless it leads back to the
+    // tile the hero last left.
+    const auto minor = floor->getTargetAccordingToMousePosition(true);
+    const auto player = hero();
+    const auto pos = player->getTilePos();
+    if (!minor || (player->lastTile && pos &&
+                   player->lastTile->intEquals(mirel::MrlPoint(pos->x + minor->x, pos->y + minor->y))))
+        return false;
+    return tryToActInDirection(minor);
+}
+
+void GameState::act() {
+    if (!readyToAct()) return;
+    mobileMoveAllowed = false;
     if (gameUI && gameUI->hotkeys()) {
         isPlayerActing = false;
         return;
     }
-
-    const auto& keys = mirel::MrlGraphics::keys;
-    const auto& mouse = mirel::MrlGraphics::mouse;
-    std::optional<mirel::MrlPoint> direction = floor->getTargetAccordingToKeyPress();
     bool fromKeys = false;
-    if (direction) {
-        lastMouse = false;
-        fromKeys = true;
-    } else if (!mouse || !mouse->pressed()) {
+    const std::optional<mirel::MrlPoint> direction = inputDirection(fromKeys);
+    if (!direction) {
         isPlayerActing = false;
         return;
-    } else {
-        direction = floor->getTargetAccordingToMousePosition();
-        if (!direction) {
-            isPlayerActing = false;
-            return;
-        }
     }
     const mirel::MrlPoint d = *direction;
-
     if (d.x == 0 && d.y == 0) {
-        bool fresh = false;
-        if (fromKeys) {
-            for (const auto& wait : data::Configuration::bindings.waitkeys)
-                fresh = fresh || (keys && keys->justPressed(wait));
-        } else {
-            fresh = mouse && mouse->justPressed();
-        }
-        if (!fresh) return;
-        const Tile* tile = floor->getGameTile(player->getTilePos()->x, player->getTilePos()->y);
-        if (tile && !tile->loots.empty()) {
-            auto item = std::dynamic_pointer_cast<DvItem>(tile->loots.back());
-            if (item && !std::dynamic_pointer_cast<DvChest>(item)) player->pickup(this, item);
-        } else if (tile && tile->isStairs) {
-            takeStairs();
-        }
+        if (!freshOwnTilePress(fromKeys)) return;
+        DvHeroTurn::actHere(this);
         isPlayerActing = false;
-        passTurn();
         return;
     }
-
     bool done = false;
-    if (isOrthogonal(d) && !fromKeys) {
-        done = tryToActInDirection(d);
-        if (!done && !floor->getTargetAccordingToMousePosition(true, true))
-            done = tryToActInDirection(pickBestSlide(d));
-        if (!done) {
-            const auto minor = floor->getTargetAccordingToMousePosition(true);
-            const auto pos = player->getTilePos();
-            if (minor &&
-                !(player->lastTile && pos &&
-                  player->lastTile->intEquals(mirel::MrlPoint(pos->x + minor->x, pos->y + minor->y))))
-                done = tryToActInDirection(minor);
-        }
-    } else if (isOrthogonal(d)) {
-        if (now() >= resumeSlidingTime) {
-            done = tryToActInDirection(d);
-            if (!done) done = tryToActInDirection(pickBestSlide(d));
-        } else {
-            done = tryToActInDirection(d);
-            if (!done) {
-                isPlayerActing = true;
-                return;
-            }
-        }
+    if (!isOrthogonal(d)) {
+        // A key diagonal: its horizontal step, then its vertical one.
+        done = tryToActInDirection(mirel::MrlPoint(d.x, 0)) || tryToActInDirection(mirel::MrlPoint(0, d.y));
+    } else if (!fromKeys) {
+        done = actTowardPointer(d);
     } else {
-        done = tryToActInDirection(mirel::MrlPoint(d.x, 0));
-        if (!done) done = tryToActInDirection(mirel::MrlPoint(0, d.y));
+        done = tryToActInDirection(d);
+        if (!done && now() < resumeSlidingTime) {
+            // No slide yet: the held key tries again next frame.
+            isPlayerActing = true;
+            return;
+        }
+        if (!done) done = tryToActInDirection(pickBestSlide(d));
     }
     isPlayerActing = done || !fromKeys;
     if (done) passTurn(justOpenedDoor);
 }
 
-void GameState::takeStairs() {
-    GameUI::clearEffectText();
-    auto world = std::dynamic_pointer_cast<DvWorld>(data::Registery::world);
-    if (!world) return;
-    world->goToNextLevel();
-    if (auto player = hero())
-        if (auto tooltip = std::dynamic_pointer_cast<mirel::MrlText>(player->getPopup()))
-            tooltip->setText("");
-}
-
 bool GameState::tryToActInDirection(const std::optional<mirel::MrlPoint>& direction) {
     justOpenedDoor = false;
-    Tile* tile = getPlayerTile(direction);
-    if (!tile) return false;
     const auto player = hero();
-    const auto floor = level();
-    const mirel::MrlPoint d = *direction;
-    if (!floor->isBlockingMovement(tile->mapX, tile->mapY, false)) {
-        player->actInDirection(this, d);
-        if (player->justAttacked) {
-            resumeActingTime = now() + player->moveSpeed;
-            isPlayerActing = true;
-        } else if (isBlockingMovement(d)) {
-            resumeSlidingTime = now() + 1.75 * player->moveSpeed;
-        }
+    if (!direction || !player) return false;
+    switch (DvHeroTurn::actToward(this, *direction)) {
+    case DvHeroTurn::Deed::NOTHING:
+        return false;
+    case DvHeroTurn::Deed::STRUCK:
+        resumeActingTime = now() + player->moveSpeed;
+        isPlayerActing = true;
         return true;
-    }
-    if (tile->isDoor) {
-        openDoor(*tile);
+    case DvHeroTurn::Deed::STEPPED:
+        if (isBlockingMovement(*direction)) resumeSlidingTime = now() + 1.75 * player->moveSpeed;
+        return true;
+    case DvHeroTurn::Deed::OPENED_DOOR:
         justOpenedDoor = true;
         resumeActingTime = now() + 1.5 * player->moveSpeed;
         return true;
@@ -352,42 +328,15 @@ std::optional<mirel::MrlPoint> GameState::pickBestSlide(const mirel::MrlPoint& d
 }
 
 void GameState::openDoor(Tile& tile) {
-    mirel::SoundEffectsManager::play(DoorOpen::soundClass());
-    const auto floor = level();
-    if (!floor) return;
-    floor->updateTileGraphic(tile.mapX, tile.mapY, DvLevel::paletteTile(floor->index, "door_open"));
-    floor->updateWalkable(tile.mapX, tile.mapY);
+    if (const auto floor = level()) DvHeroTurn::openDoor(*floor, tile);
+}
+
+void GameState::takeStairs() {
+    DvHeroTurn::takeStairs();
 }
 
 void GameState::passTurn(bool door) {
-    mirel::MrlGame::tookATurn = true;
-    const auto player = hero();
-    const auto floor = level();
-    if (!player || !floor) return;
-    floor->updateFieldOfView(this);
-    const int life = player->getBuff("life");
-    if (player->hp + life >= 0.5 * (player->maxHp + life))
-        player->minHp =
-            mirel::MrlUtil::randomIntInRange(1, static_cast<int>(std::floor(0.25 * (player->maxHp + life))));
-    else
-        player->minHp = 0;
-    player->actionPoints = door ? 30 : 0;
-    floor->ticks(this, player);
-    // The floor may have changed or the game ended during the ticks.
-    if (destroyed || !hero() || !player->bag) return;
-    for (const auto& slot : player->bag->slots) {
-        if (!slot->isPassive() || !slot->item) continue;
-        const auto& item = slot->item;
-        if (item->isSpell() && item->statPoints > 0) {
-            item->statPoints = 0;
-            if (item->inventoryProxy) item->inventoryProxy->updateCharge();
-        }
-    }
-    if (auto current = level()) current->tryToSpawnEncouragingMonster();
-    if (gameUI) {
-        gameUI->updateCharges();
-        if (gameUI->mapPanelCurrent()) gameUI->updateMapPanel();
-    }
+    DvHeroTurn::passTurn(this, door);
 }
 
 void GameState::checkInvKeys() {

@@ -23,8 +23,7 @@
 #include "dv/DvPlayer.h"
 #include "dv/DvWorld.h"
 #include "dv/SpellIterator.h"
-#include "dv/states/GameState.h"
-#include "dv/states/HelpState.h"
+#include "dv/ui/PlayScreen.h"
 #include "dv/ui/bag/BagDialog.h"
 #include "dv/ui/bag/DvInventoryCell.h"
 #include "dv/ui/bag/DvInventoryProxy.h"
@@ -347,13 +346,13 @@ void GameUI::addCentralBars(DvPlayer* hero) {
 // --- panels and buttons ---
 
 void GameUI::showMapDlg() {
-    if (!GameState::hudTakesInput() || !panels) return;
+    if (!PlayScreen::hudTakesInput() || !panels) return;
     mirel::SoundEffectsManager::play(MenuItemClick::soundClass());
     panels->showPanel(panels->panelMap, btnMapView);
 }
 
 void GameUI::showInvDlg() {
-    if (!GameState::hudTakesInput() || !panels) return;
+    if (!PlayScreen::hudTakesInput() || !panels) return;
     if (auto hero = data::Registery::getPlayer(); hero && hero->bag)
         hero->bag->setInventoryChargeArcsVisible(true);
     mirel::SoundEffectsManager::play(MenuItemClick::soundClass());
@@ -361,7 +360,7 @@ void GameUI::showInvDlg() {
 }
 
 void GameUI::showCharDlg() {
-    if (!GameState::hudTakesInput() || !panels) return;
+    if (!PlayScreen::hudTakesInput() || !panels) return;
     mirel::SoundEffectsManager::play(MenuItemClick::soundClass());
     panels->showPanel(panels->panelCharacter, btnCharacterView);
 }

@@ -109,8 +109,6 @@ public:
     static bool gameRunning();
     // The screen area the level is drawn in: (70, 0, W - 140, H - 40).
     static mirel::MrlRect getMapFrame();
-    // Fills the model's calls into the display.
-    static void installHooks();
 
     // --- floating texts, notifications, model hooks ---
     static void showEffectText(DvActor& creature, const std::string& text, uint32_t colour,

@@ -1,14 +1,11 @@
 #include "data/Registery.h"
-#include "dv/DvActorHooks.h"
 #include "dv/DvChest.h"
 #include "dv/DvItem.h"
-#include "dv/DvItemHooks.h"
 #include "dv/DvLevel.h"
 #include "dv/DvPlayer.h"
-#include "dv/GameHooks.h"
-#include "dv/states/GameState.h"
-#include "dv/ui/DvEffects.h"
+#include "dv/effects/DvEffects.h"
 #include "dv/ui/GameUI.h"
+#include "dv/ui/PlayScreen.h"
 #include "mirel/DvPopup.h"
 #include "mirel/MrlFlash.h"
 #include "mirel/MrlGraphics.h"
@@ -44,8 +41,8 @@ void startBurst(const std::shared_ptr<DvEffectBurst>& burst, int depth) {
 } // namespace
 
 bool GameUI::gameRunning() {
-    const auto play = GameState::current();
-    return play && play->started && play == GameState::currentScreen();
+    const auto play = PlayScreen::current();
+    return play && play->hasStarted() && PlayScreen::onTop(*play);
 }
 
 mirel::MrlRect GameUI::getMapFrame() {
@@ -247,63 +244,6 @@ void GameUI::doAttackMiss(DvActor& attacker, DvActor& defender) {
         defender.runDodge(0);
     else if (from->y > to->y)
         defender.runDodge(2);
-}
-
-// --- the model's calls ---
-
-void GameUI::installHooks() {
-    GameHooks::mapPanelPointerOffset = []() -> std::optional<mirel::MrlPoint> {
-        auto display = getInstance();
-        return display ? display->mapPointerOffset() : std::nullopt;
-    };
-    DvActorHooks::showEffectText = [](DvActor& creature, const std::string& text, uint32_t colour) {
-        showEffectText(creature, text, colour);
-    };
-    DvActorHooks::hidePopups = [] {
-        if (auto display = getInstance()) display->hidePopups();
-    };
-    auto addBar = [](const std::shared_ptr<DvActor>& creature) {
-        if (auto display = getInstance()) display->addHealthBar(creature);
-    };
-    DvActorHooks::addHealthBar = addBar;
-    DvItemHooks::addHealthBar = addBar;
-    DvActorHooks::updateMapPanel = [] {
-        if (auto display = getInstance()) display->updateMapPanel();
-    };
-    // A mirror copy shatters in the colours of the sheet it was drawn from.
-    DvActorHooks::spellBurst = [](DvActor& creature) {
-        spellBurst(creature.x + creature.width / 2, creature.y + creature.height / 2, creature.getPixels());
-    };
-    DvItemHooks::spellBurst = &GameUI::spellBurst;
-    DvItemHooks::updatePlayerHealthBars = [](DvActor& creature) {
-        auto* hero = dynamic_cast<DvPlayer*>(&creature);
-        if (!hero) return;
-        for (const auto& bar : {hero->infoViewHealthBar, hero->centralHealthBar})
-            if (auto health = std::dynamic_pointer_cast<DvHealthBar>(bar)) health->updateValue();
-    };
-    DvItemHooks::showTextNotification = [](const std::string& text, uint32_t colour) {
-        showTextNotification(text, colour);
-    };
-    DvItemHooks::setTargeting = &GameUI::setTargeting;
-    DvItemHooks::setTargetingPos = &GameUI::setTargetingPos;
-    DvItemHooks::shootXBall = [](const std::shared_ptr<DvActor>& caster,
-                                 const std::shared_ptr<DvActor>& target, const platform::BitmapPtr& picture,
-                                 const std::shared_ptr<DvItem>& item) {
-        if (auto display = getInstance())
-            display->shootXBall(caster, target, picture, item);
-        else
-            item->completeUseOn(caster, target);
-    };
-    DvItemHooks::flashInventoryButton = [] {
-        if (auto display = getInstance()) display->flashInventoryButton();
-    };
-    GameHooks::mapFrame = []() -> std::optional<mirel::MrlRect> {
-        if (!getInstance()) return std::nullopt;
-        return getMapFrame();
-    };
-    GameHooks::removePopups = [](Level& level) {
-        if (auto display = getInstance()) display->removePopups(level);
-    };
 }
 
 } // namespace dv

@@ -4,9 +4,9 @@
 #include "dv/DvLevel.h"
 #include "dv/DvPlayer.h"
 #include "dv/DvSpecialEffectValue.h"
-#include "dv/states/GameState.h"
-#include "dv/ui/DvEffects.h"
+#include "dv/effects/DvEffects.h"
 #include "dv/ui/GameUI.h"
+#include "dv/ui/PlayScreen.h"
 
 #include "dv/ui/panels/DvMapDialog.h"
 #include "dv/ui/panels/DvPanelContainer.h"
@@ -118,7 +118,7 @@ mirel::MrlPoint GameUI::pointerPick() const {
 }
 
 void GameUI::targetingFrame(bool& lastMouse, int& keyPressCounter) {
-    auto play = GameState::current();
+    auto play = PlayScreen::current();
     auto level = data::Registery::getLevel<DvLevel>();
     auto hero = data::Registery::getPlayer();
     if (!play || !level || !hero || hero->isDying) return;
@@ -186,7 +186,7 @@ void GameUI::targetingExecute(bool fromPointer) {
         }
     }
     if (used)
-        if (auto play = GameState::current()) play->passTurn();
+        if (auto play = PlayScreen::current()) play->passTurn();
     setTargeting(nullptr);
 }
 

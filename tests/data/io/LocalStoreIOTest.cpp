@@ -142,6 +142,33 @@ TEST_F(LocalStoreIOTest, TheStoreHoldsTheSixKeys) {
     EXPECT_EQ(r->getTexts("strings"), (std::vector<std::string>{"Map", "Chest", "Chest", "Mob", "Player"}));
 }
 
+// Integers written in one piece land as the same integers one at a time
+// would: in order, in the block being written, with the next block after them.
+TEST_F(LocalStoreIOTest, IntegersWrittenInOnePieceAreStoredAsOneByOne) {
+    const std::vector<int32_t> piece{7, -1, 2147483647, 0};
+    std::optional<LocalStoreRecord> stored[2];
+    for (int inOnePiece = 0; inOnePiece < 2; ++inOnePiece) {
+        LocalStoreIO io;
+        io.startWrite();
+        io.startBlock("Map");
+        io.writeInt(5);
+        if (inOnePiece)
+            io.writeInts(piece.data(), piece.size());
+        else
+            for (int32_t v : piece)
+                io.writeInt(v);
+        EXPECT_EQ(io.intSeek(), 5);
+        io.startBlock("Player");
+        io.writeInt(9);
+        ASSERT_TRUE(io.completeWrite());
+        stored[inOnePiece] = memory->stored("duvessa");
+    }
+    ASSERT_TRUE(stored[0] && stored[1]);
+    EXPECT_EQ(stored[1]->getInts("ints"), (std::vector<int32_t>{5, 7, -1, 2147483647, 0, 9}));
+    EXPECT_EQ(stored[1]->getInts("blockIntSeek"), (std::vector<int32_t>{0, 5}));
+    EXPECT_EQ(stored[1]->toJson(), stored[0]->toJson());
+}
+
 TEST_F(LocalStoreIOTest, ClearSaveLeavesEmptyArraysAndVersionZero) {
     {
         LocalStoreIO io;
@@ -384,6 +411,64 @@ TEST(LocalStoreIOOnDisk, AFullFloorSurvivesANewRun) {
     EXPECT_EQ(io.readString(), "Thief \"Quick\"");
 
     LocalStoreIO::setLog(nullptr);
+    LocalStoreIO::reset();
+    platform::LocalStore::install(nullptr);
+    fs::remove_all(dir);
+}
+
+// The row a save leaves is the record's own JSON of the save's six keys,
+// byte for byte, for the whole save and for the cleared one.
+TEST(LocalStoreIOOnDisk, TheStoredRowIsTheRecordsOwnText) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / ("duvessa-row-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string path = (dir / "store.sqlite").string();
+    platform::LocalStore::install(platform::LocalStoreSqlite::open(path));
+    LocalStoreIO::reset();
+    const auto storedRow = [&] {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(db, "SELECT record FROM slots WHERE name = 'duvessa'", -1, &row, nullptr);
+        std::string bytes;
+        if (sqlite3_step(row) == SQLITE_ROW)
+            bytes.assign(static_cast<const char*>(sqlite3_column_blob(row, 0)),
+                         static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+        sqlite3_finalize(row);
+        sqlite3_close(db);
+        return bytes;
+    };
+
+    const std::vector<int32_t> ints = {0, -1, 7, 42, 100, -2147483647 - 1, 2147483647};
+    const std::vector<std::string> strings = {"", "Thief \"Quick\"", "caf\xc3\xa9", "a\\b\n", "\xff"};
+    LocalStoreIO io;
+    io.startWrite();
+    io.startBlock("Map");
+    for (int32_t v : ints)
+        io.writeInt(v);
+    io.startBlock("Player");
+    for (const std::string& text : strings)
+        io.writeString(text);
+    ASSERT_TRUE(io.completeWrite());
+    LocalStoreRecord whole;
+    whole.setText("version", LocalStoreIO::Version);
+    whole.setTexts("blockName", {"Map", "Player"});
+    whole.setInts("blockIntSeek", {0, static_cast<int32_t>(ints.size())});
+    whole.setInts("blockStringSeek", {0, 0});
+    whole.setInts("ints", ints);
+    whole.setTexts("strings", strings);
+    EXPECT_EQ(storedRow(), whole.toJson());
+
+    ASSERT_TRUE(io.clearSave());
+    LocalStoreRecord cleared;
+    cleared.setInt("version", 0);
+    for (const char* key : {"blockIntSeek", "blockStringSeek", "ints"})
+        cleared.setInts(key, {});
+    for (const char* key : {"blockName", "strings"})
+        cleared.setTexts(key, {});
+    EXPECT_EQ(storedRow(), cleared.toJson());
+
     LocalStoreIO::reset();
     platform::LocalStore::install(nullptr);
     fs::remove_all(dir);

@@ -2,9 +2,9 @@
 
 #include "assets/pictures/EmbeddedPicture.h"
 #include "dv/DvActor.h"
-#include "dv/DvItemHooks.h"
+#include "dv/GameView.h"
+#include "dv/effects/DvEffects.h"
 #include "dv/states/HelpState.h"
-#include "dv/ui/DvEffects.h"
 #include "dv/ui/bag/DvInventoryGrid.h"
 #include "dv/ui/panels/DvItemInfoDialog.h"
 #include "dv/ui/panels/DvPanelContainer.h"
@@ -211,7 +211,7 @@ TEST_F(HudTest, TextsAndNotificationsShowOnlyWhileTheStartedPlayScreenIsCurrent)
     mob->setVisible(true);
 
     // A find reaches the stack through the bag's notification.
-    dv::DvItemHooks::showTextNotification("Found it", 0x00FF00);
+    dv::GameView::current().showTextNotification("Found it", 0x00FF00);
     ASSERT_EQ(stack->notifications.size(), 1u);
     EXPECT_EQ(stack->notifications.front()->getColor(), 0x00FF00u);
 }

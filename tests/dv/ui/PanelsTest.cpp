@@ -43,7 +43,9 @@ protected:
     }
 
     std::shared_ptr<dv::DvItemSlot> slot(int index) const { return hero->bag->slots.at(index); }
-    DvInventoryCellPtr cell(int index) const { return slot(index)->cell; }
+    DvInventoryCellPtr cell(int index) const {
+        return std::dynamic_pointer_cast<dv::DvInventoryCell>(slot(index)->cell);
+    }
     DvInventoryCellPtr trash() const { return ui->bagDialog->slidingPart->backpack->cells.back(); }
 
     // Puts a new item of the ID into the slot, replacing what it holds.
@@ -290,7 +292,7 @@ TEST_F(PanelsTest, ASpellInFlightCannotBeSoldAndItsLandingKeepsItsPicture) {
     auto mob = monsterAt(3, 0, 200);
     auto fireball = put(SPELL0, "FIREBALL");
     fireball->statPoints = fireball->statPointsRequired;
-    auto picture = fireball->inventoryProxy->icon;
+    auto picture = dv::DvInventoryProxy::of(*fireball)->icon;
     // Cast by its key at the monster in sight, then sell it while it flies.
     tapKey(k::ONE);
     ASSERT_TRUE(dv::GameUI::isTargeting());
@@ -575,7 +577,7 @@ TEST_F(PanelsTest, TheInformationBoxListsDamageEffectsAndBuffsButNothingForASpel
 
 TEST_F(PanelsTest, TheChargeWedgeDarkensTheUnchargedShareAtHalfOpacity) {
     auto spell = put(SPELL0, "FIREBALL");
-    auto& icon = *spell->inventoryProxy;
+    auto& icon = *dv::DvInventoryProxy::of(*spell);
     const auto alphaAt = [&](int px, int py) { return icon.chargeArcBitmap->getPixel32(px, py) >> 24; };
     spell->statPoints = 0;
     icon.updateCharge();

@@ -7,9 +7,8 @@
 #include "dv/DvBag.h"
 #include "dv/DvEquipSlot.h"
 #include "dv/DvPlayer.h"
-#include "dv/states/GameState.h"
-#include "dv/states/HelpState.h"
 #include "dv/ui/GameUI.h"
+#include "dv/ui/PlayScreen.h"
 #include "dv/ui/bag/DvInventoryProxy.h"
 #include "dv/ui/panels/DvItemInfoDialog.h"
 #include "dv/ui/panels/DvPanelContainer.h"
@@ -138,7 +137,7 @@ bool BagDialog::overlapsPoint(double px, double py, bool plain) {
 }
 
 void BagDialog::pressMenu(bool playClick) {
-    if (!GameState::hudTakesInput()) return;
+    if (!PlayScreen::hudTakesInput()) return;
     if (playClick) click();
     auto panels = DvPanelContainer::instance.lock();
     if (panels && panels->currentPanel) {
@@ -153,20 +152,22 @@ void BagDialog::pressMenu(bool playClick) {
 
 void BagDialog::pressHelp(bool playClick) {
     GameUI::showInvHelp = false;
-    if (!GameState::hudTakesInput() || HelpState::onStack()) return;
+    if (!PlayScreen::hudTakesInput()) return;
+    const auto play = PlayScreen::current();
+    if (play->helpShown()) return;
     auto display = GameUI::getInstance();
     if (display) display->setActive(false);
     auto panels = DvPanelContainer::instance.lock();
     if (panels && panels->currentPanel && panels->currentPanel == panels->panelInventory) {
         if (playClick) click();
         GameUI::showInvHelp = true;
-        mirel::MrlGraphics::pushState(HelpState::getInstance());
+        play->showHelp();
     } else if (panels && panels->currentPanel) {
         if (playClick) click();
         panels->hideCurrentPanel([] { pressHelp(); });
     } else {
         if (playClick) click();
-        mirel::MrlGraphics::pushState(HelpState::getInstance());
+        play->showHelp();
     }
 }
 

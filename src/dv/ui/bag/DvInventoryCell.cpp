@@ -8,7 +8,7 @@
 #include "dv/DvItem.h"
 #include "dv/DvItemSlot.h"
 #include "dv/DvPlayer.h"
-#include "dv/states/GameState.h"
+#include "dv/ui/PlayScreen.h"
 #include "dv/ui/bag/DvInventoryProxy.h"
 #include "dv/ui/panels/DvPanelContainer.h"
 #include "mirel/GraphicCache.h"
@@ -67,6 +67,22 @@ void DvInventoryCell::becomeTrashCell() {
     add(label);
 }
 
+void DvInventoryCell::showItem(const std::shared_ptr<DvItem>& item) {
+    if (!item) {
+        setProxy(nullptr);
+        return;
+    }
+    auto proxy = DvInventoryProxy::of(*item);
+    if (!item->inventoryProxy) {
+        proxy = std::make_shared<DvInventoryProxy>(item);
+        item->inventoryProxy = proxy;
+    }
+    if (!proxy) return;
+    proxy->visible = true;
+    if (item->isSpell()) proxy->updateCharge();
+    setProxy(proxy);
+}
+
 const std::shared_ptr<DvInventoryProxy>&
 DvInventoryCell::setProxy(const std::shared_ptr<DvInventoryProxy>& proxy) {
     if (_proxy) remove(_proxy);
@@ -96,7 +112,7 @@ bool DvInventoryCell::isDraggedItemAcceptable() const {
 
 void DvInventoryCell::onMouseDown(platform::Event& event) {
     if (!exists || !visible || !active) return;
-    if (!GameState::hudTakesInput()) return;
+    if (!PlayScreen::hudTakesInput()) return;
     const auto& mouse = mirel::MrlGraphics::mouse;
     if (!mouse) return;
     auto panels = DvPanelContainer::instance.lock();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dv/DvItemCell.h"
 #include "mirel/DvGraphicKey.h"
 #include "mirel/MrlDialog.h"
 #include "mirel/MrlListenerRecord.h"
@@ -23,16 +24,14 @@ class DvItemSlot;
 // item, and the taps. With the inventory panel open a tap selects an item,
 // and a tap on another cell moves, exchanges or sells it; otherwise a tap on
 // a belt cell uses its item.
-class DvInventoryCell : public mirel::MrlDialog {
+class DvInventoryCell : public mirel::MrlDialog, public DvItemCell {
 public:
     // The target of a move while the selected icon's swap runs.
     static inline std::weak_ptr<DvInventoryCell> theCellBeingHoveredOver;
 
-    std::weak_ptr<DvItemSlot> slot;
     const DvEquipSlot* equipType = nullptr;
     // -1, or the hotkey digit of a belt cell.
     int popupHint = -1;
-    bool isTrashCell = false;
     // The empty-slot picture of a paperdoll cell.
     mirel::MrlSpritePtr icon;
     mirel::MrlSpritePtr bgHighlight;
@@ -49,6 +48,7 @@ public:
     void becomeTrashCell();
     // Shows the icon (or none) in place of the current one.
     const std::shared_ptr<DvInventoryProxy>& setProxy(const std::shared_ptr<DvInventoryProxy>& proxy);
+    void showItem(const std::shared_ptr<DvItem>& item) override;
     const std::shared_ptr<DvInventoryProxy>& getProxy() const { return _proxy; }
     void setPopupHint(int hint) { popupHint = hint; }
     // An item is selected, this cell could take it, and the selected item's

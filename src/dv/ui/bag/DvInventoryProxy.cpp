@@ -55,6 +55,10 @@ std::shared_ptr<mirel::MrlGroup> displayGroup(bool tooltips) {
 
 } // namespace
 
+std::shared_ptr<DvInventoryProxy> DvInventoryProxy::of(const DvItem& item) {
+    return std::dynamic_pointer_cast<DvInventoryProxy>(item.inventoryProxy);
+}
+
 const platform::ColorTransform& DvInventoryProxy::ctrans() {
     static const platform::ColorTransform halfAlpha{1, 1, 1, 0.5, 0, 0, 0, 0};
     return halfAlpha;
@@ -176,10 +180,11 @@ void DvInventoryProxy::updatePopupText() {
     auto held = item.lock();
     if (!held || !namePopup) return;
     std::string text = held->computeFullName();
-    auto slot = held->itemSlot.lock();
-    if (slot && slot->cell && slot->cell->popupHint != -1) {
+    const auto slot = held->itemSlot.lock();
+    const auto cell = slot ? std::dynamic_pointer_cast<DvInventoryCell>(slot->cell) : nullptr;
+    if (cell && cell->popupHint != -1) {
         text += '\n';
-        text += data::Resources::getString("POPUP_" + std::to_string(slot->cell->popupHint));
+        text += data::Resources::getString("POPUP_" + std::to_string(cell->popupHint));
     }
     namePopup->setText(text);
 }

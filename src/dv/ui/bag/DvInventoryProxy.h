@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dv/DvItemIcon.h"
 #include "mirel/DvGraphicKey.h"
 #include "mirel/DvPopup.h"
 #include "mirel/MrlPoint.h"
@@ -24,7 +25,7 @@ using DvInventoryProxyBMPData = platform::Bitmap;
 // for spells a wedge that darkens the part not yet charged, drawn by an
 // overlay sprite in the display's loose-icons group. The item owns its icon;
 // whoever drops the item destroys the icon first.
-class DvInventoryProxy : public mirel::MrlSprite {
+class DvInventoryProxy : public mirel::MrlSprite, public DvItemIcon {
 public:
     // The one selection of the whole inventory.
     static inline std::weak_ptr<DvInventoryProxy> theProxyBeingDragged;
@@ -38,6 +39,8 @@ public:
     static platform::BitmapPtr pictureOf(const DvItem& item);
 
     static std::shared_ptr<DvInventoryProxy> selected() { return theProxyBeingDragged.lock(); }
+    // The item's icon; none when it has none.
+    static std::shared_ptr<DvInventoryProxy> of(const DvItem& item);
     static void clearSelection() { theProxyBeingDragged.reset(); }
 
     // Throws std::logic_error "Cannot make two proxies for one inventory
@@ -58,12 +61,13 @@ public:
 
     // Recomposes the picture from the given one (none: the current icon),
     // the background and the stack count.
-    void setIcon(const platform::BitmapPtr& picture = nullptr);
+    void setIcon(const platform::BitmapPtr& picture = nullptr) override;
     // Redraws a spell's wedge when its charge angle changed.
-    void updateCharge();
-    void setChargeArcVisible(bool shown);
+    void updateCharge() override;
+    void setChargeArcVisible(bool shown) override;
     // The item's full name and the hotkey of its cell.
-    void updatePopupText();
+    void updatePopupText() override;
+    platform::BitmapPtr getPixels() const override { return MrlSprite::getPixels(); }
     // Moves, exchanges or sells the item into DvInventoryCell's target.
     void triggerUserInvokedSwap();
 

@@ -1,4 +1,4 @@
-#include "dv/ui/DvEffects.h"
+#include "dv/effects/DvEffects.h"
 
 #include "mirel/DvGraphicKey.h"
 #include "mirel/GraphicCache.h"
