@@ -129,15 +129,8 @@ void App::gameSetup(platform::Host& host) {
     GameState::installView();
 }
 
-void App::beforeWindow() {
+void App::prepareFirstScreen() {
     MainMenuState::prepare();
-    // The three fonts are made (their files registered), in the start-up's
-    // order, while the window opens; the start-up's own calls find them made.
-    platform::FontLibrary::prepareAhead([] {
-        FontDungeon::instance();
-        FontAnonymousPro::instance();
-        FontAnonymousProB::instance();
-    });
 }
 
 void App::prepareTexts() {
