@@ -203,7 +203,11 @@ void App::resetStatics() {
 }
 
 App::FrameLimit App::frameLimit(std::string_view text) {
-    const std::string quoted = "\"" + std::string(text) + "\"";
+    // Built by appending: GCC 12's -O3 takes a literal joined to a temporary
+    // string for an overlapping copy (-Wrestrict).
+    std::string quoted = "\"";
+    quoted.append(text);
+    quoted += '"';
     const FrameLimit notANumber{std::nullopt,
                                 "DUVESSA_FRAMES must be a positive whole number of frames, not " + quoted};
     int n = 0;

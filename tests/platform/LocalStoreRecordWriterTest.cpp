@@ -39,6 +39,14 @@ const std::vector<std::string> Texts = {
     "\xed\xa0\x80 surrogate",
 };
 
+// The key of the i-th text, "t100" on. Built by appending: GCC 12's -O3 takes
+// a literal joined to a temporary string for an overlapping copy (-Wrestrict).
+std::string textKey(size_t i) {
+    std::string key = "t";
+    key += std::to_string(100 + i);
+    return key;
+}
+
 // Every length of digits, both signs, and the ends of the range.
 std::vector<int32_t> someInts() {
     std::vector<int32_t> ints = {0,  1,   9,   10,   99,   100,  999,   1000,  1023, 1024,     -1,
@@ -82,11 +90,11 @@ TEST(LocalStoreRecordWriter, WritesTheTextTheRecordWrites) {
         {"texts one by one",
          [](LocalStoreRecord& r) {
              for (size_t i = 0; i < Texts.size(); ++i)
-                 r.setText("t" + std::to_string(100 + i), Texts[i]);
+                 r.setText(textKey(i), Texts[i]);
          },
          [](LocalStoreRecordWriter& w) {
              for (size_t i = 0; i < Texts.size(); ++i)
-                 w.addText("t" + std::to_string(100 + i), Texts[i]);
+                 w.addText(textKey(i), Texts[i]);
          }},
         {"arrays, empty and full",
          [&](LocalStoreRecord& r) {
