@@ -188,8 +188,8 @@ void BM_PlayFrameSdlLoop(benchmark::State& state) {
     double cpuMs = 0;
     for (auto _ : state) {
         platform::Random::seed(4321);
-        dv::App::beforeWindow();
         platform::SdlHost host(480, 320, "Duvessa", 2);
+        dv::App::prepareFirstScreen();
         dv::App::Options options;
         options.store = std::make_shared<platform::LocalStoreMemory>();
         options.soundDevice = true;

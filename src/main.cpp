@@ -21,8 +21,8 @@ int run() {
         limit = parsed.frames;
     }
 
-    dv::App::beforeWindow();
     platform::SdlHost host(480, 320, "Duvessa", 2);
+    dv::App::prepareFirstScreen();
     dv::App::Options options;
     options.soundDevice = true;
     dv::App app(host, std::move(options));

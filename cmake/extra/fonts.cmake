@@ -35,6 +35,3 @@ set(DUVESSA_FONT_TEXT ${DUVESSA_FONT_DIR}/AnonymousPro.ttf)
 set(DUVESSA_FONT_BOLD ${DUVESSA_FONT_DIR}/AnonymousPro-Bold.ttf)
 add_dependencies(duvessa_platform duvessa_fonts)
 
-# The private font map is a fontconfig one, reached through pangoft2.
-pkg_check_modules(PANGOFT2 REQUIRED IMPORTED_TARGET pangoft2)
-target_link_libraries(duvessa_platform PUBLIC PkgConfig::PANGOFT2)

@@ -41,6 +41,7 @@
 #include "dv/ui/GameUI.h"
 #include "mirel/GraphicCache.h"
 #include "mirel/MrlUtil.h"
+#include "platform/FontLibrary.h"
 
 #include <charconv>
 #include <limits>
@@ -59,6 +60,13 @@ mirel::MrlApp::Setup setupOf(App::Options o) {
     // The tracks are rendered once the first frame is up, off the main
     // thread; only a run that can be heard needs them.
     if (o.soundDevice) s.afterFirstFrame = &SoundCatalogue::prepare;
+    // The title's menu comes up some frames after its first picture: its
+    // sounds (where they can be heard) and the first texts are made ready
+    // meanwhile.
+    s.afterFirstPicture = [heard = o.soundDevice] {
+        if (heard) MainMenuState::prepareMenu();
+        App::prepareTexts();
+    };
     return s;
 }
 
@@ -121,8 +129,17 @@ void App::gameSetup(platform::Host& host) {
     GameState::installView();
 }
 
-void App::beforeWindow() {
+void App::prepareFirstScreen() {
     MainMenuState::prepare();
+}
+
+void App::prepareTexts() {
+    platform::FontLibrary::prepareAhead([] {
+        for (const auto& name :
+             {FontDungeon::instance()->fontName(), FontAnonymousPro::instance()->fontName(),
+              FontAnonymousProB::instance()->fontName()})
+            platform::FontLibrary::warmUp(name);
+    });
 }
 
 // The tweening facility's defaults are the engine's bootstrap's. A sheet is

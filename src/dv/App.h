@@ -44,11 +44,16 @@ public:
     // between its parts.
     static void gameSetup(platform::Host& host);
 
-    // Work for the first screen that can run while the window opens, whose
-    // making takes a good part of the start-up: the title's sounds and
-    // pictures are made on background threads. The program calls it before it makes
-    // its host.
-    static void beforeWindow();
+    // Starts the first screen's work that can run beside the start-up, on
+    // background threads: the title's opening sound and its pictures, which
+    // its first frame takes. The program calls it once its window is open:
+    // the first frame's picture waits for its schedule then, while work
+    // beside the window's opening would slow the opening itself.
+    static void prepareFirstScreen();
+    // Loads the text engine and lays out a line in each font, on a thread
+    // of its own: the bootstrap's afterFirstPicture calls it, as no text
+    // shows before the title's menu.
+    static void prepareTexts();
 
     // The static defaults the screens need, in their order. Runs once per
     // run, inside the constructor; public for the tests of its order.

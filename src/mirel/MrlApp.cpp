@@ -32,14 +32,17 @@ MrlApp::MrlApp(platform::Host& host, Setup setup) : MrlDriver(host), _host(host)
     if (!_root) throw std::runtime_error("MrlApp: the root could not be made");
     host.stage().addChild(_root);
 
-    if (setup.afterFirstFrame) {
+    if (setup.afterFirstFrame || setup.afterFirstPicture) {
         _firstFrames = host.stage().addEventListener(
             platform::events::ENTER_FRAME,
-            [this, seen = 0, hook = std::move(setup.afterFirstFrame)](platform::Event&) mutable {
-                if (++seen < 2) return;
+            [this, seen = 0, second = std::move(setup.afterFirstFrame),
+             third = std::move(setup.afterFirstPicture)](platform::Event&) mutable {
+                ++seen;
+                if (seen == 2 && second) second();
+                if (seen < 3) return;
                 _host.stage().removeEventListener(_firstFrames);
                 _firstFrames = 0;
-                hook();
+                if (third) third();
             });
     }
 }

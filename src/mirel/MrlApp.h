@@ -41,6 +41,10 @@ public:
         // Once, at the start of the frame after the first one was shown:
         // work that must not delay the first frame.
         std::function<void()> afterFirstFrame;
+        // Once, at the start of the frame after the first screen's first
+        // picture (the second frame's: the first frame starts the root) was
+        // shown: work that must not delay that picture.
+        std::function<void()> afterFirstPicture;
     };
 
     // The root on the host's stage size with this first screen, engine

@@ -60,7 +60,6 @@ MrlGame::MrlGame(int w, int h, MrlStateClass firstState, int zoom, const std::st
     MrlGraphics::_defaultFont = _defaultFont;
     _elapsed = 0;
     _total = 0;
-    pause = std::make_shared<MrlPause>();
     _iState = std::move(firstState);
 
     if (!stage) {
@@ -464,6 +463,7 @@ void MrlGame::pauseGame() {
     auto stage = _stage.lock();
     if (stage) stage->cursorVisible = true;
     paused = true;
+    if (!pause) pause = std::make_shared<MrlPause>();
     if (stage) stage->frameRate = frameratePaused;
     platform::Tweener::shared().pauseAll();
 }

@@ -42,6 +42,10 @@ public:
     // Bottom first; the last entry is the current screen.
     std::vector<MrlStatePtr> stateStack;
     MrlStatePtr state;
+    // The overlay shown while the engine is paused: an application's own, or
+    // the engine's MrlPause, made when the engine first pauses without one
+    // (its texts would otherwise be laid out at every start, for nothing
+    // where the application puts its own).
     MrlGroupPtr pause;
     bool paused = false;
     bool useDefaultHotKeys = true;

@@ -657,12 +657,24 @@ void Bitmap::colorTransform(const IntRect& r, const ColorTransform& ct) {
     }
     uint8_t* base = data();
     int st = stride();
+    const auto transformed = [&](uint32_t p) {
+        uint32_t v = ct.apply(unpremultiply(p));
+        if (!_transparent) v |= 0xFF000000u;
+        return premultiply(v);
+    };
+    // Pictures repeat pixels (a fade's solid colour, flat pixel art): a pixel
+    // equal to the one before it takes the result already worked out.
+    uint32_t last = 0, lastResult = 0;
+    bool known = false;
     for (int y = c.y; y < c.bottom(); ++y) {
         auto* row = reinterpret_cast<uint32_t*>(base + size_t(y) * st) + c.x;
         for (int x = 0; x < c.width; ++x) {
-            uint32_t v = ct.apply(unpremultiply(row[x]));
-            if (!_transparent) v |= 0xFF000000u;
-            row[x] = premultiply(v);
+            if (!known || row[x] != last) {
+                last = row[x];
+                lastResult = transformed(last);
+                known = true;
+            }
+            row[x] = lastResult;
         }
     }
     markDirty();

@@ -1,12 +1,15 @@
 #include "platform/FontLibrary.h"
+#include "platform/Pango.h"
 
 #include <fontconfig/fontconfig.h>
-#include <pango/pangocairo.h>
-#include <pango/pangofc-fontmap.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 namespace platform {
 
@@ -26,6 +29,32 @@ constexpr const char* kSyntheticBold = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
+// Work on the library started ahead on a thread of its own. Never
+// destroyed: the work may still run while the program exits.
+struct Ahead {
+    std::atomic<bool> running{false};
+    std::mutex mutex;
+    std::condition_variable ended;
+};
+
+Ahead& ahead() {
+    static Ahead* a = new Ahead;
+    return *a;
+}
+
+thread_local bool t_aheadThread = false;
+
+// Any use of the library but the work's own waits for the work to end.
+void awaitAhead() {
+    Ahead& a = ahead();
+    if (t_aheadThread || !a.running.load(std::memory_order_acquire)) return;
+    std::unique_lock lock(a.mutex);
+    a.ended.wait(lock, [&] { return !a.running.load(std::memory_order_acquire); });
+}
+
+// The fonts' setup (fontconfig's, registering needs no more) and the font
+// map over it, made at the first layout: it needs the text engine, which is
+// loaded then (or ahead).
 struct State {
     FcConfig* config = nullptr;
     PangoFontMap* fontMap = nullptr;
@@ -33,8 +62,11 @@ struct State {
     std::vector<FontLibrary::Face> faces;
 };
 
+// Never destroyed: work started ahead may still use it while the program
+// exits.
 State& state() {
-    static State s;
+    awaitAhead();
+    static State& s = *new State;
     if (!s.config) {
         s.config = FcConfigCreate();
         if (!FcConfigParseAndLoadFromMemory(s.config, reinterpret_cast<const FcChar8*>(kSyntheticBold),
@@ -44,18 +76,26 @@ State& state() {
         // a thread of its own, which would otherwise read the system's
         // configuration and font caches that we never use.
         FcConfigSetCurrent(s.config);
-        s.fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(s.fontMap), s.config);
-        s.context = pango_font_map_create_context(s.fontMap);
+    }
+    return s;
+}
+
+State& withFontMap() {
+    State& s = state();
+    if (!s.fontMap) {
+        const Pango& p = pango();
+        s.fontMap = p.pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+        p.pango_fc_font_map_set_config(reinterpret_cast<PangoFcFontMap*>(s.fontMap), s.config);
+        s.context = p.pango_font_map_create_context(s.fontMap);
         // Grey anti-aliasing, light hinting and whole-pixel advances keep
         // small pixel sizes crisp and line widths whole numbers.
         cairo_font_options_t* opts = cairo_font_options_create();
         cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_GRAY);
         cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_SLIGHT);
         cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_ON);
-        pango_cairo_context_set_font_options(s.context, opts);
+        p.pango_cairo_context_set_font_options(s.context, opts);
         cairo_font_options_destroy(opts);
-        pango_context_set_round_glyph_positions(s.context, TRUE);
+        p.pango_context_set_round_glyph_positions(s.context, TRUE);
     }
     return s;
 }
@@ -73,6 +113,27 @@ int pangoWeight(int fcWeight) {
 }
 
 } // namespace
+
+void FontLibrary::prepareAhead(std::function<void()> work) {
+    Ahead& a = ahead();
+    awaitAhead();
+    a.running.store(true, std::memory_order_release);
+    std::thread([work = std::move(work)] {
+        t_aheadThread = true;
+        try {
+            work();
+        } catch (...) {
+            // What failed here fails again, and is reported, where the
+            // program asks for it itself.
+        }
+        Ahead& done = ahead();
+        {
+            std::lock_guard lock(done.mutex);
+            done.running.store(false, std::memory_order_release);
+        }
+        done.ended.notify_all();
+    }).detach();
+}
 
 std::string FontLibrary::fontsDirectory() {
     static const std::string dir = [] {
@@ -150,9 +211,11 @@ bool FontLibrary::registerFont(const std::string& name, const std::string& fileN
 }
 
 void FontLibrary::applyFontChange() {
+    // A font map made later reads the setup as it is then.
     State& s = state();
-    pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(s.fontMap));
-    pango_context_changed(s.context);
+    if (!s.fontMap) return;
+    pango().pango_fc_font_map_config_changed(reinterpret_cast<PangoFcFontMap*>(s.fontMap));
+    pango().pango_context_changed(s.context);
 }
 
 std::optional<FontLibrary::Face> FontLibrary::face(const std::string& name) {
@@ -167,45 +230,60 @@ std::vector<FontLibrary::Face> FontLibrary::faces() {
 
 PangoFontDescription* FontLibrary::describe(const std::string& name, double pixelSize, bool bold,
                                             bool italic) {
-    PangoFontDescription* desc = pango_font_description_new();
+    const Pango& p = pango();
+    PangoFontDescription* desc = p.pango_font_description_new();
     auto f = face(name);
     int weight = 400;
     if (f) {
-        pango_font_description_set_family(desc, f->family.c_str());
+        p.pango_font_description_set_family(desc, f->family.c_str());
         weight = f->weight;
         italic = italic || f->italic;
     } else {
-        pango_font_description_set_family(desc, name.c_str());
+        p.pango_font_description_set_family(desc, name.c_str());
     }
     if (bold && weight < 700) weight = 700;
-    pango_font_description_set_weight(desc, static_cast<PangoWeight>(weight));
-    pango_font_description_set_style(desc, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_font_description_set_absolute_size(desc, pixelSize * PANGO_SCALE);
+    p.pango_font_description_set_weight(desc, static_cast<PangoWeight>(weight));
+    p.pango_font_description_set_style(desc, italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    p.pango_font_description_set_absolute_size(desc, pixelSize * PANGO_SCALE);
     return desc;
 }
 
 std::string FontLibrary::resolveFile(const std::string& name, bool bold) {
-    State& s = state();
+    const Pango& p = pango();
+    State& s = withFontMap();
     PangoFontDescription* desc = describe(name, 12, bold);
-    PangoFont* font = pango_font_map_load_font(s.fontMap, s.context, desc);
-    pango_font_description_free(desc);
+    PangoFont* font = p.pango_font_map_load_font(s.fontMap, s.context, desc);
+    p.pango_font_description_free(desc);
     std::string file;
-    if (font && PANGO_IS_FC_FONT(font)) {
-        FcPattern* pattern = pango_fc_font_get_pattern(PANGO_FC_FONT(font));
+    if (font &&
+        p.g_type_check_instance_is_a(reinterpret_cast<GTypeInstance*>(font), p.pango_fc_font_get_type())) {
+        FcPattern* pattern = p.pango_fc_font_get_pattern(reinterpret_cast<PangoFcFont*>(font));
         FcChar8* f = nullptr;
         if (pattern && FcPatternGetString(pattern, FC_FILE, 0, &f) == FcResultMatch)
             file = reinterpret_cast<const char*>(f);
     }
-    if (font) g_object_unref(font);
+    if (font) p.g_object_unref(font);
     return file;
 }
 
+void FontLibrary::warmUp(const std::string& name) {
+    const Pango& p = pango();
+    PangoLayout* layout = p.pango_layout_new(context());
+    PangoFontDescription* desc = describe(name, 16);
+    p.pango_layout_set_font_description(layout, desc);
+    p.pango_font_description_free(desc);
+    p.pango_layout_set_text(layout, "Aa", -1);
+    int width = 0, height = 0;
+    p.pango_layout_get_pixel_size(layout, &width, &height);
+    p.g_object_unref(layout);
+}
+
 PangoFontMap* FontLibrary::fontMap() {
-    return state().fontMap;
+    return withFontMap().fontMap;
 }
 
 PangoContext* FontLibrary::context() {
-    return state().context;
+    return withFontMap().context;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,9 +16,16 @@ namespace platform {
 // registered under a name of our own (the name text fields are given); a
 // name that was never registered is taken as a family name of the
 // registered files. Fonts without a bold face are emboldened synthetically
-// when bold is asked for. Main thread only.
+// when bold is asked for. Registering needs fontconfig only; the font map
+// is made at the first layout, which loads the text engine (Pango.h). Main
+// thread only, but for work started ahead.
 class FontLibrary {
 public:
+    // Runs work on the library (the program's fonts registered, say) on a
+    // thread of its own while the caller goes on (opening the window); the
+    // first use of the library elsewhere waits for its end.
+    static void prepareAhead(std::function<void()> work);
+
     struct Face {
         std::string name;   // the name it was registered under
         std::string file;   // absolute path of the font file
@@ -46,6 +54,11 @@ public:
     // The file the font map picks for the named font: lets callers check a
     // name resolves to a registered file.
     static std::string resolveFile(const std::string& name, bool bold = false);
+
+    // Lays out a line in the named font, so that the text engine is loaded,
+    // the font map made, the font's file read and its shaping set up before
+    // the first text needs them.
+    static void warmUp(const std::string& name);
 
     static PangoFontMap* fontMap();
     // The shared layout context (unscaled: one unit is one pixel).

@@ -25,6 +25,16 @@ void onCloseSignal(int) {
 
 constexpr int kCloseSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
+// The frame steps' clock counts from the moment the window is open, as the
+// headless host's counts from its making: the engine's first frame step
+// measures from the clock's 0, and the time the program took to open its
+// window is no frame time lost. The frames' schedule starts there too.
+int64_t g_windowOpened = 0;
+
+int64_t sinceWindowOpened() {
+    return Clock::realTime() - g_windowOpened;
+}
+
 SDL_SystemCursor systemCursor(const std::string& name) {
     if (name == "button" || name == "hand") return SDL_SYSTEM_CURSOR_HAND;
     if (name == "ibeam") return SDL_SYSTEM_CURSOR_IBEAM;
@@ -107,6 +117,9 @@ struct SdlHost::Impl {
     explicit Impl(SdlHost& owner) : host(owner) {}
 
     SdlHost& host;
+    // When the window was open (ms of the real clock): the first frame is
+    // due then, the others a period apart.
+    int64_t opened = 0;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
@@ -232,7 +245,8 @@ SdlHost::SdlHost(int width, int height, const std::string& title, int windowScal
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     im.noInput = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
-    Clock::setSource(&Clock::realTime);
+    im.opened = g_windowOpened = Clock::realTime();
+    Clock::setSource(&sinceWindowOpened);
 }
 
 SdlHost::~SdlHost() {
@@ -499,7 +513,10 @@ void SdlHost::Impl::showFrame() {
 }
 
 int SdlHost::run() {
-    double next = double(Clock::realTime());
+    // What the program does between opening the window and running it (its
+    // start-up) makes the first frames late, as a stall does: up to four
+    // periods late they follow each other until the schedule is met.
+    double next = double(_impl->opened);
     while (!_quitRequested) {
         _impl->pumpEvents(next);
         if (_quitRequested) break;

@@ -1,8 +1,7 @@
 #include "platform/TextField.h"
 
 #include "platform/FontLibrary.h"
-
-#include <pango/pangocairo.h>
+#include "platform/Pango.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +15,79 @@ void setSource(cairo_t* cr, uint32_t argb, double alpha) {
                           (argb & 0xFF) / 255.0, ((argb >> 24) & 0xFF) / 255.0 * alpha);
 }
 
+// UTF-8 as the text engine takes it: well-formed sequences only (no
+// overlong forms, no surrogates, nothing above U+10FFFF), a NUL ending the
+// text. The length in bytes of the valid start of the text.
+size_t validPrefix(const std::string& text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t n = text.size();
+    size_t i = 0;
+    while (i < n && p[i] != 0) {
+        const unsigned char lead = p[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        // The sequence's length and the range of its second byte.
+        size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;
+            if (lead == 0xED) high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;
+            if (lead == 0xF4) high = 0x8F;
+        } else {
+            break;
+        }
+        if (n - i < length || p[i + 1] < low || p[i + 1] > high) break;
+        size_t k = 2;
+        while (k < length && (p[i + k] & 0xC0) == 0x80)
+            ++k;
+        if (k < length) break;
+        i += length;
+    }
+    return i;
+}
+
+bool continuation(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The byte index of the character `chars` of valid text (at most its length).
 int byteIndex(const std::string& text, int chars) {
-    const char* p = g_utf8_offset_to_pointer(text.c_str(), chars);
-    return static_cast<int>(p - text.c_str());
+    size_t i = 0;
+    for (int c = 0; c < chars && i < text.size(); ++c) {
+        ++i;
+        while (i < text.size() && continuation(text[i]))
+            ++i;
+    }
+    return static_cast<int>(i);
+}
+
+// A code point's UTF-8 bytes; it is valid (below U+110000, no surrogate).
+std::string encoded(uint32_t c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
 }
 
 } // namespace
@@ -26,7 +95,7 @@ int byteIndex(const std::string& text, int chars) {
 TextField::TextField(double width, double height) : _width(width), _height(height) {}
 
 TextField::~TextField() {
-    if (_layout) g_object_unref(_layout);
+    if (_layout) pango().g_object_unref(_layout);
 }
 
 void TextField::invalidate() {
@@ -36,11 +105,7 @@ void TextField::invalidate() {
 
 void TextField::setText(const std::string& utf8) {
     // Invalid UTF-8 would make Pango refuse the whole text; keep what is valid.
-    const char* end = nullptr;
-    if (g_utf8_validate(utf8.c_str(), static_cast<gssize>(utf8.size()), &end))
-        _text = utf8;
-    else
-        _text.assign(utf8.c_str(), end);
+    _text.assign(utf8, 0, validPrefix(utf8));
     if (_runEnd > length()) {
         _runEnd = length();
         if (_runStart >= _runEnd) clearBoldRun();
@@ -49,7 +114,8 @@ void TextField::setText(const std::string& utf8) {
 }
 
 int TextField::length() const {
-    return static_cast<int>(g_utf8_strlen(_text.c_str(), -1));
+    return static_cast<int>(
+        std::count_if(_text.begin(), _text.end(), [](char b) { return !continuation(b); }));
 }
 
 void TextField::setFormat(const TextFormat& f) {
@@ -89,17 +155,17 @@ void TextField::setWordWrap(bool on) {
 }
 
 PangoLayout* TextField::layout() const {
-    if (!_layout) _layout = pango_layout_new(FontLibrary::context());
+    if (!_layout) _layout = pango().pango_layout_new(FontLibrary::context());
     if (_dirty) {
-        pango_layout_set_text(_layout, _text.c_str(), static_cast<int>(_text.size()));
+        pango().pango_layout_set_text(_layout, _text.c_str(), static_cast<int>(_text.size()));
         PangoFontDescription* desc =
             FontLibrary::describe(_format.font, _format.size, _format.bold, _format.italic);
-        pango_layout_set_font_description(_layout, desc);
-        pango_font_description_free(desc);
+        pango().pango_layout_set_font_description(_layout, desc);
+        pango().pango_font_description_free(desc);
 
-        PangoAttrList* attrs = pango_attr_list_new();
+        PangoAttrList* attrs = pango().pango_attr_list_new();
         if (_format.underline)
-            pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+            pango().pango_attr_list_insert(attrs, pango().pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
         if (_runEnd > _runStart) {
             // A named run font keeps the field's bold flag (a bold face gives
             // the weight); without a name the field's own font turns bold.
@@ -107,25 +173,25 @@ PangoLayout* TextField::layout() const {
                 _runFont.empty()
                     ? FontLibrary::describe(_format.font, _format.size, true, _format.italic)
                     : FontLibrary::describe(_runFont, _format.size, _format.bold, _format.italic);
-            PangoAttribute* a = pango_attr_font_desc_new(runDesc);
-            pango_font_description_free(runDesc);
+            PangoAttribute* a = pango().pango_attr_font_desc_new(runDesc);
+            pango().pango_font_description_free(runDesc);
             a->start_index = static_cast<guint>(byteIndex(_text, _runStart));
             a->end_index = static_cast<guint>(byteIndex(_text, _runEnd));
-            pango_attr_list_insert(attrs, a);
+            pango().pango_attr_list_insert(attrs, a);
         }
-        pango_layout_set_attributes(_layout, attrs);
-        pango_attr_list_unref(attrs);
+        pango().pango_layout_set_attributes(_layout, attrs);
+        pango().pango_attr_list_unref(attrs);
 
         if (_wordWrap) {
             double inner = std::max(1.0, _width - 2 * GUTTER);
-            pango_layout_set_width(_layout, static_cast<int>(inner * PANGO_SCALE));
-            pango_layout_set_wrap(_layout, PANGO_WRAP_WORD_CHAR);
+            pango().pango_layout_set_width(_layout, static_cast<int>(inner * PANGO_SCALE));
+            pango().pango_layout_set_wrap(_layout, PANGO_WRAP_WORD_CHAR);
         } else {
-            pango_layout_set_width(_layout, -1);
+            pango().pango_layout_set_width(_layout, -1);
         }
         // Lines are placed one by one (see lines()), so Pango lays
         // everything out flush left.
-        pango_layout_set_alignment(_layout, PANGO_ALIGN_LEFT);
+        pango().pango_layout_set_alignment(_layout, PANGO_ALIGN_LEFT);
         _dirty = false;
     }
     return _layout;
@@ -133,16 +199,16 @@ PangoLayout* TextField::layout() const {
 
 const std::vector<TextField::Line>& TextField::lines() const {
     PangoLayout* l = layout();
-    unsigned serial = pango_context_get_serial(FontLibrary::context());
+    unsigned serial = pango().pango_context_get_serial(FontLibrary::context());
     if (!_lines.empty() && _linesSerial == serial) return _lines;
     _lines.clear();
     _linesSerial = serial;
     double inner = _width - 2 * GUTTER;
-    PangoLayoutIter* it = pango_layout_get_iter(l);
+    PangoLayoutIter* it = pango().pango_layout_get_iter(l);
     do {
         PangoRectangle logical;
-        pango_layout_iter_get_line_extents(it, nullptr, &logical);
-        int baseline = pango_layout_iter_get_baseline(it);
+        pango().pango_layout_iter_get_line_extents(it, nullptr, &logical);
+        int baseline = pango().pango_layout_iter_get_baseline(it);
         Line line;
         LineMetrics& m = line.metrics;
         m.width = static_cast<double>(logical.width) / PANGO_SCALE;
@@ -158,8 +224,8 @@ const std::vector<TextField::Line>& TextField::lines() const {
         line.top = static_cast<double>(logical.y) / PANGO_SCALE;
         line.baseline = static_cast<double>(baseline) / PANGO_SCALE;
         _lines.push_back(line);
-    } while (pango_layout_iter_next_line(it));
-    pango_layout_iter_free(it);
+    } while (pango().pango_layout_iter_next_line(it));
+    pango().pango_layout_iter_free(it);
     return _lines;
 }
 
@@ -212,17 +278,17 @@ void TextField::draw(cairo_t* cr, const ColorTransform* ct, double alphaFactor) 
     cairo_rectangle(cr, 0, 0, _width, _height);
     cairo_clip(cr);
     setSource(cr, argb, std::min(1.0, alphaFactor));
-    PangoLayoutIter* it = pango_layout_get_iter(layout());
+    PangoLayoutIter* it = pango().pango_layout_get_iter(layout());
     size_t i = 0;
     do {
         if (i >= first && i < ls.size()) {
             if (ls[i].top - shift >= _height) break;
             cairo_move_to(cr, GUTTER + ls[i].metrics.x, GUTTER + ls[i].baseline - shift);
-            pango_cairo_show_layout_line(cr, pango_layout_iter_get_line_readonly(it));
+            pango().pango_cairo_show_layout_line(cr, pango().pango_layout_iter_get_line_readonly(it));
         }
         ++i;
-    } while (pango_layout_iter_next_line(it));
-    pango_layout_iter_free(it);
+    } while (pango().pango_layout_iter_next_line(it));
+    pango().pango_layout_iter_free(it);
     cairo_restore(cr);
 }
 
@@ -266,19 +332,16 @@ bool TextField::typeCharacter(int charCode) {
     std::string before = _text;
     if (charCode == 8) {
         if (!_text.empty()) {
-            const char* start = _text.c_str();
-            const char* last = g_utf8_find_prev_char(start, start + _text.size());
-            _text.erase(static_cast<size_t>(last - start));
+            size_t last = _text.size() - 1;
+            while (last > 0 && continuation(_text[last]))
+                --last;
+            _text.erase(last);
         }
     } else if (charCode == 13) {
         if (_multiline && (maxLength <= 0 || length() < maxLength)) _text += '\n';
     } else if (charCode >= 32 && charCode != 127 && charCode <= 0x10FFFF &&
-               g_unichar_validate(static_cast<gunichar>(charCode))) {
-        if (maxLength <= 0 || length() < maxLength) {
-            char buf[8];
-            int n = g_unichar_to_utf8(static_cast<gunichar>(charCode), buf);
-            _text.append(buf, static_cast<size_t>(n));
-        }
+               (charCode < 0xD800 || charCode > 0xDFFF)) {
+        if (maxLength <= 0 || length() < maxLength) _text += encoded(static_cast<uint32_t>(charCode));
     }
     if (_text == before) return false;
     setText(_text);

@@ -77,6 +77,7 @@ TEST_F(MrlAppTest, StartsInOrderAndLetsGoOfWhatItWired) {
         return makeRoot(h);
     };
     s.afterFirstFrame = [&] { log.push_back("after the first frame"); };
+    s.afterFirstPicture = [&] { log.push_back("after the first picture"); };
     auto app = std::make_unique<MrlApp>(host, std::move(s));
     EXPECT_EQ(log, (std::vector<std::string>{"defaults", "root"}));
     EXPECT_EQ(app->root().parent(), &host.stage());
@@ -86,8 +87,14 @@ TEST_F(MrlAppTest, StartsInOrderAndLetsGoOfWhatItWired) {
     EXPECT_TRUE(app->root().started());
     EXPECT_EQ(app->root().state, first);
     EXPECT_EQ(log.size(), 2u);
-    app->step(3);
+    app->step();
     EXPECT_EQ(log, (std::vector<std::string>{"defaults", "root", "after the first frame"}));
+    app->step();
+    const std::vector<std::string> all = {"defaults", "root", "after the first frame",
+                                          "after the first picture"};
+    EXPECT_EQ(log, all);
+    app->step(3);
+    EXPECT_EQ(log, all);
 
     app.reset();
     EXPECT_TRUE(host.stage().children().empty());

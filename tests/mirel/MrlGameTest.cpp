@@ -8,6 +8,7 @@
 #include "mirel/MrlGraphics.h"
 #include "mirel/MrlKeyboard.h"
 #include "mirel/MrlMouse.h"
+#include "mirel/MrlPause.h"
 #include "mirel/MrlQuake.h"
 #include "mirel/MrlState.h"
 #include "mirel/MrlTimer.h"
@@ -556,6 +557,7 @@ TEST_F(MrlGameTest, EnginePauseIsOnlyEnteredOnAChange) {
     EXPECT_FALSE(MrlGraphics::setPause(false));
     EXPECT_FALSE(MrlGraphics::justUnpaused);
     EXPECT_TRUE(MrlGraphics::setPause(true));
+    EXPECT_TRUE(std::dynamic_pointer_cast<mirel::MrlPause>(game->pause)) << "the engine's own overlay";
     EXPECT_TRUE(MrlGraphics::getPause());
     EXPECT_TRUE(MrlGraphics::getGamePaused());
     EXPECT_TRUE(MrlGraphics::justUnpaused);
@@ -570,6 +572,14 @@ TEST_F(MrlGameTest, EnginePauseIsOnlyEnteredOnAChange) {
     EXPECT_EQ(MrlGraphics::setFramerate(25), 25);
     EXPECT_EQ(host->stage().frameRate, 25);
     EXPECT_EQ(MrlGraphics::getFramerate(), 25);
+}
+
+TEST_F(MrlGameTest, PauseKeepsTheApplicationsOwnOverlay) {
+    start();
+    auto own = std::make_shared<mirel::MrlGroup>();
+    game->pause = own;
+    MrlGraphics::setPause(true);
+    EXPECT_EQ(game->pause, own);
 }
 
 TEST_F(MrlGameTest, DestroyTakesTheRootApart) {

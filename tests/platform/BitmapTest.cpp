@@ -213,6 +213,37 @@ TEST(Bitmap, ColorTransformOnUnpremultipliedChannels) {
     EXPECT_EQ(b->getPixel32(1, 0), 0x80FF0000u); // outside the rectangle
 }
 
+// Runs of one colour, a colour coming back after another, rows that start
+// with the colour the row above ended with: each pixel gets what it gets
+// transformed alone.
+TEST(Bitmap, ColorTransformOfRunsEqualsPixelByPixel) {
+    const uint32_t row0[] = {0xFF804020, 0xFF804020, 0x80FF0000, 0xFF804020, 0x00000000};
+    const uint32_t row1[] = {0xFF804020, 0x80FF0000, 0x80FF0000, 0x00000000, 0x00000000};
+    ColorTransform ct{0.5, 0.75, 1, 0.5, 10, -20, 30, 0};
+    for (bool transparent : {true, false}) {
+        auto b = Bitmap::create(5, 2, transparent, 0);
+        for (int x = 0; x < 5; ++x) {
+            b->setPixel32(x, 0, row0[x]);
+            b->setPixel32(x, 1, row1[x]);
+        }
+        auto alone = [&](int x, int y) {
+            auto one = Bitmap::create(1, 1, transparent, 0);
+            one->setPixel32(0, 0, b->getPixel32(x, y));
+            one->colorTransform(one->rect(), ct);
+            return one->getPixel32(0, 0);
+        };
+        uint32_t expected[2][5];
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 5; ++x)
+                expected[y][x] = alone(x, y);
+        b->colorTransform(b->rect(), ct);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 5; ++x)
+                EXPECT_EQ(b->getPixel32(x, y), expected[y][x])
+                    << x << "," << y << " transparent " << transparent;
+    }
+}
+
 TEST(Matrix, ChainsInTheOrderTheyHappen) {
     Matrix m;
     m.translate(2, 0);

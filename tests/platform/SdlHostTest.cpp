@@ -4,9 +4,11 @@
 #include "platform/Host.h"
 
 #include <SDL.h>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace platform;
 
@@ -64,6 +66,40 @@ TEST_F(SdlHostTest, RunsFramesOnTheRealClockUntilQuit) {
     EXPECT_LE(times[1], times[2]);
     ASSERT_TRUE(host.stage().frameBitmap());
     EXPECT_EQ(host.stage().frameBitmap()->width(), 480);
+}
+
+// Time the program spent before its window opened is no frame time: the
+// clock of the frame steps starts with the window.
+TEST_F(SdlHostTest, ClockCountsFromTheWindowOpening) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const int64_t opening = Clock::realTime();
+    SdlHost host(480, 320, "test");
+    int64_t reading = -1, sinceStart = -1;
+    host.stage().addEventListener(events::ENTER_FRAME, [&](Event&) {
+        reading = Clock::getTimer();
+        sinceStart = Clock::realTime();
+        host.quit();
+    });
+    EXPECT_EQ(host.run(), 0);
+    EXPECT_GE(reading, 0);
+    EXPECT_LE(reading, sinceStart - opening);
+}
+
+// The frames' schedule starts with the window too: a start-up that takes
+// three periods after the window opened makes the first frames late, and
+// they follow each other until the schedule is met (four frames due, not
+// one and three more a period apart).
+TEST_F(SdlHostTest, FramesAreDueFromTheWindowOpening) {
+    SdlHost host(480, 320, "test");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::vector<int64_t> times;
+    host.stage().addEventListener(events::ENTER_FRAME, [&](Event&) {
+        times.push_back(Clock::realTime());
+        if (times.size() == 4) host.quit();
+    });
+    EXPECT_EQ(host.run(), 0);
+    ASSERT_EQ(times.size(), 4u);
+    EXPECT_LT(times[3] - times[0], 50);
 }
 
 TEST_F(SdlHostTest, TranslatesInputEvents) {

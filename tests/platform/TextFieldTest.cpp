@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 using platform::FontLibrary;
 using platform::TextAlign;
@@ -85,6 +87,19 @@ TEST_F(TextFieldTest, RegisteringIsIdempotentAndChecksTheFile) {
     EXPECT_FALSE(FontLibrary::registerFont("Missing", "NoSuchFile.ttf"));
     EXPECT_FALSE(FontLibrary::registerFont("NotAFont", "LICENSE-Blankenburg.txt"));
     EXPECT_FALSE(FontLibrary::face("Missing"));
+}
+
+// Work started ahead runs on a thread of its own while the caller goes on;
+// the caller's first use of the library waits for it and finds its fonts.
+TEST_F(TextFieldTest, UseWaitsForTheWorkStartedAhead) {
+    FontLibrary::prepareAhead([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        FontLibrary::registerFont("FontAhead", "AnonymousPro.ttf");
+        FontLibrary::warmUp("FontAhead");
+    });
+    auto face = FontLibrary::face("FontAhead");
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->family, FontLibrary::face("FontAnonymousPro")->family);
 }
 
 TEST_F(TextFieldTest, OneLineMetrics) {
@@ -226,6 +241,39 @@ TEST_F(TextFieldTest, InvalidUtf8IsCutAtTheFirstBadByte) {
     tf.setText(std::string("ok\xff\xfe rest"));
     EXPECT_EQ(tf.text(), "ok");
     EXPECT_EQ(tf.numLines(), 1);
+}
+
+// Only well-formed UTF-8 is kept, up to the first fault: overlong forms,
+// surrogates, code points above U+10FFFF, bytes that cannot start or go on
+// a sequence, a sequence cut short and a NUL all end the text there.
+TEST_F(TextFieldTest, TextKeepsItsWellFormedUtf8Start) {
+    struct Case {
+        std::string given, kept;
+        int length;
+    };
+    const Case cases[] = {
+        {"a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80z", "a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80z", 5},
+        {"\xdf\xbf\xef\xbf\xbf\xf4\x8f\xbf\xbf", "\xdf\xbf\xef\xbf\xbf\xf4\x8f\xbf\xbf",
+         3},                   // the last of each length
+        {"a\xc0\xaf", "a", 1}, // overlong /
+        {"a\xc1\xbf", "a", 1},
+        {"a\xe0\x80\xaf", "a", 1},
+        {"a\xf0\x8f\xbf\xbf", "a", 1},
+        {"a\xed\xa0\x80", "a", 1}, // a surrogate
+        {"a\xed\x9f\xbf", "a\xed\x9f\xbf", 2},
+        {"a\xf4\x90\x80\x80", "a", 1}, // above U+10FFFF
+        {"a\xf5\x80\x80\x80", "a", 1},
+        {"a\x80", "a", 1},     // a lone continuation byte
+        {"a\xe2\x82", "a", 1}, // cut short
+        {"a\xe2\x82z", "a", 1},
+        {std::string("ab\0cd", 5), "ab", 2},
+    };
+    for (const Case& c : cases) {
+        TextField tf;
+        tf.setText(c.given);
+        EXPECT_EQ(tf.text(), c.kept) << testing::PrintToString(c.given);
+        EXPECT_EQ(tf.length(), c.length) << testing::PrintToString(c.given);
+    }
 }
 
 TEST_F(TextFieldTest, Typing) {

@@ -179,8 +179,8 @@ bool saveWindow(const std::string& path) {
 using Step = std::function<bool()>;
 
 int playLoop(int measured, bool sound, const std::string& shot) {
-    dv::App::beforeWindow();
     platform::SdlHost host(kStageW, kStageH, "Duvessa", kScale);
+    dv::App::prepareFirstScreen();
     dv::App::Options options;
     options.soundDevice = true;
     options.store = std::make_shared<platform::LocalStoreMemory>();

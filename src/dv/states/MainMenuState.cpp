@@ -111,9 +111,12 @@ void MainMenuState::create() {
 }
 
 void MainMenuState::prepare() {
-    SoundCatalogue::renderAhead({FortressGate::soundClass().name(), MenuItemMouseOver::soundClass().name(),
-                                 MenuItemClick::soundClass().name()});
+    SoundCatalogue::renderAhead({FortressGate::soundClass().name()});
     EmbeddedPicture::decodeAhead({art_SpriteMainmenuBg, art_SpriteLogo});
+}
+
+void MainMenuState::prepareMenu() {
+    SoundCatalogue::renderAhead({MenuItemMouseOver::soundClass().name(), MenuItemClick::soundClass().name()});
 }
 
 void MainMenuState::startSplashing() {

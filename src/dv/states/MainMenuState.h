@@ -72,10 +72,13 @@ public:
     static void loadedUpdateInfo(const std::map<std::string, std::string>& variables);
     static void failedUpdateInfo();
 
-    // Starts rendering the title's sounds (the gate's at the start, the
-    // menu's) and decoding its pictures (the background, the logo) on
-    // background threads, so that its first frame need not.
+    // Starts rendering the title's opening sound (the gate's) and decoding
+    // its pictures (the background, the logo) on background threads, so
+    // that its first frame need not.
     static void prepare();
+    // Starts rendering the menu's sounds on a background thread, before the
+    // menu comes up (the title's opening, some frames, runs first).
+    static void prepareMenu();
 
     // Back to the start-up values of the statics (test fixtures).
     static void resetStatics();
