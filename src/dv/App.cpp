@@ -45,6 +45,8 @@
 
 #include <charconv>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace dv {
 
@@ -134,10 +136,13 @@ void App::prepareFirstScreen() {
 }
 
 void App::prepareTexts() {
-    platform::FontLibrary::prepareAhead([] {
-        for (const auto& name :
-             {FontDungeon::instance()->fontName(), FontAnonymousPro::instance()->fontName(),
-              FontAnonymousProB::instance()->fontName()})
+    // The names are read here: the work runs on beside the program, even
+    // while it exits and its font objects go.
+    std::vector<std::string> names = {FontDungeon::instance()->fontName(),
+                                      FontAnonymousPro::instance()->fontName(),
+                                      FontAnonymousProB::instance()->fontName()};
+    platform::FontLibrary::prepareAhead([names = std::move(names)] {
+        for (const auto& name : names)
             platform::FontLibrary::warmUp(name);
     });
 }
