@@ -39,6 +39,7 @@ AStar::AStar(IAStarSearchable& searchable)
         next.parent = &from;
         next.g = from.g + next.cost;
         next.f = next.g + next.h;
+        open.lowered(&next);
     }
 }
 
@@ -56,6 +57,9 @@ AStarNode* AStar::solve(int startX, int startY, int goalX, int goalY) {
     open.push(start);
 
     const int gx = goal->x, gy = goal->y;
+    // The grid's size in locals: the visits write ints into the nodes, which
+    // the compiler would otherwise take as possibly changing the members.
+    const int w = width, h = height;
     while (!open.empty()) {
         AStarNode* n = open.pop();
         if (n->x == gx && n->y == gy) {
@@ -68,18 +72,18 @@ AStarNode* AStar::solve(int startX, int startY, int goalX, int goalY) {
             at->parent = nullptr;
             return at;
         }
-        AStarNode* row = nodes + n->y * width;
         const int x = n->x, y = n->y;
+        AStarNode* const here = n;
         if (mirel::MrlUtil::random() < 0.5) {
-            if (x > 0) visit(*n, row[x - 1], stamp, gx, gy);
-            if (y > 0) visit(*n, row[x - width], stamp, gx, gy);
-            if (x < width - 1) visit(*n, row[x + 1], stamp, gx, gy);
-            if (y < height - 1) visit(*n, row[x + width], stamp, gx, gy);
+            if (x > 0) visit(*n, here[-1], stamp, gx, gy);
+            if (y > 0) visit(*n, here[-w], stamp, gx, gy);
+            if (x < w - 1) visit(*n, here[1], stamp, gx, gy);
+            if (y < h - 1) visit(*n, here[w], stamp, gx, gy);
         } else {
-            if (y < height - 1) visit(*n, row[x + width], stamp, gx, gy);
-            if (x < width - 1) visit(*n, row[x + 1], stamp, gx, gy);
-            if (y > 0) visit(*n, row[x - width], stamp, gx, gy);
-            if (x > 0) visit(*n, row[x - 1], stamp, gx, gy);
+            if (y < h - 1) visit(*n, here[w], stamp, gx, gy);
+            if (x < w - 1) visit(*n, here[1], stamp, gx, gy);
+            if (y > 0) visit(*n, here[-w], stamp, gx, gy);
+            if (x > 0) visit(*n, here[-1], stamp, gx, gy);
         }
     }
     return nullptr;
