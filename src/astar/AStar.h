@@ -4,6 +4,9 @@
 #include "astar/AStarNode.h"
 #include "astar/IAStarSearchable.h"
 
+#include <cstddef>
+#include <vector>
+
 namespace dv {
 
 // A* over a searchable grid's nodes: four neighbours, each step costing the
@@ -33,6 +36,10 @@ public:
 
 private:
     AStarHeap open;
+    // The flood's stack of nodes still to spread from; room for every node.
+    std::vector<AStarNode*> spread;
+
+    std::size_t unreachedRegion(int stamp);
 
     void visit(AStarNode& from, AStarNode& next, int stamp, int goalX, int goalY);
 };
