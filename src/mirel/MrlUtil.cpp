@@ -32,6 +32,15 @@ double MrlUtil::seededRandom() {
     return r;
 }
 
+void MrlUtil::discardRandom(uint64_t n) {
+    if (!std::isnan(_seed)) {
+        for (uint64_t i = 0; i < n; ++i)
+            seededRandom();
+        return;
+    }
+    platform::Random::discard(n);
+}
+
 double MrlUtil::randomize(double seed) {
     auto s = static_cast<int64_t>(std::floor(seed * 2147483647.0));
     // Wrapped to a signed 32-bit integer, as the generator's constants assume.

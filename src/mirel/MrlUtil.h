@@ -45,6 +45,8 @@ public:
         if (useSeed && !std::isnan(_seed)) return seededRandom();
         return platform::Random::next();
     }
+    // Passes over n draws of random() as if they were made and not used.
+    static void discardRandom(uint64_t n);
     static double randomize(double seed);
     static double mutate(double seed, double step);
     // Inline too: a floor's layout draws some hundred of them.

@@ -32,6 +32,18 @@ public:
         return z ^ (z >> 43);
     }
 
+    // Moves past n outputs as if they were drawn, as std::mt19937_64's
+    // discard: the state is refilled as often, the outputs are not tempered.
+    void discard(uint64_t n) {
+        while (n > 0) {
+            if (_next >= stateSize) refill();
+            const uint64_t left = stateSize - _next;
+            const uint64_t taken = n < left ? n : left;
+            _next += static_cast<std::size_t>(taken);
+            n -= taken;
+        }
+    }
+
 private:
     // Seeds from entropy first when never seeded, then makes the next
     // stateSize words.

@@ -16,6 +16,11 @@ public:
         // 53 random bits give every double in [0, 1) on the 2^-53 grid.
         return static_cast<double>(s_engine() >> 11) * 0x1.0p-53;
     }
+    // Passes over n reals as if they were drawn and thrown away.
+    static void discard(uint64_t n) {
+        s_draws += n;
+        s_engine.discard(n);
+    }
     // Reals handed out since the process started (tools that compare runs).
     static uint64_t draws() { return s_draws; }
     static void seed(uint64_t s);

@@ -116,7 +116,9 @@ TEST_F(AStarTest, FindsShortestRoutesOrNone) {
     }
 }
 
-// An unreachable goal: the whole region of the start is searched, nothing else.
+// An unreachable goal: the whole region of the start is searched, nothing else,
+// and the play goes on as if one number had been drawn for each of its tiles
+// (a start on a wall spreads into the regions on both sides of it).
 TEST_F(AStarTest, UnreachableGoalExpandsTheStartsRegionOnly) {
     Grid grid({"...#..", "...#..", "####.."});
     AStar search(grid);
@@ -127,6 +129,24 @@ TEST_F(AStarTest, UnreachableGoalExpandsTheStartsRegionOnly) {
     // Tiles off the grid are never read.
     for (auto [sx, sy, gx, gy] : {std::tuple{-1, 0, 0, 0}, {0, 0, 6, 0}, {0, 3, 0, 0}, {0, 0, 0, -1}})
         EXPECT_EQ(search.solve(sx, sy, gx, gy), nullptr);
+
+    struct Case {
+        int sx, sy, gx, gy;
+        uint64_t region;
+    };
+    for (const Case& c :
+         {Case{0, 0, 5, 0, 6}, Case{5, 2, 1, 1, 6}, Case{0, 0, 3, 0, 6}, Case{3, 0, 0, 2, 13}}) {
+        SCOPED_TRACE(testing::Message() << c.sx << "," << c.sy << " to " << c.gx << "," << c.gy);
+        platform::Random::seed(9);
+        for (uint64_t i = 0; i < c.region; ++i)
+            platform::Random::next();
+        const double following = platform::Random::next();
+        platform::Random::seed(9);
+        const uint64_t before = platform::Random::draws();
+        EXPECT_EQ(search.solve(c.sx, c.sy, c.gx, c.gy), nullptr);
+        EXPECT_EQ(platform::Random::draws() - before, c.region);
+        EXPECT_EQ(platform::Random::next(), following);
+    }
 }
 
 // Stale values of an earlier search must not steer a later one, and equally
@@ -172,6 +192,21 @@ TEST_F(AStarTest, HeapKeepsTiesInPlace) {
     // The 9 sinks from the root past two equal children: the right one rises.
     EXPECT_EQ(heap.pop(), &n[0]);
     EXPECT_EQ(heap.data(), (std::vector<AStarNode*>{&n[2], &n[1], &n[3]}));
+
+    // A node whose f went down in place keeps its slot but sinks and rises
+    // by the new f.
+    std::vector<AStarNode> m(3);
+    AStarHeap lowered;
+    for (int i = 0; i < 3; ++i) {
+        m[i].f = std::vector<int>{5, 7, 8}[i];
+        lowered.push(&m[i]);
+    }
+    m[2].f = 1;
+    lowered.lowered(&m[2]);
+    EXPECT_EQ(lowered.data(), (std::vector<AStarNode*>{&m[0], &m[1], &m[2]}));
+    EXPECT_EQ(lowered.pop(), &m[0]);
+    EXPECT_EQ(lowered.pop(), &m[2]);
+    EXPECT_EQ(lowered.pop(), &m[1]);
 
     std::vector<AStarNode> many(300);
     for (size_t i = 0; i < many.size(); ++i) {

@@ -49,5 +49,18 @@ TEST(Random, DrawsAreTheStandard64BitMersenneTwisters) {
         for (int i = 0; i < 1000; ++i)
             ASSERT_EQ(engine(), standard()) << "draw " << i;
     }
+    // Passing over draws, across refills of the state, lands where the
+    // standard engine's discard does, and counts them as draws.
+    for (const uint64_t skipped : {0ull, 1ull, 311ull, 312ull, 313ull, 1000ull}) {
+        SCOPED_TRACE(skipped);
+        std::mt19937_64 standard(5);
+        standard.discard(skipped);
+        Random::seed(5);
+        const uint64_t before = Random::draws();
+        Random::discard(skipped);
+        EXPECT_EQ(Random::draws() - before, skipped);
+        for (int i = 0; i < 400; ++i)
+            ASSERT_EQ(Random::next(), static_cast<double>(standard() >> 11) * 0x1.0p-53) << "draw " << i;
+    }
     Random::reseedFromEntropy();
 }
