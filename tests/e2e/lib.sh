@@ -79,11 +79,12 @@ press() {
 }
 
 # Waits until the window has shown the same picture for a second (intros and
-# fades done), at most 15 s: a screen that never stops moving passes too.
+# fades done), at most 6 s: a screen that never stops moving (the title's
+# torches, the floor's monsters) passes too. The longest fade is a second.
 settle() {
   local last now same=0 i
   last=$(dump settle)
-  for ((i = 0; i < 150 && same < 10; i++)); do
+  for ((i = 0; i < 60 && same < 10; i++)); do
     sleep 0.1
     now=$(dump settle)
     if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; last=$now; fi
