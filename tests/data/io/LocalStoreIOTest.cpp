@@ -27,6 +27,21 @@ void writeSixBlocks(LocalStoreIO& io) {
     }
 }
 
+// The game's slot's record as the store file holds it ("" when it has none).
+std::string storedRecord(const std::string& path) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(db, "SELECT record FROM slots WHERE name = 'duvessa'", -1, &row, nullptr);
+    std::string bytes;
+    if (sqlite3_step(row) == SQLITE_ROW)
+        bytes.assign(static_cast<const char*>(sqlite3_column_blob(row, 0)),
+                     static_cast<size_t>(sqlite3_column_bytes(row, 0)));
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+    return bytes;
+}
+
 } // namespace
 
 using LocalStoreIOTest = SaveStoreFixture;
@@ -426,19 +441,6 @@ TEST(LocalStoreIOOnDisk, TheStoredRowIsTheRecordsOwnText) {
     const std::string path = (dir / "store.sqlite").string();
     platform::LocalStore::install(platform::LocalStoreSqlite::open(path));
     LocalStoreIO::reset();
-    const auto storedRow = [&] {
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-        sqlite3_stmt* row = nullptr;
-        sqlite3_prepare_v2(db, "SELECT record FROM slots WHERE name = 'duvessa'", -1, &row, nullptr);
-        std::string bytes;
-        if (sqlite3_step(row) == SQLITE_ROW)
-            bytes.assign(static_cast<const char*>(sqlite3_column_blob(row, 0)),
-                         static_cast<size_t>(sqlite3_column_bytes(row, 0)));
-        sqlite3_finalize(row);
-        sqlite3_close(db);
-        return bytes;
-    };
 
     const std::vector<int32_t> ints = {0, -1, 7, 42, 100, -2147483647 - 1, 2147483647};
     const std::vector<std::string> strings = {"", "Thief \"Quick\"", "caf\xc3\xa9", "a\\b\n", "\xff"};
@@ -458,7 +460,7 @@ TEST(LocalStoreIOOnDisk, TheStoredRowIsTheRecordsOwnText) {
     whole.setInts("blockStringSeek", {0, 0});
     whole.setInts("ints", ints);
     whole.setTexts("strings", strings);
-    EXPECT_EQ(storedRow(), whole.toJson());
+    EXPECT_EQ(storedRecord(path), whole.toJson());
 
     ASSERT_TRUE(io.clearSave());
     LocalStoreRecord cleared;
@@ -467,7 +469,7 @@ TEST(LocalStoreIOOnDisk, TheStoredRowIsTheRecordsOwnText) {
         cleared.setInts(key, {});
     for (const char* key : {"blockName", "strings"})
         cleared.setTexts(key, {});
-    EXPECT_EQ(storedRow(), cleared.toJson());
+    EXPECT_EQ(storedRecord(path), cleared.toJson());
 
     LocalStoreIO::reset();
     platform::LocalStore::install(nullptr);
@@ -520,15 +522,8 @@ TEST(LocalStoreIOOnDisk, DamageIsKeptBesideTheStoreAndTheNextSaveStands) {
              EXPECT_EQ(sqlite3_exec(db, "UPDATE slots SET record = substr(record, 1, length(record) / 2)",
                                     nullptr, nullptr, nullptr),
                        SQLITE_OK);
-             sqlite3_stmt* row = nullptr;
-             sqlite3_prepare_v2(db, "SELECT record FROM slots WHERE name = 'duvessa'", -1, &row, nullptr);
-             std::string bytes;
-             if (sqlite3_step(row) == SQLITE_ROW)
-                 bytes.assign(static_cast<const char*>(sqlite3_column_blob(row, 0)),
-                              static_cast<size_t>(sqlite3_column_bytes(row, 0)));
-             sqlite3_finalize(row);
              sqlite3_close(db);
-             return bytes;
+             return storedRecord(path);
          },
          "store.sqlite.duvessa.damaged-"},
     };
